@@ -1,0 +1,26 @@
+// Time to draw a whole worksheet of 20 exercises with the program's random source.
+
+#include "generatore.h"
+
+#include <benchmark/benchmark.h>
+
+using namespace restolino;
+
+static void DisegnaScheda20(benchmark::State& state)
+{
+    Scheda s;
+    SorgentePredefinita casuale;
+    s.NumeroCifre = Int16(state.range(0));
+    s.UltimaOperazione = 19;
+    for (auto _ : state) {
+        for (int k = 1; k <= 4; ++k)
+            s.CifraTesto(k).clear();
+        casuale.riseminaDallOrologio();
+        for (int i = 0; i <= 19; ++i)
+            GeneraOperazione(s, casuale, i);
+        benchmark::DoNotOptimize(s.Quoziente(19));
+    }
+}
+BENCHMARK(DisegnaScheda20)->ArgName("cifre")->Arg(2)->Arg(3)->Arg(4);
+
+BENCHMARK_MAIN();

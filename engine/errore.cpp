@@ -22,6 +22,8 @@ std::string ErroreRuntime::testoPredefinito(CodiceErrore codice)
         return "Divisione per zero";
     case CodiceErrore::RisultatoNonValido:
         return "Risultato di un calcolo non valido";
+    case CodiceErrore::ErroreStampante:
+        return "Errore della stampante";
     }
     return "Errore sconosciuto";
 }

@@ -12,6 +12,7 @@ enum class CodiceErrore : int {
     IndiceFuoriIntervallo = 9,
     DivisionePerZero = 11,
     RisultatoNonValido = 16,
+    ErroreStampante = 482,
 };
 
 // The program's one run-time error type: every failed check throws it, with the number and the

@@ -30,10 +30,16 @@ float SorgenteScritta::prossimo()
     return m_valori[m_prossimo++];
 }
 
+namespace {
+SorgenteCasuale* sostituta = nullptr;
+}
+
 SorgenteCasuale& sorgenteCasuale()
 {
     static SorgentePredefinita programma;
-    return programma;
+    return sostituta ? *sostituta : programma;
 }
+
+void impostaSorgenteCasuale(SorgenteCasuale* sorgente) { sostituta = sorgente; }
 
 } // namespace restolino

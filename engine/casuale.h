@@ -47,7 +47,9 @@ private:
     int m_risemine = 0;
 };
 
-// The program's random source.
+// The program's random source: the default one, unless a test has put another in its place
+// (nullptr puts the default back).
 SorgenteCasuale& sorgenteCasuale();
+void impostaSorgenteCasuale(SorgenteCasuale* sorgente);
 
 } // namespace restolino

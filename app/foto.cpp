@@ -1,0 +1,63 @@
+// Writes PNG pictures of the program's windows into a folder, for a person to look at:
+//   restolino-foto <folder>
+// Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) to need no display.
+
+#include "applicazione.h"
+#include "form1.h"
+#include "frminizio.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cstdio>
+
+using namespace restolino;
+
+namespace {
+
+bool salva(QWidget& finestra, const QDir& cartella, const char* nome)
+{
+    QCoreApplication::processEvents();
+    const QString percorso = cartella.filePath(QString::fromLatin1(nome));
+    if (!finestra.grab().save(percorso)) {
+        std::fprintf(stderr, "cannot write %s\n", qPrintable(percorso));
+        return false;
+    }
+    std::printf("%s\n", qPrintable(percorso));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Applicazione app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: restolino-foto <folder>\n");
+        return 2;
+    }
+    const QDir cartella(QString::fromLocal8Bit(argv[1]));
+    if (!cartella.mkpath(QStringLiteral("."))) {
+        std::fprintf(stderr, "cannot create %s\n", argv[1]);
+        return 1;
+    }
+
+    bool ok = true;
+    frmInizio& inizio = frmInizio::istanza();
+    inizio.mostra();
+    ok &= salva(inizio, cartella, "1-intro.png");
+
+    inizio.Command1()->click();
+    Form1& scheda = Form1::istanza();
+    ok &= salva(scheda, cartella, "2-worksheet-fresh.png");
+
+    scheda.Opt1(2)->click();
+    scheda.Command1()->click();
+    ok &= salva(scheda, cartella, "3-worksheet-4-digits-20.png");
+
+    scheda.resize(scheda.size() * 3 / 2);
+    ok &= salva(scheda, cartella, "4-worksheet-150-percent.png");
+    return ok ? 0 : 1;
+}

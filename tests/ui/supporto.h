@@ -1,0 +1,46 @@
+#pragma once
+
+// Small helpers shared by the window tests.
+
+#include "applicazione.h"
+
+#include <QCoreApplication>
+#include <QRadioButton>
+#include <QTest>
+
+namespace restolino::prova {
+
+// Runs a QtTest class under the program's own application object.
+template <typename Test>
+int esegui(int argc, char** argv)
+{
+    Applicazione app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+// A radio button stretched wider than its text ignores a click at its centre: click its indicator.
+inline void clicca(QRadioButton* opzione)
+{
+    QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(8, opzione->height() / 2));
+}
+
+inline void clicca(QAbstractButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
+
+// Lets windows that have been unloaded be deleted.
+inline void eliminaFinestreScaricate()
+{
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+// A design rectangle in twips as logical pixels at 96 dpi.
+inline QRect inPixel(float left, float top, float width, float height)
+{
+    return QRect(qRound(left / 15), qRound(top / 15), qRound(width / 15), qRound(height / 15));
+}
+
+} // namespace restolino::prova
+
+#define RESTOLINO_TEST_MAIN(Classe)                                                                             \
+    int main(int argc, char** argv) { return restolino::prova::esegui<Classe>(argc, argv); }

@@ -1,0 +1,66 @@
+#include "applicazione.h"
+
+#include "errore.h"
+#include "icona.h"
+#include "messaggio.h"
+
+#include <QStyleFactory>
+
+namespace restolino {
+
+namespace {
+
+void terminaConErrore(const QString& testo)
+{
+    // Events delivered while the box is open may fail again; one box is enough.
+    static bool terminando = false;
+    if (!terminando) {
+        terminando = true;
+        mostraMessaggio(testo);
+    }
+    QCoreApplication::exit(Applicazione::UscitaPerErrore);
+}
+
+// Calls `azione`; if it throws, reports the error and ends the program. Returns whether it ran through.
+template <typename Azione>
+bool protetto(Azione&& azione)
+{
+    try {
+        azione();
+        return true;
+    } catch (const ErroreRuntime& e) {
+        terminaConErrore(testoErroreRuntime(e.numero(), QString::fromStdString(e.testo())));
+    } catch (const std::exception& e) {
+        terminaConErrore(testoErroreRuntime(0, QString::fromLocal8Bit(e.what())));
+    }
+    return false;
+}
+
+} // namespace
+
+Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Restolino"));
+    setApplicationVersion(QStringLiteral("1.0.0"));
+    // The command buttons are drawn in their face colour, which the Fusion style honours everywhere.
+    setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    setWindowIcon(iconaRestolino());
+    // The program ends when its last window unloads, not when the last one is merely hidden.
+    setQuitOnLastWindowClosed(false);
+}
+
+bool Applicazione::notify(QObject* destinatario, QEvent* evento)
+{
+    bool risultato = true;
+    protetto([&] { risultato = QApplication::notify(destinatario, evento); });
+    return risultato;
+}
+
+void eseguiGestore(const std::function<void()>& gestore) { protetto(gestore); }
+
+QString testoErroreRuntime(int numero, const QString& testo)
+{
+    return QStringLiteral("Errore di run-time %1:\n\n%2").arg(numero).arg(testo);
+}
+
+} // namespace restolino

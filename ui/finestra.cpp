@@ -1,0 +1,222 @@
+#include "finestra.h"
+
+#include "controllato.h"
+#include "forma.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace restolino {
+
+int Finestra::s_caricate = 0;
+
+namespace {
+
+QColor colore(Rgb c) { return QColor(c.r, c.g, c.b); }
+
+QFont carattere(const Carattere& c)
+{
+    QFont font(QString::fromUtf8(c.famiglia));
+    font.setPointSizeF(c.punti);
+    font.setBold(c.grassetto);
+    return font;
+}
+
+// Labels, frames and option buttons fill their own background; a command button's face is its
+// Button colour, which the style paints.
+void coloraSfondo(QWidget* widget, Rgb c)
+{
+    QPalette tavolozza = widget->palette();
+    tavolozza.setColor(widget->backgroundRole(), colore(c));
+    widget->setPalette(tavolozza);
+    if (!qobject_cast<QPushButton*>(widget))
+        widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Finestra::Finestra(const DisegnoFinestra& disegno) : QWidget(nullptr)
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setWindowTitle(QString::fromUtf8(disegno.titolo));
+    coloraSfondo(this, disegno.sfondo);
+    setFont(carattere(disegno.carattere));
+    resize(twipsAPixel(this, disegno.larghezzaInterna), twipsAPixel(this, disegno.altezzaInterna));
+}
+
+Finestra::~Finestra() = default;
+
+Controllo& Finestra::controllo(int indice) const
+{
+    if (indice < 0 || indice >= Count())
+        throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
+    return *m_controlli[static_cast<std::size_t>(indice)];
+}
+
+Controllo& Finestra::trova(const char* nome, int indice) const
+{
+    for (const auto& c : m_controlli) {
+        if (c->indice() == indice && c->nome() == QLatin1String(nome))
+            return *c;
+    }
+    throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+}
+
+float Finestra::larghezzaInterna() const { return static_cast<float>(pixelATwips(this, width())); }
+
+float Finestra::altezzaInterna() const { return static_cast<float>(pixelATwips(this, height())); }
+
+void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
+{
+    for (const DisegnoControllo& d : disegno) {
+        QWidget* contenitore = d.contenitore ? trova(d.contenitore).widget() : this;
+        QWidget* w = crea(d, contenitore);
+        auto c = std::make_unique<Controllo>(d.tipo, QString::fromUtf8(d.nome), d.indice, w);
+        c->Move(d.rettangolo.left, d.rettangolo.top, d.rettangolo.width, d.rettangolo.height);
+        if (!d.visibile)
+            w->hide();
+        m_controlli.push_back(std::move(c));
+    }
+}
+
+QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
+{
+    const QString testo = QString::fromUtf8(d.testo);
+    QWidget* w = nullptr;
+    switch (d.tipo) {
+    case TipoControllo::Etichetta: {
+        auto* etichetta = new QLabel(testo, contenitore);
+        etichetta->setTextFormat(Qt::PlainText);
+        etichetta->setWordWrap(true);
+        etichetta->setAlignment(Qt::AlignTop |
+                                (d.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
+        if (d.bordo)
+            etichetta->setFrameShape(QFrame::Box);
+        w = etichetta;
+        break;
+    }
+    case TipoControllo::Cornice:
+        w = d.bordo ? new QGroupBox(testo, contenitore) : new QWidget(contenitore);
+        break;
+    case TipoControllo::Forma:
+        w = new Forma(*d.colore, d.spessoreBordo, contenitore);
+        break;
+    case TipoControllo::Pulsante: {
+        auto* pulsante = new QPushButton(testo, contenitore);
+        pulsante->setAutoDefault(false);
+        w = pulsante;
+        break;
+    }
+    case TipoControllo::Opzione: {
+        auto* opzione = new QRadioButton(testo, contenitore);
+        opzione->setChecked(d.selezionato);
+        w = opzione;
+        break;
+    }
+    default:
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    }
+    w->setObjectName(d.indice < 0 ? QString::fromUtf8(d.nome)
+                                  : QStringLiteral("%1_%2").arg(QString::fromUtf8(d.nome)).arg(d.indice));
+    if (d.carattere)
+        w->setFont(carattere(*d.carattere));
+    if (d.sfondo)
+        coloraSfondo(w, *d.sfondo);
+    if (d.colore && d.tipo != TipoControllo::Forma) {
+        QPalette tavolozza = w->palette();
+        tavolozza.setColor(QPalette::WindowText, colore(*d.colore));
+        tavolozza.setColor(QPalette::ButtonText, colore(*d.colore));
+        w->setPalette(tavolozza);
+    }
+    return w;
+}
+
+void Finestra::carica()
+{
+    m_caricata = true;
+    ++s_caricate;
+    Load();
+}
+
+void Finestra::passo(const std::function<void()>& azione)
+{
+    try {
+        azione();
+    } catch (const ErroreRuntime&) {
+        // Dropped on purpose: a load handler goes on with its next step.
+    }
+}
+
+void Finestra::RegistraPosizioni()
+{
+    const int n = Count();
+    m_Posizioni.assign(static_cast<std::size_t>(n), Posizione{});
+    for (int i = 0; i < n; ++i) {
+        Posizione& p = m_Posizioni[static_cast<std::size_t>(i)];
+        const Controllo& c = controllo(i);
+        passo([&] { p.larghezza = dividiFloat32(c.Width(), larghezzaInterna()); });
+        passo([&] { p.altezza = dividiFloat32(c.Height(), altezzaInterna()); });
+        passo([&] { p.sinistra = dividiFloat32(c.Left(), larghezzaInterna()); });
+        passo([&] { p.alto = dividiFloat32(c.Top(), altezzaInterna()); });
+    }
+}
+
+void Finestra::ApplicaPosizioni()
+{
+    const Int16 ultimo = Int16(Count()) - 1;
+    for (Int16 i = 0; i <= ultimo; ++i) {
+        Controllo& c = controllo(i.valore());
+        if (c.eDiTipo(TipoControllo::Timer) || c.eDiTipo(TipoControllo::VoceMenu) ||
+            c.eDiTipo(TipoControllo::ComboBox) || c.eDiTipo(TipoControllo::Linea))
+            continue;
+        const float w = larghezzaInterna();
+        const float h = altezzaInterna();
+        if (i.valore() >= static_cast<int>(m_Posizioni.size()))
+            throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
+        const Posizione& p = m_Posizioni[static_cast<std::size_t>(i.valore())];
+        const float sinistra = moltiplicaFloat32(w, p.sinistra);
+        const float alto = moltiplicaFloat32(h, p.alto);
+        const float larghezza = moltiplicaFloat32(w, p.larghezza);
+        const float altezza = moltiplicaFloat32(h, p.altezza);
+        c.Move(sinistra, alto, larghezza, altezza);
+    }
+}
+
+void Finestra::mostra()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void Finestra::scarica()
+{
+    if (m_inScaricamento)
+        return;
+    m_inScaricamento = true;
+    QueryUnload();
+    Unload();
+    hide();
+    dimenticaIstanza();
+    deleteLater();
+    if (m_caricata && --s_caricate == 0)
+        QCoreApplication::quit();
+}
+
+void Finestra::resizeEvent(QResizeEvent*)
+{
+    eseguiGestore([this] { ApplicaPosizioni(); });
+}
+
+void Finestra::closeEvent(QCloseEvent* event)
+{
+    // The close is never refused, whatever its cause.
+    event->accept();
+    eseguiGestore([this] { scarica(); });
+}
+
+} // namespace restolino

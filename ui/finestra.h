@@ -1,0 +1,97 @@
+#pragma once
+
+// The base of the program's two windows. A window is created and loaded the first time the program
+// names it (its class's carica()), and unloaded (scarica()) by every way out: the query-unload and
+// unload handlers run, the window hides and is deleted with its controls. Its controls collection
+// keeps the creation order, and its Posizioni table keeps each control's place as fractions of the
+// inner size, recorded at load and applied at every resize.
+
+#include "applicazione.h"
+#include "controllo.h"
+#include "disegno.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <span>
+#include <vector>
+
+namespace restolino {
+
+class Finestra : public QWidget {
+    Q_OBJECT
+
+public:
+    ~Finestra() override;
+
+    int Count() const { return static_cast<int>(m_controlli.size()); }
+    Controllo& controllo(int indice) const;
+    // The control with this name (and index, for an element of a control array).
+    Controllo& trova(const char* nome, int indice = -1) const;
+    template <typename W>
+    W* widget(const char* nome, int indice = -1) const
+    {
+        return static_cast<W*>(trova(nome, indice).widget());
+    }
+
+    float larghezzaInterna() const;
+    float altezzaInterna() const;
+
+    // One record per control, four 32-bit fractions of the inner size.
+    struct Posizione {
+        float larghezza = 0;
+        float altezza = 0;
+        float alto = 0;
+        float sinistra = 0;
+    };
+    const std::vector<Posizione>& Posizioni() const { return m_Posizioni; }
+
+    void RegistraPosizioni();
+    void ApplicaPosizioni();
+
+    // Shows the window, not modal, and makes it the active one.
+    void mostra();
+    void scarica();
+    bool inScaricamento() const { return m_inScaricamento; }
+
+    // How many windows of the program are loaded; the program ends when it falls to zero.
+    static int finestreCaricate() { return s_caricate; }
+
+protected:
+    explicit Finestra(const DisegnoFinestra& disegno);
+
+    void costruisci(std::span<const DisegnoControllo> disegno);
+    // Builds the controls and runs the load handler, before the window is first shown.
+    void carica();
+
+    virtual void Load() = 0;
+    virtual void QueryUnload() {}
+    virtual void Unload() {}
+    // Forgets the single instance, so that the next naming creates a new one.
+    virtual void dimenticaIstanza() = 0;
+
+    // Connects a control's signal to an event handler of this window.
+    template <typename Emittente, typename Segnale, typename Gestore>
+    void collega(Emittente* emittente, Segnale segnale, Gestore gestore)
+    {
+        connect(emittente, segnale, this, [gestore] { eseguiGestore(gestore); });
+    }
+
+    // Step-by-step resumption for load handlers: a step that fails is dropped without a word.
+    static void passo(const std::function<void()>& azione);
+
+    void resizeEvent(QResizeEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* crea(const DisegnoControllo& d, QWidget* contenitore);
+
+    std::vector<std::unique_ptr<Controllo>> m_controlli;
+    std::vector<Posizione> m_Posizioni;
+    bool m_caricata = false;
+    bool m_inScaricamento = false;
+    static int s_caricate;
+};
+
+} // namespace restolino

@@ -1,0 +1,179 @@
+#include "form1.h"
+
+#include "form1_disegno.h"
+#include "frminizio.h"
+#include "generatore.h"
+#include "messaggio.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+
+namespace restolino {
+
+namespace {
+
+Form1* s_istanza = nullptr;
+
+ApriPagina& apriPagina()
+{
+    static ApriPagina apri = apriStampantePredefinita;
+    return apri;
+}
+
+QString testo(const std::string& utf8) { return QString::fromStdString(utf8); }
+
+} // namespace
+
+Form1& Form1::istanza()
+{
+    if (!s_istanza) {
+        s_istanza = new Form1;
+        s_istanza->carica();
+    }
+    return *s_istanza;
+}
+
+Form1* Form1::caricata() { return s_istanza; }
+
+void Form1::impostaApriPagina(ApriPagina apri) { apriPagina() = apri ? std::move(apri) : apriStampantePredefinita; }
+
+Form1::Form1() : Finestra(disegnoFinestraForm1)
+{
+    setObjectName(QStringLiteral("Form1"));
+    costruisci(disegnoForm1());
+
+    for (int i = 0; i < 3; ++i)
+        collega(Opt1(i), &QRadioButton::clicked, [this, i] { clickOpt1(i); });
+    collega(Opt5(), &QRadioButton::clicked, [this] { clickOpt5(); });
+    collega(Opt10(), &QRadioButton::clicked, [this] { clickOpt10(); });
+    collega(Command1(), &QPushButton::clicked, [this] { clickCommand1(); });
+    collega(cmdStampa(), &QPushButton::clicked, [this] { clickCmdStampa(); });
+    collega(Command2(), &QPushButton::clicked, [this] { clickCommand2(); });
+
+    QWidget* ordine[] = {Opt5(), Opt10(), Opt1(1), Opt1(0), Opt1(2), cmdStampa(), Command2(), Command1()};
+    for (std::size_t k = 1; k < std::size(ordine); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
+
+    if (const QScreen* schermo = QGuiApplication::primaryScreen())
+        move(schermo->availableGeometry().center() - rect().center());
+}
+
+QLabel* Form1::etichetta(const char* nome, int i) const { return widget<QLabel>(nome, i); }
+QRadioButton* Form1::Opt1(int i) const { return widget<QRadioButton>("Opt1", i); }
+QRadioButton* Form1::Opt5() const { return widget<QRadioButton>("Opt5"); }
+QRadioButton* Form1::Opt10() const { return widget<QRadioButton>("Opt10"); }
+QPushButton* Form1::Command1() const { return widget<QPushButton>("Command1"); }
+QPushButton* Form1::cmdStampa() const { return widget<QPushButton>("cmdStampa"); }
+QPushButton* Form1::Command2() const { return widget<QPushButton>("Command2"); }
+
+void Form1::Load()
+{
+    RegistraPosizioni();
+    passo([this] { SvuotaCaselle(); });
+    passo([] { scheda().UltimaOperazione = 19; });
+    passo([] { scheda().NumeroCifre = Int16(2); });
+}
+
+void Form1::SvuotaCaselle()
+{
+    for (int i = 0; i < NumeroCaselle; ++i) {
+        Label10(i)->clear();
+        Label11(i)->clear();
+        Label12(i)->clear();
+        Label13(i)->clear();
+        Label14(i)->clear();
+        Label9(i)->clear();
+        Label16(i)->hide();
+        Label17(i)->hide();
+        Label18(i)->clear();
+    }
+}
+
+void Form1::svuotaCifreTesto()
+{
+    for (int k = 1; k <= 4; ++k)
+        scheda().CifraTesto(k).clear();
+}
+
+void Form1::clickOpt1(Int16 indice)
+{
+    Scheda& s = scheda();
+    switch (indice.valore()) {
+    case 0:
+        s.NumeroCifre = Int16(2);
+        break;
+    case 1:
+        s.NumeroCifre = Int16(3);
+        break;
+    case 2:
+        s.NumeroCifre = Int16(4);
+        break;
+    default:
+        break;
+    }
+    cmdStampa()->show();
+    SvuotaCaselle();
+    svuotaCifreTesto();
+}
+
+void Form1::clickOpt5() { scheda().UltimaOperazione = 9; }
+
+void Form1::clickOpt10() { scheda().UltimaOperazione = 19; }
+
+void Form1::clickCommand1()
+{
+    Scheda& s = scheda();
+    SorgenteCasuale& casuale = sorgenteCasuale();
+    cmdStampa()->show();
+    SvuotaCaselle();
+    svuotaCifreTesto();
+    casuale.riseminaDallOrologio();
+
+    const Int16 ultima = s.UltimaOperazione;
+    for (Int16 i = 0; i <= ultima; ++i) {
+        const int casella = i.valore();
+        Label16(casella)->show();
+        Label17(casella)->show();
+        GeneraOperazione(s, casuale, i);
+        const Int16 n = s.NumeroCifre.comeInt16();
+        Label10(casella)->setText(testo(s.Dividendo(i)));
+        Label9(casella)->setText(testo(testoNumero(s.Divisore(i))));
+        Label11(casella)->setText(testo(s.Riga(i, 1)));
+        Label12(casella)->setText(testo(s.Riga(i, 2)));
+        if (n == 3 || n == 4)
+            Label13(casella)->setText(testo(s.Riga(i, 3)));
+        // One blank more than the step line, to line up under the digit brought down last.
+        if (n == 4)
+            Label14(casella)->setText(testo(" " + testoNumero(s.Resto(i, 4))));
+        Label18(casella)->setText(QString::number(s.Quoziente(i).valore()));
+    }
+    s.Disegnata = SchedaDisegnata{s.NumeroCifre.comeInt16(), ultima};
+}
+
+void Form1::clickCmdStampa()
+{
+    StampaScheda(scheda(), apriPagina(), [](const std::string& messaggio) { mostraMessaggio(testo(messaggio)); });
+}
+
+void Form1::clickCommand2() { tornaAllInizio(); }
+
+void Form1::QueryUnload() { tornaAllInizio(); }
+
+void Form1::Unload() { tornaAllInizio(); }
+
+void Form1::tornaAllInizio()
+{
+    frmInizio::istanza().mostra();
+    scarica();
+}
+
+void Form1::dimenticaIstanza()
+{
+    if (s_istanza == this)
+        s_istanza = nullptr;
+}
+
+} // namespace restolino

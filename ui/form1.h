@@ -1,0 +1,65 @@
+#pragma once
+
+// The worksheet window: 20 exercise slots, the digit and count options, "VISUALIZZA" to draw and
+// show a worksheet, "STAMPA" to print it and "ESCI" back to the intro window.
+
+#include "finestra.h"
+#include "controllato.h"
+#include "stampascheda.h"
+
+class QLabel;
+class QPushButton;
+class QRadioButton;
+
+namespace restolino {
+
+class Form1 final : public Finestra {
+    Q_OBJECT
+
+public:
+    // The single instance, created and loaded the first time it is named.
+    static Form1& istanza();
+    static Form1* caricata();
+
+    QLabel* Label9(int i) const { return etichetta("Label9", i); }
+    QLabel* Label10(int i) const { return etichetta("Label10", i); }
+    QLabel* Label11(int i) const { return etichetta("Label11", i); }
+    QLabel* Label12(int i) const { return etichetta("Label12", i); }
+    QLabel* Label13(int i) const { return etichetta("Label13", i); }
+    QLabel* Label14(int i) const { return etichetta("Label14", i); }
+    QLabel* Label16(int i) const { return etichetta("Label16", i); }
+    QLabel* Label17(int i) const { return etichetta("Label17", i); }
+    QLabel* Label18(int i) const { return etichetta("Label18", i); }
+    QRadioButton* Opt1(int i) const;
+    QRadioButton* Opt5() const;
+    QRadioButton* Opt10() const;
+    QPushButton* Command1() const;
+    QPushButton* cmdStampa() const;
+    QPushButton* Command2() const;
+
+    // Where "STAMPA" sends the page: the default printer unless a test says otherwise.
+    static void impostaApriPagina(ApriPagina apri);
+
+private:
+    Form1();
+
+    QLabel* etichetta(const char* nome, int i) const;
+
+    void Load() override;
+    void QueryUnload() override;
+    void Unload() override;
+    void dimenticaIstanza() override;
+
+    void SvuotaCaselle();
+    void svuotaCifreTesto();
+    void tornaAllInizio();
+
+    void clickOpt1(Int16 indice);
+    void clickOpt5();
+    void clickOpt10();
+    void clickCommand1();
+    void clickCmdStampa();
+    void clickCommand2();
+};
+
+} // namespace restolino

@@ -5,7 +5,10 @@
 
 namespace restolino {
 
-SorgentePredefinita::SorgentePredefinita() { riseminaDallOrologio(); }
+SorgentePredefinita::SorgentePredefinita()
+{
+    riseminaDallOrologio();
+}
 
 SorgentePredefinita::SorgentePredefinita(std::uint64_t seme) : m_generatore(seme) {}
 
@@ -40,6 +43,9 @@ SorgenteCasuale& sorgenteCasuale()
     return sostituta ? *sostituta : programma;
 }
 
-void impostaSorgenteCasuale(SorgenteCasuale* sorgente) { sostituta = sorgente; }
+void impostaSorgenteCasuale(SorgenteCasuale* sorgente)
+{
+    sostituta = sorgente;
+}
 
 } // namespace restolino

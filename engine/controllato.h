@@ -95,11 +95,13 @@ inline float dividiFloat32(float dividendo, float divisore)
     return float32(static_cast<double>(dividendo) / divisore);
 }
 
-inline float moltiplicaFloat32(float a, float b) { return float32(static_cast<float>(a * b)); }
+inline float moltiplicaFloat32(float a, float b)
+{
+    return float32(static_cast<float>(a * b));
+}
 
 // A table whose index runs from Primo to Ultimo inclusive; every access is checked.
-template <typename T, int Primo, int Ultimo>
-class Tabella {
+template <typename T, int Primo, int Ultimo> class Tabella {
     static_assert(Primo <= Ultimo);
 
 public:
@@ -122,8 +124,7 @@ private:
 };
 
 // A two-index table (exercise, step), both indices checked.
-template <typename T, int UltimaRiga, int UltimaColonna>
-class Tabella2 {
+template <typename T, int UltimaRiga, int UltimaColonna> class Tabella2 {
 public:
     T& operator()(Int16 riga, Int16 colonna) { return m_righe(riga)(colonna); }
     const T& operator()(Int16 riga, Int16 colonna) const { return m_righe(riga)(colonna); }

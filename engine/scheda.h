@@ -16,12 +16,9 @@ inline constexpr int UltimoEsercizio = 20;
 inline constexpr int UltimoPasso = 15;
 inline constexpr int UltimaCifra = 10;
 
-template <typename T>
-using PerEsercizio = Tabella<T, 0, UltimoEsercizio>;
-template <typename T>
-using PerPasso = Tabella2<T, UltimoEsercizio, UltimoPasso>;
-template <typename T>
-using PerCifra = Tabella<T, 0, UltimaCifra>;
+template <typename T> using PerEsercizio = Tabella<T, 0, UltimoEsercizio>;
+template <typename T> using PerPasso = Tabella2<T, UltimoEsercizio, UltimoPasso>;
+template <typename T> using PerCifra = Tabella<T, 0, UltimaCifra>;
 
 // What the last "VISUALIZZA" drew, so that printing shows that worksheet alone.
 struct SchedaDisegnata {

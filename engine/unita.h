@@ -13,7 +13,10 @@ public:
     explicit constexpr MappaTwips(double puntiPerPollice) : m_puntiPerPollice(puntiPerPollice) {}
 
     constexpr double aDispositivo(double twips) const { return twips * m_puntiPerPollice / TwipsPerPollice; }
-    constexpr double aTwips(double dispositivo) const { return dispositivo * TwipsPerPollice / m_puntiPerPollice; }
+    constexpr double aTwips(double dispositivo) const
+    {
+        return dispositivo * TwipsPerPollice / m_puntiPerPollice;
+    }
 
 private:
     double m_puntiPerPollice;

@@ -22,8 +22,7 @@ void terminaConErrore(const QString& testo)
 }
 
 // Calls `azione`; if it throws, reports the error and ends the program. Returns whether it ran through.
-template <typename Azione>
-bool protetto(Azione&& azione)
+template <typename Azione> bool protetto(Azione&& azione)
 {
     try {
         azione();
@@ -56,7 +55,10 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
     return risultato;
 }
 
-void eseguiGestore(const std::function<void()>& gestore) { protetto(gestore); }
+void eseguiGestore(const std::function<void()>& gestore)
+{
+    protetto(gestore);
+}
 
 QString testoErroreRuntime(int numero, const QString& testo)
 {

@@ -9,7 +9,10 @@ namespace restolino {
 
 namespace {
 
-MappaTwips mappaPer(const QWidget* widget) { return MappaTwips(widget->logicalDpiX()); }
+MappaTwips mappaPer(const QWidget* widget)
+{
+    return MappaTwips(widget->logicalDpiX());
+}
 
 } // namespace
 
@@ -24,8 +27,8 @@ void Controllo::Move(float left, float top, float width, float height)
         !std::isfinite(height) || width < 0 || height < 0)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     m_twips = {left, top, width, height};
-    m_widget->setGeometry(twipsAPixel(m_widget, left), twipsAPixel(m_widget, top), twipsAPixel(m_widget, width),
-                          twipsAPixel(m_widget, height));
+    m_widget->setGeometry(twipsAPixel(m_widget, left), twipsAPixel(m_widget, top),
+                          twipsAPixel(m_widget, width), twipsAPixel(m_widget, height));
 }
 
 int twipsAPixel(const QWidget* widget, double twips)
@@ -33,6 +36,9 @@ int twipsAPixel(const QWidget* widget, double twips)
     return static_cast<int>(std::lround(mappaPer(widget).aDispositivo(twips)));
 }
 
-double pixelATwips(const QWidget* widget, int pixel) { return mappaPer(widget).aTwips(pixel); }
+double pixelATwips(const QWidget* widget, int pixel)
+{
+    return mappaPer(widget).aTwips(pixel);
+}
 
 } // namespace restolino

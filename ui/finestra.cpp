@@ -16,7 +16,10 @@ int Finestra::s_caricate = 0;
 
 namespace {
 
-QColor colore(Rgb c) { return QColor(c.r, c.g, c.b); }
+QColor colore(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
 
 QFont carattere(const Carattere& c)
 {
@@ -66,9 +69,15 @@ Controllo& Finestra::trova(const char* nome, int indice) const
     throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
 }
 
-float Finestra::larghezzaInterna() const { return static_cast<float>(pixelATwips(this, width())); }
+float Finestra::larghezzaInterna() const
+{
+    return static_cast<float>(pixelATwips(this, width()));
+}
 
-float Finestra::altezzaInterna() const { return static_cast<float>(pixelATwips(this, height())); }
+float Finestra::altezzaInterna() const
+{
+    return static_cast<float>(pixelATwips(this, height()));
+}
 
 void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
 {

@@ -29,8 +29,7 @@ public:
     Controllo& controllo(int indice) const;
     // The control with this name (and index, for an element of a control array).
     Controllo& trova(const char* nome, int indice = -1) const;
-    template <typename W>
-    W* widget(const char* nome, int indice = -1) const
+    template <typename W> W* widget(const char* nome, int indice = -1) const
     {
         return static_cast<W*>(trova(nome, indice).widget());
     }

@@ -23,7 +23,10 @@ ApriPagina& apriPagina()
     return apri;
 }
 
-QString testo(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString testo(const std::string& utf8)
+{
+    return QString::fromStdString(utf8);
+}
 
 } // namespace
 
@@ -36,9 +39,15 @@ Form1& Form1::istanza()
     return *s_istanza;
 }
 
-Form1* Form1::caricata() { return s_istanza; }
+Form1* Form1::caricata()
+{
+    return s_istanza;
+}
 
-void Form1::impostaApriPagina(ApriPagina apri) { apriPagina() = apri ? std::move(apri) : apriStampantePredefinita; }
+void Form1::impostaApriPagina(ApriPagina apri)
+{
+    apriPagina() = apri ? std::move(apri) : apriStampantePredefinita;
+}
 
 Form1::Form1() : Finestra(disegnoFinestraForm1)
 {
@@ -61,13 +70,34 @@ Form1::Form1() : Finestra(disegnoFinestraForm1)
         move(schermo->availableGeometry().center() - rect().center());
 }
 
-QLabel* Form1::etichetta(const char* nome, int i) const { return widget<QLabel>(nome, i); }
-QRadioButton* Form1::Opt1(int i) const { return widget<QRadioButton>("Opt1", i); }
-QRadioButton* Form1::Opt5() const { return widget<QRadioButton>("Opt5"); }
-QRadioButton* Form1::Opt10() const { return widget<QRadioButton>("Opt10"); }
-QPushButton* Form1::Command1() const { return widget<QPushButton>("Command1"); }
-QPushButton* Form1::cmdStampa() const { return widget<QPushButton>("cmdStampa"); }
-QPushButton* Form1::Command2() const { return widget<QPushButton>("Command2"); }
+QLabel* Form1::etichetta(const char* nome, int i) const
+{
+    return widget<QLabel>(nome, i);
+}
+QRadioButton* Form1::Opt1(int i) const
+{
+    return widget<QRadioButton>("Opt1", i);
+}
+QRadioButton* Form1::Opt5() const
+{
+    return widget<QRadioButton>("Opt5");
+}
+QRadioButton* Form1::Opt10() const
+{
+    return widget<QRadioButton>("Opt10");
+}
+QPushButton* Form1::Command1() const
+{
+    return widget<QPushButton>("Command1");
+}
+QPushButton* Form1::cmdStampa() const
+{
+    return widget<QPushButton>("cmdStampa");
+}
+QPushButton* Form1::Command2() const
+{
+    return widget<QPushButton>("Command2");
+}
 
 void Form1::Load()
 {
@@ -119,9 +149,15 @@ void Form1::clickOpt1(Int16 indice)
     svuotaCifreTesto();
 }
 
-void Form1::clickOpt5() { scheda().UltimaOperazione = 9; }
+void Form1::clickOpt5()
+{
+    scheda().UltimaOperazione = 9;
+}
 
-void Form1::clickOpt10() { scheda().UltimaOperazione = 19; }
+void Form1::clickOpt10()
+{
+    scheda().UltimaOperazione = 19;
+}
 
 void Form1::clickCommand1()
 {
@@ -155,14 +191,24 @@ void Form1::clickCommand1()
 
 void Form1::clickCmdStampa()
 {
-    StampaScheda(scheda(), apriPagina(), [](const std::string& messaggio) { mostraMessaggio(testo(messaggio)); });
+    StampaScheda(scheda(), apriPagina(),
+                 [](const std::string& messaggio) { mostraMessaggio(testo(messaggio)); });
 }
 
-void Form1::clickCommand2() { tornaAllInizio(); }
+void Form1::clickCommand2()
+{
+    tornaAllInizio();
+}
 
-void Form1::QueryUnload() { tornaAllInizio(); }
+void Form1::QueryUnload()
+{
+    tornaAllInizio();
+}
 
-void Form1::Unload() { tornaAllInizio(); }
+void Form1::Unload()
+{
+    tornaAllInizio();
+}
 
 void Form1::tornaAllInizio()
 {

@@ -3,8 +3,8 @@
 // The worksheet window: 20 exercise slots, the digit and count options, "VISUALIZZA" to draw and
 // show a worksheet, "STAMPA" to print it and "ESCI" back to the intro window.
 
-#include "finestra.h"
 #include "controllato.h"
+#include "finestra.h"
 #include "stampascheda.h"
 
 class QLabel;

@@ -26,7 +26,7 @@ constexpr std::array<ArrayCasella, 9> ArrayDellaCasella{{
     {"Label16", ":", 225, Allineamento::Centro},
     {"Label9", "?", 330, Allineamento::Sinistra}, // divisor
     {"Label17", "=", 300, Allineamento::Centro},
-    {"Label18", "*", 0, Allineamento::Sinistra},   // quotient
+    {"Label18", "*", 0, Allineamento::Sinistra},          // quotient
     {"Label11", "Label11", 960, Allineamento::Sinistra},  // step line 1
     {"Label12", "Label12", 1110, Allineamento::Sinistra}, // step line 2
     {"Label13", "Label13", 1110, Allineamento::Sinistra}, // step line 3
@@ -77,58 +77,102 @@ constexpr float AltezzaEtichettaCasella = 195;
 
 } // namespace
 
-const DisegnoFinestra disegnoFinestraForm1{"Visualizzazione scheda delle divisioni", 12120, 8595, Crema,
-                                           {"Verdana", 8.25, false}};
+const DisegnoFinestra disegnoFinestraForm1{
+    "Visualizzazione scheda delle divisioni", 12120, 8595, Crema, {"Verdana", 8.25, false}};
 
 std::vector<DisegnoControllo> disegnoForm1()
 {
     using enum TipoControllo;
     std::vector<DisegnoControllo> d{
-        {.tipo = Etichetta, .nome = "Label4", .testo = "STAMPA SCHEDE DELLE DIVISIONI",
-         .rettangolo = {375, -15, 11475, 480}, .sfondo = Rgb{255, 255, 128}, .colore = Rgb{192, 64, 0},
-         .carattere = Carattere{"Verdana", 14.25, true}, .allineamento = Allineamento::Centro, .bordo = true},
-        {.tipo = Etichetta, .nome = "Label3", .testo = "ESERCIZIO N.1", .rettangolo = {330, 495, 5640, 315},
-         .sfondo = Albicocca, .carattere = Carattere{"Verdana", 11.25, true}, .allineamento = Allineamento::Centro},
-        {.tipo = Etichetta, .nome = "Label5", .testo = "ESERCIZIO N.2", .rettangolo = {6165, 495, 5640, 315},
-         .sfondo = Rgb{255, 128, 255}, .carattere = Carattere{"Verdana", 11.25, true},
+        {.tipo = Etichetta,
+         .nome = "Label4",
+         .testo = "STAMPA SCHEDE DELLE DIVISIONI",
+         .rettangolo = {375, -15, 11475, 480},
+         .sfondo = Rgb{255, 255, 128},
+         .colore = Rgb{192, 64, 0},
+         .carattere = Carattere{"Verdana", 14.25, true},
+         .allineamento = Allineamento::Centro,
+         .bordo = true},
+        {.tipo = Etichetta,
+         .nome = "Label3",
+         .testo = "ESERCIZIO N.1",
+         .rettangolo = {330, 495, 5640, 315},
+         .sfondo = Albicocca,
+         .carattere = Carattere{"Verdana", 11.25, true},
+         .allineamento = Allineamento::Centro},
+        {.tipo = Etichetta,
+         .nome = "Label5",
+         .testo = "ESERCIZIO N.2",
+         .rettangolo = {6165, 495, 5640, 315},
+         .sfondo = Rgb{255, 128, 255},
+         .carattere = Carattere{"Verdana", 11.25, true},
          .allineamento = Allineamento::Centro},
     };
 
     for (int i = 0; i < NumeroCaselle; ++i) {
         const DisegnoCasella& casella = Caselle[static_cast<std::size_t>(i)];
-        d.push_back({.tipo = Cornice, .nome = casella.cornice,
-                     .rettangolo = {casella.posizione.left, casella.posizione.top, LarghezzaCasella, AltezzaCasella},
-                     .sfondo = Crema});
+        d.push_back(
+            {.tipo = Cornice,
+             .nome = casella.cornice,
+             .rettangolo = {casella.posizione.left, casella.posizione.top, LarghezzaCasella, AltezzaCasella},
+             .sfondo = Crema});
         // Slot 0 stands out in a warmer red.
         const Rgb colore = i == 0 ? Rgb{192, 64, 0} : Rgb{192, 0, 0};
         for (std::size_t a = 0; a < ArrayDellaCasella.size(); ++a) {
             const ArrayCasella& array = ArrayDellaCasella[a];
             const Posto p = casella.etichette[a];
             const float larghezza = p.larghezza != 0 ? p.larghezza : array.larghezza;
-            d.push_back({.tipo = Etichetta, .nome = array.nome, .indice = i, .contenitore = casella.cornice,
-                         .testo = array.testo, .rettangolo = {p.left, p.top, larghezza, AltezzaEtichettaCasella},
-                         .colore = colore, .carattere = CourierCasella, .allineamento = array.allineamento});
+            d.push_back({.tipo = Etichetta,
+                         .nome = array.nome,
+                         .indice = i,
+                         .contenitore = casella.cornice,
+                         .testo = array.testo,
+                         .rettangolo = {p.left, p.top, larghezza, AltezzaEtichettaCasella},
+                         .colore = colore,
+                         .carattere = CourierCasella,
+                         .allineamento = array.allineamento});
         }
     }
 
     const auto opzione = [](const char* nome, int indice, const char* cornice, const char* testo,
                             RettangoloTwips r, bool selezionato) {
-        return DisegnoControllo{.tipo = Opzione, .nome = nome, .indice = indice, .contenitore = cornice,
-                                .testo = testo, .rettangolo = r, .sfondo = Albicocca, .carattere = Verdana975,
+        return DisegnoControllo{.tipo = Opzione,
+                                .nome = nome,
+                                .indice = indice,
+                                .contenitore = cornice,
+                                .testo = testo,
+                                .rettangolo = r,
+                                .sfondo = Albicocca,
+                                .carattere = Verdana975,
                                 .selezionato = selezionato};
     };
     const auto pulsante = [](const char* nome, const char* testo, float top, bool visibile) {
-        return DisegnoControllo{.tipo = Pulsante, .nome = nome, .testo = testo, .rettangolo = {9210, top, 2085, 540},
-                                .sfondo = Albicocca, .carattere = Verdana975, .visibile = visibile};
+        return DisegnoControllo{.tipo = Pulsante,
+                                .nome = nome,
+                                .testo = testo,
+                                .rettangolo = {9210, top, 2085, 540},
+                                .sfondo = Albicocca,
+                                .carattere = Verdana975,
+                                .visibile = visibile};
     };
     const std::vector<DisegnoControllo> comandi{
-        {.tipo = Cornice, .nome = "Frame2", .testo = "Cifre del dividendo", .rettangolo = {4395, 6315, 2160, 1605},
-         .sfondo = Albicocca, .carattere = SansSerif825, .bordo = true},
+        {.tipo = Cornice,
+         .nome = "Frame2",
+         .testo = "Cifre del dividendo",
+         .rettangolo = {4395, 6315, 2160, 1605},
+         .sfondo = Albicocca,
+         .carattere = SansSerif825,
+         .bordo = true},
         opzione("Opt1", 0, "Frame2", "2 cifre", {255, 180, 1605, 195}, true),
         opzione("Opt1", 1, "Frame2", "3 cifre", {210, 585, 1545, 225}, false),
         opzione("Opt1", 2, "Frame2", "4 cifre", {210, 1065, 1545, 225}, false),
-        {.tipo = Cornice, .nome = "Frame5", .testo = "Numero delle operazioni",
-         .rettangolo = {6825, 6375, 2160, 1605}, .sfondo = Albicocca, .carattere = SansSerif825, .bordo = true},
+        {.tipo = Cornice,
+         .nome = "Frame5",
+         .testo = "Numero delle operazioni",
+         .rettangolo = {6825, 6375, 2160, 1605},
+         .sfondo = Albicocca,
+         .carattere = SansSerif825,
+         .bordo = true},
         opzione("Opt5", -1, "Frame5", "10 operazioni", {225, 315, 2040, 375}, false),
         opzione("Opt10", -1, "Frame5", "20 operazioni ", {210, 900, 2040, 330}, true),
         pulsante("Command1", "VISUALIZZA", 6360, true),

@@ -5,7 +5,8 @@
 namespace restolino {
 
 Forma::Forma(Rgb riempimento, int spessoreBordo, QWidget* parent)
-    : QWidget(parent), m_riempimento(riempimento.r, riempimento.g, riempimento.b), m_spessoreBordo(spessoreBordo)
+    : QWidget(parent), m_riempimento(riempimento.r, riempimento.g, riempimento.b),
+      m_spessoreBordo(spessoreBordo)
 {
 }
 

@@ -35,7 +35,10 @@ frmInizio& frmInizio::istanza()
     return *s_istanza;
 }
 
-frmInizio* frmInizio::caricata() { return s_istanza; }
+frmInizio* frmInizio::caricata()
+{
+    return s_istanza;
+}
 
 frmInizio::frmInizio() : Finestra(disegnoFinestraInizio)
 {
@@ -54,8 +57,14 @@ frmInizio::frmInizio() : Finestra(disegnoFinestraInizio)
     move(0, 0);
 }
 
-QPushButton* frmInizio::Command1() const { return widget<QPushButton>("Command1"); }
-QPushButton* frmInizio::Command2() const { return widget<QPushButton>("Command2"); }
+QPushButton* frmInizio::Command1() const
+{
+    return widget<QPushButton>("Command1");
+}
+QPushButton* frmInizio::Command2() const
+{
+    return widget<QPushButton>("Command2");
+}
 
 void frmInizio::Load()
 {
@@ -68,15 +77,25 @@ void frmInizio::Load()
 void frmInizio::finestraAttivaCambiata(QWindow* attiva)
 {
     // Switching to another application makes no window of ours active: the intro window stays.
-    if (attiva && attiva != windowHandle() && isVisible() && !inScaricamento() && eFinestraDelProgramma(attiva))
+    if (attiva && attiva != windowHandle() && isVisible() && !inScaricamento() &&
+        eFinestraDelProgramma(attiva))
         Deactivate();
 }
 
-void frmInizio::Deactivate() { hide(); }
+void frmInizio::Deactivate()
+{
+    hide();
+}
 
-void frmInizio::clickCommand1() { Form1::istanza().mostra(); }
+void frmInizio::clickCommand1()
+{
+    Form1::istanza().mostra();
+}
 
-void frmInizio::clickCommand2() { scarica(); }
+void frmInizio::clickCommand2()
+{
+    scarica();
+}
 
 void frmInizio::dimenticaIstanza()
 {

@@ -18,6 +18,9 @@ void mostraMessaggio(const QString& testo)
     box.exec();
 }
 
-void intercettaMessaggi(std::function<void(const QString&)> ricevitore) { ricevitoreMessaggi = std::move(ricevitore); }
+void intercettaMessaggi(std::function<void(const QString&)> ricevitore)
+{
+    ricevitoreMessaggi = std::move(ricevitore);
+}
 
 } // namespace restolino

@@ -16,11 +16,14 @@ namespace {
 struct CasoInt16 {
     const char* nome;
     std::function<Int16()> calcolo;
-    std::optional<int> atteso;         // the result, or
+    std::optional<int> atteso;          // the result, or
     std::optional<CodiceErrore> errore; // the error it must raise
 };
 
-void PrintTo(const CasoInt16& caso, std::ostream* os) { *os << caso.nome; }
+void PrintTo(const CasoInt16& caso, std::ostream* os)
+{
+    *os << caso.nome;
+}
 
 class Int16Controllato : public testing::TestWithParam<CasoInt16> {};
 
@@ -46,26 +49,27 @@ const CodiceErrore perZero = CodiceErrore::DivisionePerZero;
 
 INSTANTIATE_TEST_SUITE_P(
     Casi, Int16Controllato,
-    testing::Values(
-        CasoInt16{"max", [] { return Int16(32767); }, 32767, {}},
-        CasoInt16{"min", [] { return Int16(-32768); }, -32768, {}},
-        CasoInt16{"narrowAboveMax", [] { return Int16(32768); }, {}, overflow},
-        CasoInt16{"narrowBelowMin", [] { return Int16(-32769); }, {}, overflow},
-        CasoInt16{"addToMax", [] { return Int16(32766) + 1; }, 32767, {}},
-        CasoInt16{"addPastMax", [] { return Int16(32767) + 1; }, {}, overflow},
-        CasoInt16{"subPastMin", [] { return Int16(-32768) - 1; }, {}, overflow},
-        CasoInt16{"mulPastMax", [] { return Int16(200) * 200; }, {}, overflow},
-        CasoInt16{"mulNegative", [] { return Int16(-128) * 256; }, -32768, {}},
-        CasoInt16{"divMinByMinusOne", [] { return Int16(-32768) / -1; }, {}, overflow},
-        CasoInt16{"divByZero", [] { return Int16(5) / 0; }, {}, perZero},
-        CasoInt16{"modByZero", [] { return Int16(5) % 0; }, {}, perZero},
-        CasoInt16{"mod", [] { return Int16(79) % 8; }, 7, {}},
-        CasoInt16{"floorOfDouble", [] { return Int16::daDouble(1134.375); }, 1134, {}},
-        CasoInt16{"floorOfNegative", [] { return Int16::daDouble(-0.5); }, -1, {}},
-        CasoInt16{"doubleJustBelowLimit", [] { return Int16::daDouble(32767.9); }, 32767, {}},
-        CasoInt16{"doubleAtLimit", [] { return Int16::daDouble(32768.0); }, {}, overflow},
-        CasoInt16{"doubleNaN", [] { return Int16::daDouble(std::numeric_limits<double>::quiet_NaN()); }, {},
-                  CodiceErrore::RisultatoNonValido}),
+    testing::Values(CasoInt16{"max", [] { return Int16(32767); }, 32767, {}},
+                    CasoInt16{"min", [] { return Int16(-32768); }, -32768, {}},
+                    CasoInt16{"narrowAboveMax", [] { return Int16(32768); }, {}, overflow},
+                    CasoInt16{"narrowBelowMin", [] { return Int16(-32769); }, {}, overflow},
+                    CasoInt16{"addToMax", [] { return Int16(32766) + 1; }, 32767, {}},
+                    CasoInt16{"addPastMax", [] { return Int16(32767) + 1; }, {}, overflow},
+                    CasoInt16{"subPastMin", [] { return Int16(-32768) - 1; }, {}, overflow},
+                    CasoInt16{"mulPastMax", [] { return Int16(200) * 200; }, {}, overflow},
+                    CasoInt16{"mulNegative", [] { return Int16(-128) * 256; }, -32768, {}},
+                    CasoInt16{"divMinByMinusOne", [] { return Int16(-32768) / -1; }, {}, overflow},
+                    CasoInt16{"divByZero", [] { return Int16(5) / 0; }, {}, perZero},
+                    CasoInt16{"modByZero", [] { return Int16(5) % 0; }, {}, perZero},
+                    CasoInt16{"mod", [] { return Int16(79) % 8; }, 7, {}},
+                    CasoInt16{"floorOfDouble", [] { return Int16::daDouble(1134.375); }, 1134, {}},
+                    CasoInt16{"floorOfNegative", [] { return Int16::daDouble(-0.5); }, -1, {}},
+                    CasoInt16{"doubleJustBelowLimit", [] { return Int16::daDouble(32767.9); }, 32767, {}},
+                    CasoInt16{"doubleAtLimit", [] { return Int16::daDouble(32768.0); }, {}, overflow},
+                    CasoInt16{"doubleNaN",
+                              [] { return Int16::daDouble(std::numeric_limits<double>::quiet_NaN()); },
+                              {},
+                              CodiceErrore::RisultatoNonValido}),
     [](const testing::TestParamInfo<CasoInt16>& info) { return info.param.nome; });
 
 TEST(TabellaControllata, AcceptsDeclaredRangeAndRejectsTheRest)

@@ -14,8 +14,14 @@ using namespace restolino;
 namespace {
 
 // The draws that produce a given divisor or digit: floor(r * 5) + 4 and floor(r * 10).
-float perDivisore(int d) { return (d - 4) / 5.0f + 0.1f; }
-float perCifra(int c) { return c / 10.0f + 0.05f; }
+float perDivisore(int d)
+{
+    return (d - 4) / 5.0f + 0.1f;
+}
+float perCifra(int c)
+{
+    return c / 10.0f + 0.05f;
+}
 
 // What the worksheet window does before drawing a worksheet.
 void preparaScheda(Scheda& s, int cifre, int ultima)
@@ -47,7 +53,10 @@ struct Esempio {
     int quoziente;
 };
 
-void PrintTo(const Esempio& e, std::ostream* os) { *os << e.nome; }
+void PrintTo(const Esempio& e, std::ostream* os)
+{
+    *os << e.nome;
+}
 
 class EsempioSvolto : public testing::TestWithParam<Esempio> {};
 
@@ -87,16 +96,25 @@ TEST_P(EsempioSvolto, ReproducesEveryStoredValue)
 
 INSTANTIATE_TEST_SUITE_P(
     Esempi, EsempioSvolto,
-    testing::Values(Esempio{"854by4", 3, 4, {3, 4}, {8, 5, 4}, " 8 5 4", {8, 5, 14}, {0, 1, 2}, {" 0 5", " 1 4", " 2"}, 213},
-                    Esempio{"9075by8", 4, 8, {0, 8}, {9, 0, 7, 5}, " 9 0 7 5", {9, 10, 27, 35}, {1, 2, 3, 3},
-                            {" 1 0", " 2 7", " 3 5", " 3"}, 1134},
-                    Esempio{"72by5", 2, 5, {5}, {7, 2}, " 7 2", {7, 22}, {2, 2}, {" 2 2", " 2"}, 14},
-                    Esempio{"604by5", 3, 5, {}, {6, 0, 4}, " 6 0 4", {6, 10, 4}, {1, 0, 4}, {" 1 0", " 0 4", " 4"}, 120}),
+    testing::Values(
+        Esempio{
+            "854by4", 3, 4, {3, 4}, {8, 5, 4}, " 8 5 4", {8, 5, 14}, {0, 1, 2}, {" 0 5", " 1 4", " 2"}, 213},
+        Esempio{"9075by8",
+                4,
+                8,
+                {0, 8},
+                {9, 0, 7, 5},
+                " 9 0 7 5",
+                {9, 10, 27, 35},
+                {1, 2, 3, 3},
+                {" 1 0", " 2 7", " 3 5", " 3"},
+                1134},
+        Esempio{"72by5", 2, 5, {5}, {7, 2}, " 7 2", {7, 22}, {2, 2}, {" 2 2", " 2"}, 14},
+        Esempio{"604by5", 3, 5, {}, {6, 0, 4}, " 6 0 4", {6, 10, 4}, {1, 0, 4}, {" 1 0", " 0 4", " 4"}, 120}),
     [](const testing::TestParamInfo<Esempio>& info) { return info.param.nome; });
 
 // Pearson's chi-square statistic of observed counts against equal expected counts.
-template <std::size_t N>
-double chiQuadro(const std::array<long, N>& conteggi)
+template <std::size_t N> double chiQuadro(const std::array<long, N>& conteggi)
 {
     long totale = 0;
     for (long c : conteggi)

@@ -11,8 +11,7 @@
 namespace restolino::prova {
 
 // Runs a QtTest class under the program's own application object.
-template <typename Test>
-int esegui(int argc, char** argv)
+template <typename Test> int esegui(int argc, char** argv)
 {
     Applicazione app(argc, argv);
     Test test;
@@ -25,7 +24,10 @@ inline void clicca(QRadioButton* opzione)
     QTest::mouseClick(opzione, Qt::LeftButton, {}, QPoint(8, opzione->height() / 2));
 }
 
-inline void clicca(QAbstractButton* pulsante) { QTest::mouseClick(pulsante, Qt::LeftButton); }
+inline void clicca(QAbstractButton* pulsante)
+{
+    QTest::mouseClick(pulsante, Qt::LeftButton);
+}
 
 // Lets windows that have been unloaded be deleted.
 inline void eliminaFinestreScaricate()
@@ -42,5 +44,8 @@ inline QRect inPixel(float left, float top, float width, float height)
 
 } // namespace restolino::prova
 
-#define RESTOLINO_TEST_MAIN(Classe)                                                                             \
-    int main(int argc, char** argv) { return restolino::prova::esegui<Classe>(argc, argv); }
+#define RESTOLINO_TEST_MAIN(Classe)                                                                          \
+    int main(int argc, char** argv)                                                                          \
+    {                                                                                                        \
+        return restolino::prova::esegui<Classe>(argc, argv);                                                 \
+    }

@@ -17,15 +17,18 @@ using namespace restolino::prova;
 
 namespace {
 
-QColor coloreTesto(const QLabel* etichetta) { return etichetta->palette().color(QPalette::WindowText); }
+QColor coloreTesto(const QLabel* etichetta)
+{
+    return etichetta->palette().color(QPalette::WindowText);
+}
 
 // Everything a slot shows, to compare the window before and after a command.
 QStringList statoCaselle(const Form1& f)
 {
     QStringList stato;
     for (int i = 0; i < 20; ++i) {
-        for (const QLabel* l : {f.Label10(i), f.Label9(i), f.Label11(i), f.Label12(i), f.Label13(i), f.Label14(i),
-                                f.Label18(i), f.Label16(i), f.Label17(i)})
+        for (const QLabel* l : {f.Label10(i), f.Label9(i), f.Label11(i), f.Label12(i), f.Label13(i),
+                                f.Label14(i), f.Label18(i), f.Label16(i), f.Label17(i)})
             stato << (l->isVisibleTo(&f) ? l->text() : QStringLiteral("<hidden>"));
     }
     return stato;
@@ -106,8 +109,8 @@ private slots:
 
     void focusOrderFollowsTheDesign()
     {
-        const std::vector<QWidget*> ordine{f->Opt5(),     f->Opt10(),     f->Opt1(1),    f->Opt1(0),
-                                           f->Opt1(2),    f->cmdStampa(), f->Command2(), f->Command1()};
+        const std::vector<QWidget*> ordine{f->Opt5(),  f->Opt10(),     f->Opt1(1),    f->Opt1(0),
+                                           f->Opt1(2), f->cmdStampa(), f->Command2(), f->Command1()};
         for (std::size_t k = 1; k < ordine.size(); ++k)
             QCOMPARE(ordine[k - 1]->nextInFocusChain(), ordine[k]);
         for (QLabel* etichetta : f->findChildren<QLabel*>())
@@ -234,7 +237,8 @@ private slots:
             QCOMPARE(f->Label11(i)->text(), testo(s.Riga(i, 1)));
             QCOMPARE(f->Label12(i)->text(), testo(s.Riga(i, 2)));
             QCOMPARE(f->Label13(i)->text(), n >= 3 ? testo(s.Riga(i, 3)) : QString());
-            QCOMPARE(f->Label14(i)->text(), n == 4 ? QStringLiteral("  %1").arg(s.Resto(i, 4).valore()) : QString());
+            QCOMPARE(f->Label14(i)->text(),
+                     n == 4 ? QStringLiteral("  %1").arg(s.Resto(i, 4).valore()) : QString());
             QCOMPARE(f->Label18(i)->text(), QString::number(s.Quoziente(i).valore()));
             QVERIFY(!f->Label18(i)->text().startsWith(u' '));
             QVERIFY(f->Label16(i)->isVisible() && f->Label17(i)->isVisible());

@@ -1,0 +1,79 @@
+// A run-time error that reaches a window's event handler: one message box with its number and
+// text, then the program ends with a non-zero status. And the look of the program's message box.
+
+#include "casuale.h"
+#include "form1.h"
+#include "frminizio.h"
+#include "messaggio.h"
+#include "supporto.h"
+
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+
+using namespace restolino;
+using namespace restolino::prova;
+
+namespace {
+
+// A random source that fails at its first draw, standing for any fault inside a click handler.
+class SorgenteGuasta final : public SorgenteCasuale {
+public:
+    void riseminaDallOrologio() override {}
+    float prossimo() override { throw ErroreRuntime(CodiceErrore::Overflow); }
+};
+
+} // namespace
+
+class TestErrori : public QObject {
+    Q_OBJECT
+
+private slots:
+    void programMessageBoxHasTitleTextAndOkOnly()
+    {
+        QString titolo, testo;
+        QMessageBox::Icon icona = QMessageBox::Critical;
+        QList<QAbstractButton*> pulsanti;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            titolo = box->windowTitle();
+            testo = box->text();
+            icona = box->icon();
+            pulsanti = box->buttons();
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            box->accept();
+        });
+        mostraMessaggio(QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(titolo, QStringLiteral("Restolino"));
+        QCOMPARE(testo, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(icona, QMessageBox::NoIcon);
+        QCOMPARE(pulsanti.size(), 1);
+    }
+
+    void runTimeErrorInAClickHandlerShowsItAndEndsTheProgram()
+    {
+        SorgenteGuasta guasta;
+        impostaSorgenteCasuale(&guasta);
+        QStringList messaggi;
+        intercettaMessaggi([&](const QString& m) { messaggi << m; });
+
+        Form1& f = Form1::istanza();
+        f.mostra();
+        QTimer::singleShot(0, &f, [&] { clicca(f.Command1()); });
+        QTimer guardia;
+        connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guardia.start(10000);
+        const int uscita = QCoreApplication::exec();
+
+        impostaSorgenteCasuale(nullptr);
+        intercettaMessaggi({});
+        QCOMPARE(uscita, Applicazione::UscitaPerErrore);
+        QCOMPARE(messaggi.size(), 1);
+        QVERIFY(messaggi[0].contains(QStringLiteral("6")));
+        QVERIFY(messaggi[0].contains(QStringLiteral("Overflow")));
+    }
+};
+
+RESTOLINO_TEST_MAIN(TestErrori)
+#include "test_errori.moc"

@@ -1,0 +1,191 @@
+// Start-up, the intro window and the ways between the two windows and out of the program.
+
+#include "form1.h"
+#include "frminizio.h"
+#include "supporto.h"
+
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+using namespace restolino;
+using namespace restolino::prova;
+
+namespace {
+
+int finestreVisibili()
+{
+    int visibili = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        visibili += qobject_cast<Finestra*>(w) && w->isVisible();
+    return visibili;
+}
+
+frmInizio& avviaProgramma()
+{
+    frmInizio& inizio = frmInizio::istanza();
+    inizio.mostra();
+    return inizio;
+}
+
+Form1& entra(frmInizio& inizio)
+{
+    clicca(inizio.Command1());
+    Form1* f = Form1::caricata();
+    [&] { QVERIFY(f); }();
+    [&] { QTRY_VERIFY(!inizio.isVisible()); }();
+    return *f;
+}
+
+} // namespace
+
+class TestNavigazione : public QObject {
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        if (Form1::caricata())
+            Form1::caricata()->scarica();
+        if (frmInizio::caricata())
+            frmInizio::caricata()->hide();
+        eliminaFinestreScaricate();
+    }
+
+    void startShowsOnlyTheIntroWindowWithItsTexts()
+    {
+        QVERIFY(!Form1::caricata());
+        frmInizio& inizio = avviaProgramma();
+        QVERIFY(QTest::qWaitForWindowExposed(&inizio));
+        QCOMPARE(finestreVisibili(), 1);
+        QVERIFY(!Form1::caricata());
+        QCOMPARE(inizio.windowTitle(), QStringLiteral("Stampa Restolino"));
+        QCOMPARE(inizio.Count(), 17);
+        const auto testo = [&](const char* nome) { return inizio.widget<QLabel>(nome)->text(); };
+        QCOMPARE(testo("Label6"), QStringLiteral("Ver. 1.0.0"));
+        QCOMPARE(testo("Label1"),
+                 QStringLiteral("Programma per la stampa di schede con divisioni già eseguite:"));
+        QCOMPARE(testo("Label2"), QStringLiteral(" * numeri interi"));
+        QCOMPARE(testo("Label7"), QStringLiteral(" * la cifra del divisore è sempre minore della prima"));
+        QCOMPARE(testo("Label8"), QStringLiteral("    cifra del dividendo"));
+        QCOMPARE(inizio.Command1()->text(), QStringLiteral("E N T R A"));
+        QCOMPARE(inizio.Command1()->nextInFocusChain(), inizio.Command2());
+    }
+
+    void bannerLabelsStandOnTheShapes()
+    {
+        frmInizio& inizio = avviaProgramma();
+        QWidget* banner = inizio.trova("Frame1").widget();
+        const QObjectList figli = banner->children();
+        // Qt paints later children on top: from the bottom up.
+        QStringList dalBasso;
+        for (QObject* figlio : figli)
+            dalBasso << figlio->objectName();
+        QCOMPARE(dalBasso,
+                 QStringList({"Shape5", "Shape3", "Shape1", "Shape2", "Label11", "Label10", "Label6"}));
+    }
+
+    void entraLeavesOnlyTheWorksheetWindowVisible()
+    {
+        frmInizio& inizio = avviaProgramma();
+        QVERIFY(QTest::qWaitForWindowActive(&inizio));
+        Form1& f = entra(inizio);
+        QVERIFY(f.isVisible());
+        QCOMPARE(finestreVisibili(), 1);
+        QVERIFY2(frmInizio::caricata() == &inizio, "hidden, still loaded");
+    }
+
+    void anotherApplicationBecomingActiveLeavesTheIntroWindowShown()
+    {
+        frmInizio& inizio = avviaProgramma();
+        QVERIFY(QTest::qWaitForWindowActive(&inizio));
+        // A top-level window that is not one of the program's windows stands for another application.
+        QWidget estranea;
+        estranea.show();
+        estranea.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&estranea));
+        QVERIFY(inizio.isVisible());
+    }
+
+    void everyWayOutOfTheWorksheetWindowReturnsToTheIntro_data()
+    {
+        QTest::addColumn<bool>("perChiusura");
+        QTest::newRow("ESCI") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void everyWayOutOfTheWorksheetWindowReturnsToTheIntro()
+    {
+        QFETCH(bool, perChiusura);
+        frmInizio& inizio = avviaProgramma();
+        QPointer<Form1> f = &entra(inizio);
+        if (perChiusura)
+            QVERIFY(f->close());
+        else
+            clicca(f->Command2());
+        QVERIFY(!Form1::caricata());
+        QVERIFY(inizio.isVisible());
+        eliminaFinestreScaricate();
+        QVERIFY2(f.isNull(), "the window and its controls are gone");
+        QCOMPARE(finestreVisibili(), 1);
+    }
+
+    void reenteringStartsFromTheDesignWhileTheTablesKeepTheWorksheet()
+    {
+        frmInizio& inizio = avviaProgramma();
+        Form1* f = &entra(inizio);
+        const QRect progettoTitolo = f->trova("Label4").widget()->geometry();
+        clicca(f->Opt1(2));
+        clicca(f->Opt5());
+        clicca(f->Command1());
+        const std::string dividendo = scheda().Dividendo(0);
+        f->resize(1000, 300);
+        clicca(f->Command2());
+
+        f = &entra(inizio);
+        QVERIFY(f->Opt1(0)->isChecked() && f->Opt10()->isChecked());
+        QVERIFY(!f->Opt1(2)->isChecked() && !f->Opt5()->isChecked());
+        QVERIFY(!f->cmdStampa()->isVisibleTo(f));
+        QVERIFY(f->Label10(0)->text().isEmpty());
+        QVERIFY(!f->Label16(0)->isVisibleTo(f));
+        QCOMPARE(scheda().NumeroCifre.comeInt16().valore(), 2);
+        QCOMPARE(scheda().UltimaOperazione.valore(), 19);
+        QCOMPARE(scheda().Dividendo(0), dividendo);
+        QCOMPARE(dividendo.size(), 8u);
+        QCOMPARE(f->size(), QSize(808, 573));
+        QCOMPARE(f->trova("Label4").widget()->geometry(), progettoTitolo);
+        QCOMPARE(f->Posizioni()[0].larghezza, 11475.0f / 12120.0f);
+    }
+
+    // Last: these end the event loop.
+    void esciOrClosingTheIntroWindowEndsTheProgram_data()
+    {
+        QTest::addColumn<bool>("perChiusura");
+        QTest::newRow("E S C I") << false;
+        QTest::newRow("close box") << true;
+    }
+
+    void esciOrClosingTheIntroWindowEndsTheProgram()
+    {
+        QFETCH(bool, perChiusura);
+        frmInizio& inizio = avviaProgramma();
+        QTimer::singleShot(0, &inizio, [&] {
+            if (perChiusura)
+                inizio.close();
+            else
+                clicca(inizio.Command2());
+        });
+        QTimer guardia;
+        guardia.setSingleShot(true);
+        connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+        guardia.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(!frmInizio::caricata());
+        QCOMPARE(Finestra::finestreCaricate(), 0);
+    }
+};
+
+RESTOLINO_TEST_MAIN(TestNavigazione)
+#include "test_navigazione.moc"

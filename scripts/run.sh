@@ -1,0 +1,7 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Restolino and starts it.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+restolino_install_packages
+restolino_build
+exec "$RESTOLINO_ROOT/build/app/restolino"

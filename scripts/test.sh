@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
+# the printing test starts and stops a private CUPS server of its own).
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+restolino_install_packages
+restolino_build
+cd "$RESTOLINO_ROOT/build"
+export QT_QPA_PLATFORM=offscreen
+ctest --output-on-failure

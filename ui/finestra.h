@@ -93,4 +93,32 @@ private:
     static int s_caricate;
 };
 
+// A window with a single instance: created and loaded the first time it is named, forgotten when it
+// unloads, so that the next naming creates and loads a new one.
+template <typename W> class FinestraUnica : public Finestra {
+public:
+    static W& istanza()
+    {
+        if (!s_istanza) {
+            s_istanza = new W;
+            s_istanza->carica();
+        }
+        return *s_istanza;
+    }
+    // The loaded instance, or nullptr.
+    static W* caricata() { return s_istanza; }
+
+protected:
+    using Finestra::Finestra;
+
+    void dimenticaIstanza() override
+    {
+        if (s_istanza == this)
+            s_istanza = nullptr;
+    }
+
+private:
+    static inline W* s_istanza = nullptr;
+};
+
 } // namespace restolino

@@ -15,8 +15,6 @@ namespace restolino {
 
 namespace {
 
-Form1* s_istanza = nullptr;
-
 ApriPagina& apriPagina()
 {
     static ApriPagina apri = apriStampantePredefinita;
@@ -30,26 +28,12 @@ QString testo(const std::string& utf8)
 
 } // namespace
 
-Form1& Form1::istanza()
-{
-    if (!s_istanza) {
-        s_istanza = new Form1;
-        s_istanza->carica();
-    }
-    return *s_istanza;
-}
-
-Form1* Form1::caricata()
-{
-    return s_istanza;
-}
-
 void Form1::impostaApriPagina(ApriPagina apri)
 {
     apriPagina() = apri ? std::move(apri) : apriStampantePredefinita;
 }
 
-Form1::Form1() : Finestra(disegnoFinestraForm1)
+Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
     costruisci(disegnoForm1());
@@ -214,12 +198,6 @@ void Form1::tornaAllInizio()
 {
     frmInizio::istanza().mostra();
     scarica();
-}
-
-void Form1::dimenticaIstanza()
-{
-    if (s_istanza == this)
-        s_istanza = nullptr;
 }
 
 } // namespace restolino

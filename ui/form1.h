@@ -13,14 +13,10 @@ class QRadioButton;
 
 namespace restolino {
 
-class Form1 final : public Finestra {
+class Form1 final : public FinestraUnica<Form1> {
     Q_OBJECT
 
 public:
-    // The single instance, created and loaded the first time it is named.
-    static Form1& istanza();
-    static Form1* caricata();
-
     QLabel* Label9(int i) const { return etichetta("Label9", i); }
     QLabel* Label10(int i) const { return etichetta("Label10", i); }
     QLabel* Label11(int i) const { return etichetta("Label11", i); }
@@ -41,6 +37,7 @@ public:
     static void impostaApriPagina(ApriPagina apri);
 
 private:
+    friend class FinestraUnica<Form1>;
     Form1();
 
     QLabel* etichetta(const char* nome, int i) const;
@@ -48,7 +45,6 @@ private:
     void Load() override;
     void QueryUnload() override;
     void Unload() override;
-    void dimenticaIstanza() override;
 
     void SvuotaCaselle();
     void svuotaCifreTesto();

@@ -12,8 +12,6 @@ namespace restolino {
 
 namespace {
 
-frmInizio* s_istanza = nullptr;
-
 // Whether a window that has just become active is one of the program's own windows.
 bool eFinestraDelProgramma(const QWindow* finestra)
 {
@@ -26,21 +24,7 @@ bool eFinestraDelProgramma(const QWindow* finestra)
 
 } // namespace
 
-frmInizio& frmInizio::istanza()
-{
-    if (!s_istanza) {
-        s_istanza = new frmInizio;
-        s_istanza->carica();
-    }
-    return *s_istanza;
-}
-
-frmInizio* frmInizio::caricata()
-{
-    return s_istanza;
-}
-
-frmInizio::frmInizio() : Finestra(disegnoFinestraInizio)
+frmInizio::frmInizio() : FinestraUnica(disegnoFinestraInizio)
 {
     setObjectName(QStringLiteral("frmInizio"));
     costruisci(disegnoInizio());
@@ -95,12 +79,6 @@ void frmInizio::clickCommand1()
 void frmInizio::clickCommand2()
 {
     scarica();
-}
-
-void frmInizio::dimenticaIstanza()
-{
-    if (s_istanza == this)
-        s_istanza = nullptr;
 }
 
 } // namespace restolino

@@ -11,22 +11,19 @@ class QWindow;
 
 namespace restolino {
 
-class frmInizio final : public Finestra {
+class frmInizio final : public FinestraUnica<frmInizio> {
     Q_OBJECT
 
 public:
-    static frmInizio& istanza();
-    static frmInizio* caricata();
-
     QPushButton* Command1() const;
     QPushButton* Command2() const;
 
 private:
+    friend class FinestraUnica<frmInizio>;
     frmInizio();
 
     void Load() override;
     void Deactivate();
-    void dimenticaIstanza() override;
 
     void finestraAttivaCambiata(QWindow* attiva);
     void clickCommand1();

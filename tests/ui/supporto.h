@@ -3,10 +3,15 @@
 // Small helpers shared by the window tests.
 
 #include "applicazione.h"
+#include "form1.h"
+#include "frminizio.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 namespace restolino::prova {
 
@@ -34,6 +39,28 @@ inline void eliminaFinestreScaricate()
 {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCoreApplication::processEvents();
+}
+
+// Unloads the worksheet window and hides the intro window, as a fresh start for the next test.
+inline void ripristinaFinestre()
+{
+    if (Form1::caricata())
+        Form1::caricata()->scarica();
+    if (frmInizio::caricata())
+        frmInizio::caricata()->hide();
+    eliminaFinestreScaricate();
+}
+
+// Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the
+// program ends it (99 if it has not ended within ten seconds).
+inline int eseguiFinoAllaFine(const std::function<void()>& azione)
+{
+    QTimer::singleShot(0, qApp, azione);
+    QTimer guardia;
+    guardia.setSingleShot(true);
+    QObject::connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
+    guardia.start(10000);
+    return QCoreApplication::exec();
 }
 
 // A design rectangle in twips as logical pixels at 96 dpi.

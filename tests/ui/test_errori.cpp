@@ -60,11 +60,7 @@ private slots:
 
         Form1& f = Form1::istanza();
         f.mostra();
-        QTimer::singleShot(0, &f, [&] { clicca(f.Command1()); });
-        QTimer guardia;
-        connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guardia.start(10000);
-        const int uscita = QCoreApplication::exec();
+        const int uscita = eseguiFinoAllaFine([&] { clicca(f.Command1()); });
 
         impostaSorgenteCasuale(nullptr);
         intercettaMessaggi({});

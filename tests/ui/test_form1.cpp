@@ -69,11 +69,7 @@ private slots:
 
     void cleanup()
     {
-        if (Form1::caricata())
-            Form1::caricata()->scarica();
-        if (frmInizio::caricata())
-            frmInizio::caricata()->hide();
-        eliminaFinestreScaricate();
+        ripristinaFinestre();
         f = nullptr;
     }
 

@@ -45,14 +45,7 @@ class TestNavigazione : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        if (Form1::caricata())
-            Form1::caricata()->scarica();
-        if (frmInizio::caricata())
-            frmInizio::caricata()->hide();
-        eliminaFinestreScaricate();
-    }
+    void cleanup() { ripristinaFinestre(); }
 
     void startShowsOnlyTheIntroWindowWithItsTexts()
     {
@@ -171,17 +164,13 @@ private slots:
     {
         QFETCH(bool, perChiusura);
         frmInizio& inizio = avviaProgramma();
-        QTimer::singleShot(0, &inizio, [&] {
+        const int uscita = eseguiFinoAllaFine([&] {
             if (perChiusura)
                 inizio.close();
             else
                 clicca(inizio.Command2());
         });
-        QTimer guardia;
-        guardia.setSingleShot(true);
-        connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
-        guardia.start(10000);
-        QCOMPARE(QCoreApplication::exec(), 0);
+        QCOMPARE(uscita, 0);
         QVERIFY(!frmInizio::caricata());
         QCOMPARE(Finestra::finestreCaricate(), 0);
     }

@@ -32,9 +32,9 @@ enum class ChiamataPagina {
 const char* nomeChiamata(ChiamataPagina chiamata);
 
 struct OperazionePagina {
-    ChiamataPagina chiamata;
+    ChiamataPagina chiamata{};
     // The font name or the printed text.
-    std::string testo;
+    std::string testo{};
     // The font index, the size in points or the position in twips.
     double valore = 0;
     // The call threw, as the record told it to.
@@ -49,7 +49,7 @@ struct TestoStampato {
     double punti = 0;
     double x = 0;
     double y = 0;
-    std::string testo;
+    std::string testo{};
 
     friend bool operator==(const TestoStampato&, const TestoStampato&) = default;
 };

@@ -1,0 +1,47 @@
+#pragma once
+
+// What the printed page must hold, written out from the worksheet's layout table and the text forms of
+// the exercises, without the page routine's own arithmetic: the tests compare the routine's output,
+// through the recording page or read back from a PDF, against it.
+
+#include "paginaregistrata.h"
+#include "scheda.h"
+
+#include <QString>
+
+#include <string>
+#include <vector>
+
+struct RigaAttesa {
+    double punti;
+    double x;
+    double y;
+    std::string testo;
+};
+
+// The header, exercises 0 .. esercizi - 1 each with `cifre` step lines, and the footer, in output
+// order. The texts come from the worksheet's numbers (dividend rebuilt from quotient, divisor and last
+// remainder), not from its text tables.
+std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int esercizi, int cifre);
+
+// A worksheet as the window leaves it after "VISUALIZZA" with `cifre` digits and last index `ultima`,
+// drawn from fixed seeds over an older worksheet of 20 exercises and 4 digits whose entries stay
+// beyond the new one's. Disegnata records the new drawing.
+restolino::Scheda schedaDisegnata(int cifre, int ultima);
+
+// Every entry the page routine reads or the window writes, as one text, to tell whether a worksheet
+// changed.
+std::string impronta(const restolino::Scheda& scheda);
+
+// The first difference between the expected page, all in font `font`, and the texts a recording page
+// received; empty when they agree.
+QString primaDifferenza(const std::vector<RigaAttesa>& attese, const std::string& font,
+                        const std::vector<restolino::TestoStampato>& stampati);
+
+// How QCOMPARE shows the recording page's values.
+namespace restolino {
+char* toString(const TestoStampato& testo);
+char* toString(const std::vector<TestoStampato>& testi);
+char* toString(const OperazionePagina& operazione);
+char* toString(ChiamataPagina chiamata);
+} // namespace restolino

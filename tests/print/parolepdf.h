@@ -1,0 +1,47 @@
+#pragma once
+
+// Reading a printed page back from a PDF with poppler's tools, and checking it against the expected
+// page.
+
+#include "paginaattesa.h"
+
+#include <QPointF>
+#include <QString>
+#include <QStringList>
+
+#include <vector>
+
+// A word as `pdftotext -bbox` sees it: its text and the top-left corner of its box, in points from the
+// top-left corner of the sheet.
+struct ParolaPdf {
+    QString testo;
+    double x;
+    double y;
+};
+
+struct FontPdf {
+    QString nome;
+    bool incorporato;
+};
+
+struct LetturaPdf {
+    int pagine = 0;
+    std::vector<ParolaPdf> parole;
+    QString errore;
+};
+
+LetturaPdf leggiParole(const QString& pdf);
+// The fonts `pdffonts` lists; an error leaves the list empty and says why in `errore`.
+std::vector<FontPdf> leggiFont(const QString& pdf, QString& errore);
+
+// The top-left corner of the printable area of the generic PDF printer queue on A4, in points; the PDF
+// file page uses the same area.
+inline const QPointF OrigineAreaStampabile(18, 36);
+
+// Compares the words of the page with the expected texts, each text split at its blanks into words.
+// In a fixed-pitch face every character is 0.6 em wide, so a word that starts c characters into a
+// text printed at x in a font of p points starts at x + c × 0.6 × p × 20 twips. Every expected word
+// must be there within `tolleranza` twips, and nothing else may be on the page. Returns the problems
+// found, one a line; empty when the page is right.
+QString confrontaParole(const std::vector<RigaAttesa>& attese, const std::vector<ParolaPdf>& parole,
+                        QPointF origine, double tolleranza = 10);

@@ -1,10 +1,13 @@
-// Writes PNG pictures of the program's windows into a folder, for a person to look at:
+// Writes PNG pictures of the program's windows into a folder, for a person to look at, and the printed
+// page of the last worksheet shown as a PDF file there:
 //   restolino-foto <folder>
 // Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) to need no display.
 
 #include "applicazione.h"
 #include "form1.h"
 #include "frminizio.h"
+#include "paginaqt.h"
+#include "stampascheda.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -56,6 +59,16 @@ int main(int argc, char** argv)
     scheda.Opt1(2)->click();
     scheda.Command1()->click();
     ok &= salva(scheda, cartella, "3-worksheet-4-digits-20.png");
+
+    const QString pdf = cartella.filePath(QStringLiteral("5-page.pdf"));
+    StampaScheda(
+        restolino::scheda(), [&] { return std::make_unique<PaginaPdf>(pdf); },
+        [&](const std::string& messaggio) {
+            std::fprintf(stderr, "%s\n", messaggio.c_str());
+            ok = false;
+        });
+    if (ok)
+        std::printf("%s\n", qPrintable(pdf));
 
     scheda.resize(scheda.size() * 3 / 2);
     ok &= salva(scheda, cartella, "4-worksheet-150-percent.png");

@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds Restolino, and writes pictures of both windows and of the printed
+# page (a 20-exercise, 4-digit worksheet) to pictures/, for a person to look at.
+set -euo pipefail
+source "$(dirname "$0")/common.sh"
+restolino_install_packages
+restolino_build
+out="$RESTOLINO_ROOT/pictures"
+rm -rf "$out"
+QT_QPA_PLATFORM=offscreen "$RESTOLINO_ROOT/build/app/restolino-foto" "$out"
+pdftoppm -png -r 100 -singlefile "$out/5-page.pdf" "$out/5-page"
+echo "$out/5-page.png"

@@ -1,0 +1,150 @@
+// The page on a real CUPS printer, end to end. Run by cups_e2e.sh, which starts a private cupsd whose
+// default queue writes each job as a PDF into RESTOLINO_CUPS_PDF; run alone, it skips.
+//
+// In order: the printer's fonts (the PPD's resident fonts, then the installed families), a job that
+// fails half way (nothing must reach the queue), and a whole worksheet (one job, every word where the
+// layout puts it on the sheet).
+
+#include "errore.h"
+#include "paginaattesa.h"
+#include "paginaqt.h"
+#include "parolepdf.h"
+#include "stampascheda.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFontDatabase>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtTest>
+
+#include <cups/cups.h>
+
+using namespace restolino;
+
+namespace {
+
+// Jobs the server knows of on any queue: which = CUPS_WHICHJOBS_ALL or CUPS_WHICHJOBS_ACTIVE.
+int lavori(int which)
+{
+    cups_job_t* elenco = nullptr;
+    const int numero = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, which);
+    cupsFreeJobs(numero, elenco);
+    return numero;
+}
+
+// Forwards to the real printer page and fails at one call, as a printer may.
+class PaginaCheSiGuasta final : public Pagina {
+public:
+    PaginaCheSiGuasta(std::unique_ptr<Pagina> vera, int chiamataCheFallisce)
+        : m_vera(std::move(vera)), m_chiamataCheFallisce(chiamataCheFallisce)
+    {
+    }
+
+    int numeroFont() override { return conta(), m_vera->numeroFont(); }
+    std::string nomeFont(int indice) override { return conta(), m_vera->nomeFont(indice); }
+    void impostaNomeFont(const std::string& nome) override { conta(), m_vera->impostaNomeFont(nome); }
+    void impostaDimensioneFont(double punti) override { conta(), m_vera->impostaDimensioneFont(punti); }
+    void impostaX(double twips) override { conta(), m_vera->impostaX(twips); }
+    void impostaY(double twips) override { conta(), m_vera->impostaY(twips); }
+    void stampa(const std::string& testo) override { conta(), m_vera->stampa(testo); }
+    void chiudiLavoro() override { conta(), m_vera->chiudiLavoro(); }
+    void annullaLavoro() noexcept override { m_vera->annullaLavoro(); }
+
+private:
+    void conta()
+    {
+        if (++m_chiamate == m_chiamataCheFallisce)
+            throw ErroreRuntime(CodiceErrore::ErroreStampante);
+    }
+
+    std::unique_ptr<Pagina> m_vera;
+    int m_chiamataCheFallisce;
+    int m_chiamate = 0;
+};
+
+} // namespace
+
+class TestStampaCups : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void fontDellaStampante();
+    void lavoroInterrotto();
+    void paginaStampata();
+
+private:
+    QString m_pdf;
+};
+
+void TestStampaCups::initTestCase()
+{
+    m_pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
+    if (m_pdf.isEmpty())
+        QSKIP("needs the private cupsd that cups_e2e.sh starts");
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+}
+
+void TestStampaCups::fontDellaStampante()
+{
+    QFile ppd(qEnvironmentVariable("RESTOLINO_CUPS_PPD"));
+    QVERIFY2(ppd.open(QIODevice::ReadOnly), qPrintable(ppd.fileName()));
+    QStringList attesi;
+    static const QRegularExpression voceFont(QStringLiteral(R"(^\*Font ([^:]+):)"),
+                                             QRegularExpression::MultilineOption);
+    for (auto voce = voceFont.globalMatch(QString::fromLatin1(ppd.readAll())); voce.hasNext();)
+        attesi << voce.next().captured(1);
+    QCOMPARE(attesi.size(), 35);
+    attesi += QFontDatabase::families();
+
+    {
+        PaginaStampante pagina;
+        QCOMPARE(pagina.coda(), qEnvironmentVariable("RESTOLINO_CUPS_CODA"));
+        QStringList elenco;
+        for (int n = 0; n < pagina.numeroFont(); ++n)
+            elenco << QString::fromStdString(pagina.nomeFont(n));
+        QCOMPARE(elenco, attesi);
+    }
+    // A page that was only asked for its fonts sends nothing.
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+}
+
+void TestStampaCups::lavoroInterrotto()
+{
+    QStringList avvisi;
+    const auto apri = [] { return std::make_unique<PaginaCheSiGuasta>(apriStampantePredefinita(), 60); };
+
+    StampaScheda(schedaDisegnata(3, 9), apri,
+                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+
+    QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+}
+
+void TestStampaCups::paginaStampata()
+{
+    const Scheda scheda = schedaDisegnata(3, 9);
+    QStringList avvisi;
+
+    StampaScheda(scheda, apriStampantePredefinita,
+                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+
+    QCOMPARE(avvisi, QStringList());
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 1);
+    QElapsedTimer attesa;
+    attesa.start();
+    while (lavori(CUPS_WHICHJOBS_ACTIVE) > 0 && attesa.elapsed() < 30000)
+        QThread::msleep(20);
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ACTIVE), 0);
+
+    const LetturaPdf lettura = leggiParole(m_pdf);
+    QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+    QCOMPARE(lettura.pagine, 1);
+    const QString problemi =
+        confrontaParole(paginaAttesa(scheda, 10, 3), lettura.parole, OrigineAreaStampabile);
+    QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
+}
+
+QTEST_MAIN(TestStampaCups)
+#include "test_stampa_cups.moc"

@@ -13,6 +13,8 @@
 
 #include <cmath>
 
+#include <cups/cups.h>
+
 namespace restolino {
 
 namespace {
@@ -162,6 +164,10 @@ void PaginaStampante::verificaLavoro()
 {
     if (m_stampante->printerState() == QPrinter::Error)
         guastoStampante("il lavoro non è stato consegnato");
+    // Qt hands the file to CUPS while the painter ends and ignores the answer, so a queue that refuses
+    // the job goes unnoticed there; libcups keeps that answer for this thread.
+    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
+        guastoStampante(std::string("la coda ha rifiutato il lavoro (") + cupsLastErrorString() + ")");
 }
 
 PaginaPdf::PaginaPdf(const QString& percorso) : m_percorso(percorso), m_pdf(percorso)

@@ -2,8 +2,8 @@
 // default queue writes each job as a PDF into RESTOLINO_CUPS_PDF; run alone, it skips.
 //
 // In order: the printer's fonts (the PPD's resident fonts, then the installed families), a job that
-// fails half way (nothing must reach the queue), and a whole worksheet (one job, every word where the
-// layout puts it on the sheet).
+// fails half way (nothing must reach the queue), a whole worksheet (one job, every word where the
+// layout puts it on the sheet), and a queue that refuses jobs (a printing problem, no job).
 
 #include "errore.h"
 #include "paginaattesa.h"
@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtTest>
@@ -73,6 +74,7 @@ private slots:
     void fontDellaStampante();
     void lavoroInterrotto();
     void paginaStampata();
+    void codaCheRifiuta();
 
 private:
     QString m_pdf;
@@ -144,6 +146,21 @@ void TestStampaCups::paginaStampata()
     const QString problemi =
         confrontaParole(paginaAttesa(scheda, 10, 3), lettura.parole, OrigineAreaStampabile);
     QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
+}
+
+// A queue that refuses jobs takes the page without a word from Qt; the page still reports it.
+void TestStampaCups::codaCheRifiuta()
+{
+    const QString coda = qEnvironmentVariable("RESTOLINO_CUPS_CODA");
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {coda}), 0);
+    QStringList avvisi;
+
+    StampaScheda(schedaDisegnata(2, 9), apriStampantePredefinita,
+                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+
+    QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {coda}), 0);
+    QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
+    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 1);
 }
 
 QTEST_MAIN(TestStampaCups)

@@ -184,6 +184,23 @@ private slots:
         QVERIFY(Form1::caricata() == f);
     }
 
+    void noCupsServerIsAMessageAndTheProgramGoesOn()
+    {
+        // The real default printer, with CUPS asked at a socket where no server listens.
+        qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
+        Form1::impostaApriPagina({});
+        clicca(f->Command1());
+        const QStringList finestra = statoFinestra(*f);
+        const int uscita = eseguiFinoAllaFine([&] {
+            stampa();
+            QCoreApplication::exit(0);
+        });
+        qunsetenv("CUPS_SERVER");
+        QCOMPARE(uscita, 0);
+        QCOMPARE(messaggi, QStringList{ProblemaStampa});
+        QCOMPARE(statoFinestra(*f), finestra);
+    }
+
     void aFailingOpenerLeavesTheProgramRunning()
     {
         clicca(f->Command1());

@@ -1,0 +1,87 @@
+// The whole program on a real CUPS printer: a teacher enters the worksheet window, chooses "3 cifre"
+// and "10 operazioni", presses "VISUALIZZA" and "STAMPA", and the page the queue writes holds the ten
+// divisions the window shows, with their step lines, where the layout puts them. Run by
+// tests/print/cups_e2e.sh, which starts a private cupsd whose default queue writes each job as a PDF
+// into RESTOLINO_CUPS_PDF; run alone, it skips.
+
+#include "messaggio.h"
+#include "paginaattesa.h"
+#include "parolepdf.h"
+#include "supporto.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+
+#include <cups/cups.h>
+
+using namespace restolino;
+using namespace restolino::prova;
+
+namespace {
+
+int lavoriAttivi()
+{
+    cups_job_t* elenco = nullptr;
+    const int numero = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
+    cupsFreeJobs(numero, elenco);
+    return numero;
+}
+
+} // namespace
+
+class TestStampaCupsFinestra : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stampaFromTheWindowReachesThePrinter()
+    {
+        const QString pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
+        if (pdf.isEmpty())
+            QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
+        QStringList messaggi;
+        intercettaMessaggi([&](const QString& m) { messaggi << m; });
+
+        frmInizio& inizio = frmInizio::istanza();
+        inizio.mostra();
+        clicca(inizio.Command1());
+        Form1* f = Form1::caricata();
+        QVERIFY(f);
+        clicca(f->Opt1(1));
+        clicca(f->Opt5());
+        clicca(f->Command1());
+        clicca(f->cmdStampa());
+        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+
+        QElapsedTimer attesa;
+        attesa.start();
+        while (lavoriAttivi() > 0 && attesa.elapsed() < 30000)
+            QThread::msleep(20);
+        QCOMPARE(lavoriAttivi(), 0);
+
+        // The expected page is built from the engine's numbers; first make sure it is what the window shows.
+        const std::vector<RigaAttesa> attese = paginaAttesa(scheda(), 10, 3);
+        for (int i = 0; i < 10; ++i) {
+            const std::size_t riga = 2 + static_cast<std::size_t>(i) * 4;
+            const QString mostrata =
+                f->Label10(i)->text() + ":" + f->Label9(i)->text() + " = " + f->Label18(i)->text();
+            QCOMPARE(QString::fromStdString(attese[riga].testo), mostrata);
+            QCOMPARE(QString::fromStdString(attese[riga + 1].testo), f->Label11(i)->text());
+            QCOMPARE(QString::fromStdString(attese[riga + 2].testo), f->Label12(i)->text());
+            QCOMPARE(QString::fromStdString(attese[riga + 3].testo), f->Label13(i)->text());
+        }
+
+        const LetturaPdf lettura = leggiParole(pdf);
+        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+        QCOMPARE(lettura.pagine, 1);
+        const QString problemi = confrontaParole(attese, lettura.parole, OrigineAreaStampabile);
+        QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
+        intercettaMessaggi({});
+        ripristinaFinestre();
+    }
+};
+
+RESTOLINO_TEST_MAIN(TestStampaCupsFinestra)
+#include "test_stampa_cups_finestra.moc"

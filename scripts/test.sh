@@ -7,4 +7,6 @@ restolino_install_packages
 restolino_build
 cd "$RESTOLINO_ROOT/build"
 export QT_QPA_PLATFORM=offscreen
-ctest --output-on-failure
+ctest --output-on-failure -E cups
+# The real-printer tests last, with their output, which shows that the private cupsd ran.
+ctest --output-on-failure -V -R cups

@@ -23,4 +23,13 @@ static void DisegnaScheda20(benchmark::State& state)
 }
 BENCHMARK(DisegnaScheda20)->ArgName("cifre")->Arg(2)->Arg(3)->Arg(4);
 
+// The reseed alone, which each worksheet pays once.
+static void Risemina(benchmark::State& state)
+{
+    SorgentePredefinita casuale;
+    for (auto _ : state)
+        casuale.riseminaDallOrologio();
+}
+BENCHMARK(Risemina);
+
 BENCHMARK_MAIN();

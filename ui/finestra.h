@@ -9,6 +9,7 @@
 #include "applicazione.h"
 #include "controllo.h"
 #include "disegno.h"
+#include "errore.h"
 
 #include <QWidget>
 

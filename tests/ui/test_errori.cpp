@@ -65,9 +65,8 @@ private slots:
         impostaSorgenteCasuale(nullptr);
         intercettaMessaggi({});
         QCOMPARE(uscita, Applicazione::UscitaPerErrore);
-        QCOMPARE(messaggi.size(), 1);
-        QVERIFY(messaggi[0].contains(QStringLiteral("6")));
-        QVERIFY(messaggi[0].contains(QStringLiteral("Overflow")));
+        QCOMPARE(messaggi, QStringList{testoErroreRuntime(6, QStringLiteral("Overflow"))});
+        QVERIFY(messaggi[0].contains(QStringLiteral(" 6:")));
     }
 };
 

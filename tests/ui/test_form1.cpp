@@ -187,6 +187,7 @@ private slots:
         for (int i = 0; i < f->Count(); ++i) {
             const Controllo& c = f->controllo(i);
             QCOMPARE(c.rettangolo(), (RettangoloTwips{0, 0, 0, 0}));
+            QCOMPARE(c.widget()->geometry(), QRect(0, 0, 0, 0));
         }
         f->resize(progetto);
         QCOMPARE(geometrie(*f), prima);

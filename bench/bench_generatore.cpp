@@ -13,11 +13,7 @@ static void DisegnaScheda20(benchmark::State& state)
     s.NumeroCifre = Int16(state.range(0));
     s.UltimaOperazione = 19;
     for (auto _ : state) {
-        for (int k = 1; k <= 4; ++k)
-            s.CifraTesto(k).clear();
-        casuale.riseminaDallOrologio();
-        for (int i = 0; i <= 19; ++i)
-            GeneraOperazione(s, casuale, i);
+        DisegnaScheda(s, casuale);
         benchmark::DoNotOptimize(s.Quoziente(19));
     }
 }

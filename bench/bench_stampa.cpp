@@ -2,7 +2,6 @@
 // worksheet (20 exercises of 4 digits), file written and closed; and, for comparison, the routine alone
 // into the recording page.
 
-#include "casuale.h"
 #include "generatore.h"
 #include "paginaqt.h"
 #include "paginaregistrata.h"
@@ -22,12 +21,9 @@ namespace {
 Scheda schedaPiena()
 {
     Scheda s;
-    SorgentePredefinita casuale(7);
     s.NumeroCifre = Int16(4);
     s.UltimaOperazione = 19;
-    for (int i = 0; i <= 19; ++i)
-        GeneraOperazione(s, casuale, i);
-    s.Disegnata = SchedaDisegnata{4, 19};
+    DisegnaScheda(s, 7);
     return s;
 }
 

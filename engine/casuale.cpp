@@ -1,7 +1,6 @@
 #include "casuale.h"
 
 #include <chrono>
-#include <stdexcept>
 
 namespace restolino {
 
@@ -10,11 +9,12 @@ SorgentePredefinita::SorgentePredefinita()
     riseminaDallOrologio();
 }
 
-SorgentePredefinita::SorgentePredefinita(std::uint64_t seme) : m_generatore(seme) {}
+SorgentePredefinita::SorgentePredefinita(std::uint64_t seme) : m_generatore(seme), m_seme(seme) {}
 
 void SorgentePredefinita::riseminaDallOrologio()
 {
-    // One 64-bit seed: the clock tick, spread over all bits, mixed with 64 bits from the device.
+    // One seed: the clock tick, spread over all bits, mixed with 64 bits from the device, and cut to
+    // BitSeme bits.
     // (Seeding through std::seed_seq would cost some 60 microseconds a press for nothing more.)
     auto mescola = [](std::uint64_t z) {
         z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ULL;
@@ -24,20 +24,14 @@ void SorgentePredefinita::riseminaDallOrologio()
     const auto tick =
         static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
     const std::uint64_t dispositivo = (static_cast<std::uint64_t>(m_dispositivo()) << 32) | m_dispositivo();
-    m_generatore.seed(mescola(tick) ^ dispositivo);
+    m_seme = (mescola(tick) ^ dispositivo) & SemeMassimo;
+    m_generatore.seed(m_seme);
 }
 
 float SorgentePredefinita::prossimo()
 {
     // The top 24 bits make a float exactly, always strictly below 1.
     return static_cast<float>(m_generatore() >> 40) * 0x1p-24f;
-}
-
-float SorgenteScritta::prossimo()
-{
-    if (m_prossimo >= m_valori.size())
-        throw std::out_of_range("scripted random source exhausted");
-    return m_valori[m_prossimo++];
 }
 
 namespace {

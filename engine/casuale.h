@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <random>
-#include <vector>
 
 namespace restolino {
 
@@ -13,10 +13,14 @@ public:
     virtual void riseminaDallOrologio() = 0;
     // A uniform value r with 0 <= r < 1.
     virtual float prossimo() = 0;
+    // The seed the values since the last reseed come from, when they can be drawn again from it.
+    virtual std::optional<std::uint64_t> seme() const { return std::nullopt; }
 };
 
 // A 64-bit Mersenne Twister seeded from a high-resolution clock mixed with std::random_device, so
-// that two reseeds in the same clock tick still give different worksheets.
+// that two reseeds in the same clock tick still give different worksheets. A seed has BitSeme bits,
+// so that it fits in a sheet code; the same seed gives the same values on every machine, since both
+// the generator and the conversion to float are fixed by the standard and by this class.
 class SorgentePredefinita final : public SorgenteCasuale {
 public:
     SorgentePredefinita();
@@ -24,27 +28,15 @@ public:
     explicit SorgentePredefinita(std::uint64_t seme);
     void riseminaDallOrologio() override;
     float prossimo() override;
+    std::optional<std::uint64_t> seme() const override { return m_seme; }
+
+    static constexpr int BitSeme = 48;
+    static constexpr std::uint64_t SemeMassimo = (std::uint64_t{1} << BitSeme) - 1;
 
 private:
     std::random_device m_dispositivo;
     std::mt19937_64 m_generatore;
-};
-
-// Returns a given sequence of values, for tests; reseeding changes nothing. Running past the end of
-// the script is a test fault and throws std::out_of_range.
-class SorgenteScritta final : public SorgenteCasuale {
-public:
-    explicit SorgenteScritta(std::vector<float> valori) : m_valori(std::move(valori)) {}
-    void riseminaDallOrologio() override { ++m_risemine; }
-    float prossimo() override;
-
-    std::size_t consumati() const { return m_prossimo; }
-    int risemine() const { return m_risemine; }
-
-private:
-    std::vector<float> m_valori;
-    std::size_t m_prossimo = 0;
-    int m_risemine = 0;
+    std::uint64_t m_seme = 0;
 };
 
 // The program's random source: the default one, unless a test has put another in its place

@@ -8,16 +8,20 @@
 
 #include <array>
 #include <cmath>
+#include <concepts>
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 namespace restolino {
 
 class Int16 {
 public:
     constexpr Int16() = default;
-    // Narrowing from any wider integer is checked.
-    constexpr Int16(long long valore) : m_valore(restringi(valore)) {}
+    // Narrowing from any wider integer is checked. A floating-point value must go through daDouble,
+    // which says how it is rounded: it never converts on its own.
+    template <std::integral T> constexpr Int16(T valore) : m_valore(restringi(valore)) {}
+    template <std::floating_point T> Int16(T) = delete;
 
     constexpr std::int16_t valore() const { return m_valore; }
     constexpr explicit operator int() const { return m_valore; }
@@ -47,9 +51,9 @@ public:
     Int16& operator++() { return *this += 1; }
 
 private:
-    static constexpr std::int16_t restringi(long long valore)
+    template <std::integral T> static constexpr std::int16_t restringi(T valore)
     {
-        if (valore < INT16_MIN || valore > INT16_MAX)
+        if (!std::in_range<std::int16_t>(valore))
             throw ErroreRuntime(CodiceErrore::Overflow);
         return static_cast<std::int16_t>(valore);
     }

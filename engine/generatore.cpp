@@ -56,4 +56,30 @@ void GeneraOperazione(Scheda& s, SorgenteCasuale& casuale, Int16 i)
     s.Quoziente(i) = Int16::daDouble(leggiNumero(s.Dividendo(i)) / static_cast<int>(s.Divisore(i)));
 }
 
+namespace {
+
+void disegnaEsercizi(Scheda& s, SorgenteCasuale& casuale)
+{
+    for (Int16 k = 1; k <= 4; ++k)
+        s.CifraTesto(k).clear();
+    const Int16 ultima = s.UltimaOperazione;
+    for (Int16 i = 0; i <= ultima; ++i)
+        GeneraOperazione(s, casuale, i);
+    s.Disegnata = SchedaDisegnata{s.NumeroCifre.comeInt16(), ultima, casuale.seme()};
+}
+
+} // namespace
+
+void DisegnaScheda(Scheda& s, SorgenteCasuale& casuale)
+{
+    casuale.riseminaDallOrologio();
+    disegnaEsercizi(s, casuale);
+}
+
+void DisegnaScheda(Scheda& s, std::uint64_t seme)
+{
+    SorgentePredefinita casuale(seme);
+    disegnaEsercizi(s, casuale);
+}
+
 } // namespace restolino

@@ -7,6 +7,7 @@
 
 #include "controllato.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,10 +21,12 @@ template <typename T> using PerEsercizio = Tabella<T, 0, UltimoEsercizio>;
 template <typename T> using PerPasso = Tabella2<T, UltimoEsercizio, UltimoPasso>;
 template <typename T> using PerCifra = Tabella<T, 0, UltimaCifra>;
 
-// What the last "VISUALIZZA" drew, so that printing shows that worksheet alone.
+// What the last drawing put in the tables, so that printing shows that worksheet alone, and the seed
+// it was drawn from, when it can be drawn again.
 struct SchedaDisegnata {
     Int16 numeroCifre;
     Int16 ultimaOperazione;
+    std::optional<std::uint64_t> seme{};
 };
 
 struct Scheda {

@@ -215,6 +215,11 @@ void PaginaPdf::scartaLavoroIniziato() noexcept
     QFile::remove(m_percorso);
 }
 
+std::unique_ptr<Pagina> apriStampantePredefinita()
+{
+    return std::make_unique<PaginaStampante>();
+}
+
 std::unique_ptr<Pagina> apriFilePdf(const QString& percorso)
 {
     return std::make_unique<PaginaPdf>(percorso);

@@ -120,6 +120,8 @@ private:
     QPdfWriter m_pdf;
 };
 
+// The real page: the default CUPS printer. Throws ErroreRuntime(ErroreStampante) when there is none.
+std::unique_ptr<Pagina> apriStampantePredefinita();
 std::unique_ptr<Pagina> apriFilePdf(const QString& percorso);
 
 } // namespace restolino

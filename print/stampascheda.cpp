@@ -1,15 +1,17 @@
 #include "stampascheda.h"
 
 #include "errore.h"
-#include "paginaqt.h"
+
+#include <QLoggingCategory>
 
 #include <algorithm>
-#include <iostream>
 #include <optional>
 
 namespace restolino {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcStampa, "restolino.stampa")
 
 // The first of the page's fonts named exactly "Courier" or "Courier New", in the page's order.
 std::optional<std::string> scegliFont(Pagina& pagina)
@@ -106,8 +108,8 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
     }
     const SchedaDisegnata disegnata = *scheda.Disegnata;
 
-    // The message is shown once the page is gone, so that a failed job has been dropped by then.
-    const char* messaggio = nullptr;
+    enum class Esito { Stampata, FontMancante, Guasto };
+    Esito esito = Esito::Stampata;
     std::unique_ptr<Pagina> pagina;
     try {
         pagina = apri();
@@ -122,26 +124,29 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
             stampaPiePagina(*pagina, scheda);
             pagina->chiudiLavoro();
         } else {
-            messaggio = MessaggioFontMancante;
+            esito = Esito::FontMancante;
         }
     } catch (const ErroreRuntime& errore) {
-        std::cerr << "Restolino: stampa non riuscita: errore " << errore.numero() << ": " << errore.what()
-                  << '\n';
-        messaggio = MessaggioProblemaStampa;
+        qCWarning(lcStampa, "stampa non riuscita: errore %d: %s", errore.numero(), errore.what());
+        esito = Esito::Guasto;
     } catch (const std::exception& errore) {
-        std::cerr << "Restolino: stampa non riuscita: " << errore.what() << '\n';
-        messaggio = MessaggioProblemaStampa;
+        qCWarning(lcStampa, "stampa non riuscita: %s", errore.what());
+        esito = Esito::Guasto;
     }
-    if (pagina && messaggio == MessaggioProblemaStampa)
+    // The message is shown once the page is gone, so that a failed job has been dropped by then.
+    if (pagina && esito == Esito::Guasto)
         pagina->annullaLavoro();
     pagina.reset();
-    if (messaggio)
-        avvisa(messaggio);
-}
-
-std::unique_ptr<Pagina> apriStampantePredefinita()
-{
-    return std::make_unique<PaginaStampante>();
+    switch (esito) {
+    case Esito::Stampata:
+        break;
+    case Esito::FontMancante:
+        avvisa(MessaggioFontMancante);
+        break;
+    case Esito::Guasto:
+        avvisa(MessaggioProblemaStampa);
+        break;
+    }
 }
 
 } // namespace restolino

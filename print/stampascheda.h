@@ -25,14 +25,11 @@ inline constexpr const char* MessaggioProblemaStampa = "Problema di stampa nella
 // page is opened only when there is such a worksheet, and the job is ended only when the whole page
 // has been drawn. Every outcome other than a printed page is told through avvisa, once: no worksheet
 // yet, no Courier face among the page's fonts (nothing is sent), or any failure from opening the page
-// to ending the job (the job is aborted). Nothing of it ends the program, and the worksheet is only
-// read.
+// to ending the job (the job is aborted, and the cause goes to the log category restolino.stampa).
+// Nothing of it ends the program, and the worksheet is only read.
 void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& avvisa);
 
 // The title line and the second line of the header, at the font chosen by StampaScheda.
 void StampaIntestazione(Pagina& pagina, const Scheda& scheda);
-
-// The real page: the default CUPS printer. Throws ErroreRuntime(ErroreStampante) when there is none.
-std::unique_ptr<Pagina> apriStampantePredefinita();
 
 } // namespace restolino

@@ -3,6 +3,7 @@
 #include "errore.h"
 #include "icona.h"
 #include "messaggio.h"
+#include "versione.h"
 
 #include <QStyleFactory>
 
@@ -40,7 +41,7 @@ template <typename Azione> bool protetto(Azione&& azione)
 Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Restolino"));
-    setApplicationVersion(QStringLiteral("1.0.0"));
+    setApplicationVersion(QStringLiteral(RESTOLINO_VERSIONE));
     // The command buttons are drawn in their face colour, which the Fusion style honours everywhere.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(iconaRestolino());

@@ -3,12 +3,14 @@
 #include "controllato.h"
 #include "forma.h"
 
+#include <QApplication>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace restolino {
 
@@ -213,7 +215,23 @@ void Finestra::scarica()
     dimenticaIstanza();
     deleteLater();
     if (m_caricata && --s_caricate == 0)
-        QCoreApplication::quit();
+        QApplication::quit();
+}
+
+QSize Finestra::dimensioneCornice() const
+{
+    for (const QWidget* w : QApplication::topLevelWidgets()) {
+        if (w != this && w->isVisible() && qobject_cast<const Finestra*>(w))
+            return w->frameGeometry().size() - w->size();
+    }
+    return {0, 0};
+}
+
+QPoint posizioneCentrata(const QRect& disponibile, const QSize& cornice)
+{
+    const int x = disponibile.left() + (disponibile.width() - cornice.width()) / 2;
+    const int y = disponibile.top() + (disponibile.height() - cornice.height()) / 2;
+    return {std::max(x, disponibile.left()), std::max(y, disponibile.top())};
 }
 
 void Finestra::resizeEvent(QResizeEvent*)

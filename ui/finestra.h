@@ -28,11 +28,15 @@ public:
 
     int Count() const { return static_cast<int>(m_controlli.size()); }
     Controllo& controllo(int indice) const;
-    // The control with this name (and index, for an element of a control array).
+    // The control with this name (and index, for an element of a control array). A name that no
+    // control has, or a control of another kind than the one asked for, is an invalid call.
     Controllo& trova(const char* nome, int indice = -1) const;
     template <typename W> W* widget(const char* nome, int indice = -1) const
     {
-        return static_cast<W*>(trova(nome, indice).widget());
+        W* w = qobject_cast<W*>(trova(nome, indice).widget());
+        if (!w)
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+        return w;
     }
 
     float larghezzaInterna() const;
@@ -84,6 +88,10 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
+    // What the window manager's frame (title bar and borders) adds to a window's size, as it is on
+    // another shown window of the program; nothing when none is shown yet.
+    QSize dimensioneCornice() const;
+
 private:
     QWidget* crea(const DisegnoControllo& d, QWidget* contenitore);
 
@@ -93,6 +101,11 @@ private:
     bool m_inScaricamento = false;
     static int s_caricate;
 };
+
+// Where to put the top-left corner of a window's frame of size `cornice` to centre it in the screen's
+// available area; a frame larger than the area starts at the area's top-left, so that its title bar
+// and its buttons stay within reach.
+QPoint posizioneCentrata(const QRect& disponibile, const QSize& cornice);
 
 // A window with a single instance: created and loaded the first time it is named, forgotten when it
 // unloads, so that the next naming creates and loads a new one.

@@ -4,6 +4,7 @@
 #include "frminizio.h"
 #include "generatore.h"
 #include "messaggio.h"
+#include "paginaqt.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -51,7 +52,7 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
         setTabOrder(ordine[k - 1], ordine[k]);
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
-        move(schermo->availableGeometry().center() - rect().center());
+        move(posizioneCentrata(schermo->availableGeometry(), size() + dimensioneCornice()));
 }
 
 QLabel* Form1::etichetta(const char* nome, int i) const
@@ -146,19 +147,21 @@ void Form1::clickOpt10()
 void Form1::clickCommand1()
 {
     Scheda& s = scheda();
-    SorgenteCasuale& casuale = sorgenteCasuale();
     cmdStampa()->show();
     SvuotaCaselle();
-    svuotaCifreTesto();
-    casuale.riseminaDallOrologio();
+    DisegnaScheda(s, sorgenteCasuale());
+    mostraScheda(s);
+}
 
-    const Int16 ultima = s.UltimaOperazione;
+// Writes the worksheet just drawn into its slots; the slots beyond it stay empty.
+void Form1::mostraScheda(const Scheda& s)
+{
+    const Int16 ultima = s.Disegnata->ultimaOperazione;
+    const Int16 n = s.Disegnata->numeroCifre;
     for (Int16 i = 0; i <= ultima; ++i) {
         const int casella = i.valore();
         Label16(casella)->show();
         Label17(casella)->show();
-        GeneraOperazione(s, casuale, i);
-        const Int16 n = s.NumeroCifre.comeInt16();
         Label10(casella)->setText(testo(s.Dividendo(i)));
         Label9(casella)->setText(testo(testoNumero(s.Divisore(i))));
         Label11(casella)->setText(testo(s.Riga(i, 1)));
@@ -170,7 +173,6 @@ void Form1::clickCommand1()
             Label14(casella)->setText(testo(" " + testoNumero(s.Resto(i, 4))));
         Label18(casella)->setText(QString::number(s.Quoziente(i).valore()));
     }
-    s.Disegnata = SchedaDisegnata{s.NumeroCifre.comeInt16(), ultima};
 }
 
 void Form1::clickCmdStampa()

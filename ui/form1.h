@@ -48,6 +48,7 @@ private:
 
     void SvuotaCaselle();
     void svuotaCifreTesto();
+    void mostraScheda(const Scheda& s);
     void tornaAllInizio();
 
     void clickOpt1(Int16 indice);

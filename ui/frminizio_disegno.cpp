@@ -2,6 +2,8 @@
 
 #include "frminizio_disegno.h"
 
+#include "versione.h"
+
 namespace restolino {
 
 namespace {
@@ -106,7 +108,7 @@ std::vector<DisegnoControllo> disegnoInizio()
 const std::vector<const char*> impilamentoBanner{"Shape5",  "Shape3",  "Shape1", "Shape2",
                                                  "Label11", "Label10", "Label6"};
 
-const char* const testoVersione = "Ver. 1.0.0";
+const char* const testoVersione = "Ver. " RESTOLINO_VERSIONE;
 
 const std::vector<TestoDescrizione> testiDescrizione{
     {"Label1", "Programma per la stampa di schede con divisioni già eseguite:"},

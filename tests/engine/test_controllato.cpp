@@ -8,8 +8,14 @@
 #include <functional>
 #include <limits>
 #include <optional>
+#include <type_traits>
 
 using namespace restolino;
+
+// A floating-point value never becomes an Int16 unseen: it goes through daDouble.
+static_assert(!std::is_convertible_v<double, Int16> && !std::is_constructible_v<Int16, double>);
+static_assert(!std::is_convertible_v<float, Int16> && !std::is_constructible_v<Int16, float>);
+static_assert(std::is_convertible_v<int, Int16> && std::is_convertible_v<long long, Int16>);
 
 namespace {
 
@@ -53,6 +59,7 @@ INSTANTIATE_TEST_SUITE_P(
                     CasoInt16{"min", [] { return Int16(-32768); }, -32768, {}},
                     CasoInt16{"narrowAboveMax", [] { return Int16(32768); }, {}, overflow},
                     CasoInt16{"narrowBelowMin", [] { return Int16(-32769); }, {}, overflow},
+                    CasoInt16{"narrowHugeUnsigned", [] { return Int16(~0ULL); }, {}, overflow},
                     CasoInt16{"addToMax", [] { return Int16(32766) + 1; }, 32767, {}},
                     CasoInt16{"addPastMax", [] { return Int16(32767) + 1; }, {}, overflow},
                     CasoInt16{"subPastMin", [] { return Int16(-32768) - 1; }, {}, overflow},
@@ -70,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
                               [] { return Int16::daDouble(std::numeric_limits<double>::quiet_NaN()); },
                               {},
                               CodiceErrore::RisultatoNonValido}),
-    [](const testing::TestParamInfo<CasoInt16>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<CasoInt16>& caso) { return caso.param.nome; });
 
 TEST(TabellaControllata, AcceptsDeclaredRangeAndRejectsTheRest)
 {

@@ -2,6 +2,7 @@
 // and the distributions over many drawn exercises, stale entries, and reseeding.
 
 #include "generatore.h"
+#include "sorgentescritta.h"
 
 #include <gtest/gtest.h>
 
@@ -16,14 +17,14 @@ namespace {
 // The draws that produce a given divisor or digit: floor(r * 5) + 4 and floor(r * 10).
 float perDivisore(int d)
 {
-    return (d - 4) / 5.0f + 0.1f;
+    return static_cast<float>(d - 4) / 5.0f + 0.1f;
 }
 float perCifra(int c)
 {
-    return c / 10.0f + 0.05f;
+    return static_cast<float>(c) / 10.0f + 0.05f;
 }
 
-// What the worksheet window does before drawing a worksheet.
+// The settings and the emptied digit texts that a worksheet is drawn under.
 void preparaScheda(Scheda& s, int cifre, int ultima)
 {
     s.NumeroCifre = Int16(cifre);
@@ -34,10 +35,9 @@ void preparaScheda(Scheda& s, int cifre, int ultima)
 
 void disegnaScheda(Scheda& s, SorgenteCasuale& casuale, int cifre, int ultima)
 {
-    preparaScheda(s, cifre, ultima);
-    casuale.riseminaDallOrologio();
-    for (int i = 0; i <= ultima; ++i)
-        GeneraOperazione(s, casuale, i);
+    s.NumeroCifre = Int16(cifre);
+    s.UltimaOperazione = ultima;
+    DisegnaScheda(s, casuale);
 }
 
 struct Esempio {
@@ -111,7 +111,7 @@ INSTANTIATE_TEST_SUITE_P(
                 1134},
         Esempio{"72by5", 2, 5, {5}, {7, 2}, " 7 2", {7, 22}, {2, 2}, {" 2 2", " 2"}, 14},
         Esempio{"604by5", 3, 5, {}, {6, 0, 4}, " 6 0 4", {6, 10, 4}, {1, 0, 4}, {" 1 0", " 0 4", " 4"}, 120}),
-    [](const testing::TestParamInfo<Esempio>& info) { return info.param.nome; });
+    [](const testing::TestParamInfo<Esempio>& caso) { return caso.param.nome; });
 
 // Pearson's chi-square statistic of observed counts against equal expected counts.
 template <std::size_t N> double chiQuadro(const std::array<long, N>& conteggi)
@@ -122,7 +122,7 @@ template <std::size_t N> double chiQuadro(const std::array<long, N>& conteggi)
     const double atteso = static_cast<double>(totale) / N;
     double chi = 0;
     for (long c : conteggi)
-        chi += (c - atteso) * (c - atteso) / atteso;
+        chi += (static_cast<double>(c) - atteso) * (static_cast<double>(c) - atteso) / atteso;
     return chi;
 }
 
@@ -193,8 +193,8 @@ TEST_P(InvariantiSuMoltiEsercizi, HoldForEveryExerciseAndDistributionsAreUniform
 }
 
 INSTANTIATE_TEST_SUITE_P(Cifre, InvariantiSuMoltiEsercizi, testing::Values(2, 3, 4),
-                         [](const testing::TestParamInfo<int>& info) {
-                             return std::to_string(info.param) + "cifre";
+                         [](const testing::TestParamInfo<int>& caso) {
+                             return std::to_string(caso.param) + "cifre";
                          });
 
 TEST(VociVecchie, ShorterWorksheetLeavesLaterExercisesUntouched)
@@ -245,6 +245,66 @@ TEST(Risemina, TwoReseedsInARowGiveDifferentWorksheets)
     for (int i = 0; i <= 19; ++i)
         uguali += s.Dividendo(i) == prima.Dividendo(i) && s.Divisore(i) == prima.Divisore(i);
     EXPECT_LT(uguali, 20);
+}
+
+// The whole drawing: one reseed, exercises 0 to UltimaOperazione from the first draws on, and the
+// record of what was drawn.
+TEST(DisegnaScheda, ReseedsOnceAndRecordsWhatItDrew)
+{
+    std::vector<float> estrazioni;
+    for (int i = 0; i < 10; ++i)
+        estrazioni.insert(estrazioni.end(), {perDivisore(4), perCifra(9), perCifra(i % 10)});
+    SorgenteScritta casuale(estrazioni);
+    Scheda s;
+    disegnaScheda(s, casuale, 2, 9);
+
+    EXPECT_EQ(casuale.risemine(), 1);
+    EXPECT_EQ(casuale.consumati(), estrazioni.size());
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(s.Dividendo(i), " 9 " + std::to_string(i));
+    EXPECT_EQ(s.Dividendo(10), "") << "nothing beyond the last exercise";
+    ASSERT_TRUE(s.Disegnata.has_value());
+    EXPECT_EQ(s.Disegnata->numeroCifre, Int16(2));
+    EXPECT_EQ(s.Disegnata->ultimaOperazione, Int16(9));
+    EXPECT_FALSE(s.Disegnata->seme.has_value()) << "a scripted source cannot be drawn again";
+}
+
+// The fault the routine exists for: without emptying the digit texts, two digits after four gave the
+// dividend " 6 5 2 3" and a four-digit quotient.
+TEST(DisegnaScheda, TwoDigitsAfterFourGiveTwoDigitDividends)
+{
+    SorgentePredefinita casuale(3u);
+    Scheda s;
+    disegnaScheda(s, casuale, 4, 19);
+    disegnaScheda(s, casuale, 2, 19);
+    for (int i = 0; i <= 19; ++i) {
+        EXPECT_EQ(s.Dividendo(i).size(), 4u) << s.Dividendo(i);
+        EXPECT_LT(s.Quoziente(i).valore(), 25);
+    }
+}
+
+// A worksheet drawn from the clock records its seed, and that seed alone draws it again.
+TEST(DisegnaScheda, TheRecordedSeedDrawsTheSameWorksheet)
+{
+    for (int cifre : {2, 3, 4}) {
+        SorgentePredefinita casuale;
+        Scheda s;
+        disegnaScheda(s, casuale, cifre, 19);
+        ASSERT_TRUE(s.Disegnata->seme.has_value());
+        EXPECT_LE(*s.Disegnata->seme, SorgentePredefinita::SemeMassimo);
+
+        Scheda copia;
+        copia.NumeroCifre = Int16(cifre);
+        copia.UltimaOperazione = 19;
+        DisegnaScheda(copia, *s.Disegnata->seme);
+        for (int i = 0; i <= 19; ++i) {
+            EXPECT_EQ(copia.Dividendo(i), s.Dividendo(i));
+            EXPECT_EQ(copia.Divisore(i), s.Divisore(i));
+            for (int k = 1; k <= cifre; ++k)
+                EXPECT_EQ(copia.Riga(i, k), s.Riga(i, k));
+        }
+        EXPECT_EQ(copia.Disegnata->seme, s.Disegnata->seme);
+    }
 }
 
 TEST(StatoIniziale, EveryTableStartsEmpty)

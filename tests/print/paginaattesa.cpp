@@ -1,6 +1,5 @@
 #include "paginaattesa.h"
 
-#include "casuale.h"
 #include "generatore.h"
 
 #include <QTest>
@@ -32,11 +31,7 @@ void disegna(Scheda& s, int cifre, int ultima, std::uint64_t seme)
 {
     s.NumeroCifre = Int16(cifre);
     s.UltimaOperazione = ultima;
-    for (int k = 1; k <= 4; ++k)
-        s.CifraTesto(k).clear();
-    SorgentePredefinita casuale(seme);
-    for (int i = 0; i <= ultima; ++i)
-        GeneraOperazione(s, casuale, i);
+    DisegnaScheda(s, seme);
 }
 
 } // namespace
@@ -74,7 +69,6 @@ Scheda schedaDisegnata(int cifre, int ultima)
     Scheda s;
     disegna(s, 4, 19, 1);
     disegna(s, cifre, ultima, 2);
-    s.Disegnata = SchedaDisegnata{cifre, ultima};
     return s;
 }
 

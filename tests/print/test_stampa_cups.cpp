@@ -6,33 +6,22 @@
 // layout puts it on the sheet), and a queue that refuses jobs (a printing problem, no job).
 
 #include "errore.h"
+#include "lavoricups.h"
 #include "paginaattesa.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
 #include "stampascheda.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDatabase>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <QtTest>
 
-#include <cups/cups.h>
-
 using namespace restolino;
+using namespace restolino::prova;
 
 namespace {
-
-// Jobs the server knows of on any queue: which = CUPS_WHICHJOBS_ALL or CUPS_WHICHJOBS_ACTIVE.
-int lavori(int which)
-{
-    cups_job_t* elenco = nullptr;
-    const int numero = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, which);
-    cupsFreeJobs(numero, elenco);
-    return numero;
-}
 
 // Forwards to the real printer page and fails at one call, as a printer may.
 class PaginaCheSiGuasta final : public Pagina {
@@ -85,7 +74,7 @@ void TestStampaCups::initTestCase()
     m_pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
     if (m_pdf.isEmpty())
         QSKIP("needs the private cupsd that cups_e2e.sh starts");
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+    QCOMPARE(lavoriCups(), 0);
 }
 
 void TestStampaCups::fontDellaStampante()
@@ -109,7 +98,7 @@ void TestStampaCups::fontDellaStampante()
         QCOMPARE(elenco, attesi);
     }
     // A page that was only asked for its fonts sends nothing.
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+    QCOMPARE(lavoriCups(), 0);
 }
 
 void TestStampaCups::lavoroInterrotto()
@@ -121,7 +110,7 @@ void TestStampaCups::lavoroInterrotto()
                  [&](const std::string& m) { avvisi << QString::fromStdString(m); });
 
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 0);
+    QCOMPARE(lavoriCups(), 0);
 }
 
 void TestStampaCups::paginaStampata()
@@ -133,12 +122,8 @@ void TestStampaCups::paginaStampata()
                  [&](const std::string& m) { avvisi << QString::fromStdString(m); });
 
     QCOMPARE(avvisi, QStringList());
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 1);
-    QElapsedTimer attesa;
-    attesa.start();
-    while (lavori(CUPS_WHICHJOBS_ACTIVE) > 0 && attesa.elapsed() < 30000)
-        QThread::msleep(20);
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ACTIVE), 0);
+    QCOMPARE(lavoriCups(), 1);
+    QCOMPARE(attendiFineLavori(), 0);
 
     const LetturaPdf lettura = leggiParole(m_pdf);
     QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
@@ -160,7 +145,7 @@ void TestStampaCups::codaCheRifiuta()
 
     QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {coda}), 0);
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
-    QCOMPARE(lavori(CUPS_WHICHJOBS_ALL), 1);
+    QCOMPARE(lavoriCups(), 1);
 }
 
 QTEST_MAIN(TestStampaCups)

@@ -3,7 +3,9 @@
 // program, sends a half page or touches the worksheet.
 
 #include "paginaattesa.h"
+#include "paginaqt.h"
 #include "paginaregistrata.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
 #include <QPrinterInfo>
@@ -17,19 +19,6 @@ using namespace restolino;
 namespace {
 
 const QString ProblemaDiStampa = QStringLiteral("Problema di stampa nella stampante utilizzata.");
-
-struct Stampa {
-    RegistroPagina registro;
-    QStringList avvisi;
-
-    Stampa(const Scheda& scheda, std::vector<std::string> font, int chiamataCheFallisce = 0)
-    {
-        registro.font = std::move(font);
-        registro.chiamataCheFallisce = chiamataCheFallisce;
-        StampaScheda(scheda, registro.apritore(),
-                     [this](const std::string& m) { avvisi << QString::fromStdString(m); });
-    }
-};
 
 } // namespace
 

@@ -4,27 +4,12 @@
 
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
 #include <QtTest>
 
 using namespace restolino;
-
-namespace {
-
-struct Stampa {
-    RegistroPagina registro;
-    QStringList avvisi;
-
-    explicit Stampa(const Scheda& scheda, std::vector<std::string> font = {"Courier"})
-    {
-        registro.font = std::move(font);
-        StampaScheda(scheda, registro.apritore(),
-                     [this](const std::string& m) { avvisi << QString::fromStdString(m); });
-    }
-};
-
-} // namespace
 
 class TestStampaScheda : public QObject {
     Q_OBJECT

@@ -3,8 +3,11 @@
 // Small helpers shared by the window tests.
 
 #include "applicazione.h"
+#include "casuale.h"
 #include "form1.h"
 #include "frminizio.h"
+#include "messaggio.h"
+#include "scheda.h"
 
 #include <QCoreApplication>
 #include <QRadioButton>
@@ -41,14 +44,20 @@ inline void eliminaFinestreScaricate()
     QCoreApplication::processEvents();
 }
 
-// Unloads the worksheet window and hides the intro window, as a fresh start for the next test.
-inline void ripristinaFinestre()
+// A fresh start for the next test, so that every test runs alone and in any order: the worksheet
+// window unloaded, the intro window hidden, the worksheet and its settings as at program start, and
+// the messages, the printer and the random source back to the program's own.
+inline void ripristinaProgramma()
 {
     if (Form1::caricata())
         Form1::caricata()->scarica();
     if (frmInizio::caricata())
         frmInizio::caricata()->hide();
     eliminaFinestreScaricate();
+    scheda() = Scheda{};
+    intercettaMessaggi({});
+    Form1::impostaApriPagina({});
+    impostaSorgenteCasuale(nullptr);
 }
 
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the

@@ -29,6 +29,7 @@ class TestErrori : public QObject {
     Q_OBJECT
 
 private slots:
+    void cleanup() { ripristinaProgramma(); }
     void programMessageBoxHasTitleTextAndOkOnly()
     {
         QString titolo, testo;
@@ -62,8 +63,6 @@ private slots:
         f.mostra();
         const int uscita = eseguiFinoAllaFine([&] { clicca(f.Command1()); });
 
-        impostaSorgenteCasuale(nullptr);
-        intercettaMessaggi({});
         QCOMPARE(uscita, Applicazione::UscitaPerErrore);
         QCOMPARE(messaggi, QStringList{testoErroreRuntime(6, QStringLiteral("Overflow"))});
         QVERIFY(messaggi[0].contains(QStringLiteral(" 6:")));

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <functional>
 #include <map>
 
 using namespace restolino;
@@ -69,7 +70,7 @@ private slots:
 
     void cleanup()
     {
-        ripristinaFinestre();
+        ripristinaProgramma();
         f = nullptr;
     }
 
@@ -306,6 +307,56 @@ private slots:
         clicca(f->Opt5());
         QVERIFY(f->Opt5()->isChecked() && !f->Opt10()->isChecked());
         QVERIFY(f->Opt1(1)->isChecked());
+    }
+
+    void lookupOfAnotherKindOrAnUnknownNameIsAnInvalidCall_data()
+    {
+        QTest::addColumn<std::function<void()>>("chiamata");
+        QTest::newRow("a label asked for as a button")
+            << std::function<void()>([this] { f->widget<QPushButton>("Label10", 0); });
+        QTest::newRow("a frame asked for as a label")
+            << std::function<void()>([this] { f->widget<QLabel>("Frame2"); });
+        QTest::newRow("no such control") << std::function<void()>([this] { f->widget<QLabel>("Label99"); });
+        QTest::newRow("index past the array")
+            << std::function<void()>([this] { f->widget<QLabel>("Label10", 20); });
+    }
+
+    void lookupOfAnotherKindOrAnUnknownNameIsAnInvalidCall()
+    {
+        QFETCH(std::function<void()>, chiamata);
+        try {
+            chiamata();
+            QFAIL("no run-time error");
+        } catch (const ErroreRuntime& e) {
+            QCOMPARE(e.codice(), CodiceErrore::ChiamataNonValida);
+        }
+        QVERIFY(f->widget<QLabel>("Label10", 0) == f->Label10(0));
+    }
+
+    void frameIsCentredAndNeverStartsOffTheScreen_data()
+    {
+        QTest::addColumn<QRect>("disponibile");
+        QTest::addColumn<QSize>("cornice");
+        QTest::addColumn<QPoint>("atteso");
+        // The worksheet window with a 30 px title bar and 1 px borders.
+        QTest::newRow("fits: the frame, title bar included, is centred")
+            << QRect(0, 0, 1280, 1024) << QSize(810, 604) << QPoint(235, 210);
+        QTest::newRow("an area below a top panel")
+            << QRect(0, 40, 1280, 984) << QSize(810, 604) << QPoint(235, 230);
+        QTest::newRow("wider than the screen")
+            << QRect(0, 0, 1280, 1024) << QSize(2424, 604) << QPoint(0, 210);
+        QTest::newRow("larger than the screen at scale 3")
+            << QRect(0, 0, 1280, 1024) << QSize(2426, 1779) << QPoint(0, 0);
+        QTest::newRow("larger than a second screen to the right")
+            << QRect(1280, 24, 1024, 744) << QSize(2426, 1779) << QPoint(1280, 24);
+    }
+
+    void frameIsCentredAndNeverStartsOffTheScreen()
+    {
+        QFETCH(QRect, disponibile);
+        QFETCH(QSize, cornice);
+        QFETCH(QPoint, atteso);
+        QCOMPARE(posizioneCentrata(disponibile, cornice), atteso);
     }
 };
 

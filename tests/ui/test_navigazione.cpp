@@ -45,7 +45,7 @@ class TestNavigazione : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ripristinaFinestre(); }
+    void cleanup() { ripristinaProgramma(); }
 
     void startShowsOnlyTheIntroWindowWithItsTexts()
     {
@@ -152,7 +152,7 @@ private slots:
         QCOMPARE(f->Posizioni()[0].larghezza, 11475.0f / 12120.0f);
     }
 
-    // Last: these end the event loop.
+    // These end the event loop, which the next test starts again.
     void esciOrClosingTheIntroWindowEndsTheProgram_data()
     {
         QTest::addColumn<bool>("perChiusura");

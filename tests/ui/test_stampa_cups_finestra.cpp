@@ -4,33 +4,18 @@
 // tests/print/cups_e2e.sh, which starts a private cupsd whose default queue writes each job as a PDF
 // into RESTOLINO_CUPS_PDF; run alone, it skips.
 
+#include "lavoricups.h"
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
 #include "supporto.h"
 
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QThread>
-
-#include <cups/cups.h>
 
 using namespace restolino;
 using namespace restolino::prova;
-
-namespace {
-
-int lavoriAttivi()
-{
-    cups_job_t* elenco = nullptr;
-    const int numero = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, CUPS_WHICHJOBS_ACTIVE);
-    cupsFreeJobs(numero, elenco);
-    return numero;
-}
-
-} // namespace
 
 class TestStampaCupsFinestra : public QObject {
     Q_OBJECT
@@ -55,11 +40,7 @@ private slots:
         clicca(f->cmdStampa());
         QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
 
-        QElapsedTimer attesa;
-        attesa.start();
-        while (lavoriAttivi() > 0 && attesa.elapsed() < 30000)
-            QThread::msleep(20);
-        QCOMPARE(lavoriAttivi(), 0);
+        QCOMPARE(attendiFineLavori(), 0);
 
         // The expected page is built from the engine's numbers; first make sure it is what the window shows.
         const std::vector<RigaAttesa> attese = paginaAttesa(scheda(), 10, 3);
@@ -78,8 +59,7 @@ private slots:
         QCOMPARE(lettura.pagine, 1);
         const QString problemi = confrontaParole(attese, lettura.parole, OrigineAreaStampabile);
         QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
-        intercettaMessaggi({});
-        ripristinaFinestre();
+        ripristinaProgramma();
     }
 };
 

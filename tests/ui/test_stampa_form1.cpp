@@ -96,14 +96,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
 
-    void cleanup()
-    {
-        Form1::impostaApriPagina({});
-        intercettaMessaggi({});
-        ripristinaFinestre();
-    }
+    void cleanup() { ripristinaProgramma(); }
 
-    // First: no worksheet has been drawn yet in this run.
+    // No worksheet has been drawn yet in this run.
     void stampaBeforeAnyVisualizzaSendsNothing()
     {
         clicca(f->Opt1(1));

@@ -1,0 +1,40 @@
+#include "lavoricups.h"
+
+#include <cups/cups.h>
+
+#include <chrono>
+#include <thread>
+
+namespace restolino::prova {
+
+namespace {
+
+int lavori(int quali)
+{
+    cups_job_t* elenco = nullptr;
+    const int numero = cupsGetJobs2(CUPS_HTTP_DEFAULT, &elenco, nullptr, 0, quali);
+    cupsFreeJobs(numero, elenco);
+    return numero;
+}
+
+} // namespace
+
+int lavoriCups()
+{
+    return lavori(CUPS_WHICHJOBS_ALL);
+}
+
+int lavoriCupsAttivi()
+{
+    return lavori(CUPS_WHICHJOBS_ACTIVE);
+}
+
+int attendiFineLavori()
+{
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (lavoriCupsAttivi() > 0 && std::chrono::steady_clock::now() < limite)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    return lavoriCupsAttivi();
+}
+
+} // namespace restolino::prova

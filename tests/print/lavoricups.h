@@ -1,0 +1,14 @@
+#pragma once
+
+// The jobs of the CUPS server the tests print on (the private cupsd of cups_e2e.sh).
+
+namespace restolino::prova {
+
+// Jobs the server knows of on any queue: every job, or the active ones only.
+int lavoriCups();
+int lavoriCupsAttivi();
+
+// Waits up to 30 s for the active jobs to end; returns how many are left.
+int attendiFineLavori();
+
+} // namespace restolino::prova

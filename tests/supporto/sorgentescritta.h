@@ -1,0 +1,26 @@
+#pragma once
+
+#include "casuale.h"
+
+#include <vector>
+
+namespace restolino {
+
+// Returns a given sequence of values, for tests; reseeding changes nothing. Running past the end of
+// the script is a test fault and throws std::out_of_range.
+class SorgenteScritta final : public SorgenteCasuale {
+public:
+    explicit SorgenteScritta(std::vector<float> valori) : m_valori(std::move(valori)) {}
+    void riseminaDallOrologio() override { ++m_risemine; }
+    float prossimo() override;
+
+    std::size_t consumati() const { return m_prossimo; }
+    int risemine() const { return m_risemine; }
+
+private:
+    std::vector<float> m_valori;
+    std::size_t m_prossimo = 0;
+    int m_risemine = 0;
+};
+
+} // namespace restolino

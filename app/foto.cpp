@@ -63,8 +63,8 @@ int main(int argc, char** argv)
     const QString pdf = cartella.filePath(QStringLiteral("5-page.pdf"));
     StampaScheda(
         restolino::scheda(), [&] { return std::make_unique<PaginaPdf>(pdf); },
-        [&](const std::string& messaggio) {
-            std::fprintf(stderr, "%s\n", messaggio.c_str());
+        [&](const Avviso& avviso) {
+            std::fprintf(stderr, "%s %s\n", avviso.testo.c_str(), avviso.causa.c_str());
             ok = false;
         });
     if (ok)

@@ -1,10 +1,13 @@
 #include "applicazione.h"
 
+#include "attesastampa.h"
 #include "errore.h"
 #include "icona.h"
 #include "messaggio.h"
 #include "versione.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QStyleFactory>
 
 namespace restolino {
@@ -45,6 +48,11 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
     // The command buttons are drawn in their face colour, which the Fusion style honours everywhere.
     setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
     setWindowIcon(iconaRestolino());
+    // Qt's own dialogs (print, preview) in Italian like the rest of the program.
+    if (m_traduzioneQt.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_traduzioneQt);
+    installaAttesaConFinestra();
     // The program ends when its last window unloads, not when the last one is merely hidden.
     setQuitOnLastWindowClosed(false);
 }

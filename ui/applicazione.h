@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 
@@ -17,6 +18,9 @@ public:
     bool notify(QObject* destinatario, QEvent* evento) override;
 
     static constexpr int UscitaPerErrore = 1;
+
+private:
+    QTranslator m_traduzioneQt;
 };
 
 // Runs one event handler of a window; a failure it lets through ends the program as above.

@@ -10,6 +10,7 @@
 #include "paginaattesa.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
 #include <QFile>
@@ -38,6 +39,7 @@ public:
     void impostaX(double twips) override { conta(), m_vera->impostaX(twips); }
     void impostaY(double twips) override { conta(), m_vera->impostaY(twips); }
     void stampa(const std::string& testo) override { conta(), m_vera->stampa(testo); }
+    void nuovaPagina() override { conta(), m_vera->nuovaPagina(); }
     void chiudiLavoro() override { conta(), m_vera->chiudiLavoro(); }
     void annullaLavoro() noexcept override { m_vera->annullaLavoro(); }
 
@@ -106,8 +108,7 @@ void TestStampaCups::lavoroInterrotto()
     QStringList avvisi;
     const auto apri = [] { return std::make_unique<PaginaCheSiGuasta>(apriStampantePredefinita(), 60); };
 
-    StampaScheda(schedaDisegnata(3, 9), apri,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(schedaDisegnata(3, 9), apri, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
     QCOMPARE(lavoriCups(), 0);
@@ -118,8 +119,7 @@ void TestStampaCups::paginaStampata()
     const Scheda scheda = schedaDisegnata(3, 9);
     QStringList avvisi;
 
-    StampaScheda(scheda, apriStampantePredefinita,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(scheda, apriStampantePredefinita, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList());
     QCOMPARE(lavoriCups(), 1);
@@ -140,8 +140,7 @@ void TestStampaCups::codaCheRifiuta()
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {coda}), 0);
     QStringList avvisi;
 
-    StampaScheda(schedaDisegnata(2, 9), apriStampantePredefinita,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(schedaDisegnata(2, 9), apriStampantePredefinita, raccogliAvvisi(avvisi));
 
     QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {coda}), 0);
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});

@@ -4,6 +4,7 @@
 #include "paginaattesa.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
 #include <QFile>
@@ -40,8 +41,7 @@ void TestStampaPdf::paginaNelPdf()
     QStringList avvisi;
 
     StampaScheda(
-        scheda, [&] { return apriFilePdf(pdf); },
-        [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+        scheda, [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList());
     const LetturaPdf lettura = leggiParole(pdf);
@@ -69,8 +69,7 @@ void TestStampaPdf::fileNonScrivibile()
     QStringList avvisi;
 
     StampaScheda(
-        schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); },
-        [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+        schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
     QVERIFY(!QFile::exists(pdf));

@@ -55,7 +55,7 @@ inline void ripristinaProgramma()
         frmInizio::caricata()->hide();
     eliminaFinestreScaricate();
     scheda() = Scheda{};
-    intercettaMessaggi({});
+    ripristinaMessaggi();
     Form1::impostaApriPagina({});
     impostaSorgenteCasuale(nullptr);
 }

@@ -37,3 +37,14 @@ restolino_build() {
     cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build" &&
         cmake --build "$RESTOLINO_ROOT/build" -j "$(nproc)"
 }
+
+# Builds the Debian package in build/pacchetto and leaves it as build/restolino_<version>_<arch>.deb.
+restolino_package() {
+    local dir="$RESTOLINO_ROOT/build/pacchetto"
+    rm -f "$RESTOLINO_ROOT"/build/restolino_*.deb
+    cmake -S "$RESTOLINO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+        -DBUILD_TESTING=OFF -DRESTOLINO_BENCHMARKS=OFF &&
+        cmake --build "$dir" -j "$(nproc)" &&
+        (cd "$dir" && cpack -G DEB -B "$RESTOLINO_ROOT/build") &&
+        rm -rf "$RESTOLINO_ROOT/build/_CPack_Packages"
+}

@@ -23,6 +23,9 @@ private:
     QTranslator m_traduzioneQt;
 };
 
+// The program's palette: every colour of every group from the standard palette of `stile`.
+QPalette tavolozzaPropria(const QStyle& stile);
+
 // Runs one event handler of a window; a failure it lets through ends the program as above.
 void eseguiGestore(const std::function<void()>& gestore);
 

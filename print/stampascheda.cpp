@@ -14,8 +14,9 @@ Q_LOGGING_CATEGORY(lcStampa, "restolino.stampa")
 // What to tell when no face passes the font check, or the one that does cannot draw the page.
 constexpr const char* CausaFontMancante =
     "Né la stampante né il computer hanno un font che si chiami esattamente \"Courier\" o \"Courier "
-    "New\" e sappia disegnare le cifre. Su Debian lo dà il pacchetto texlive-fonts-recommended; "
-    "oppure, con Ctrl+P, si può salvare la scheda in PDF, che ha sempre il suo Courier.";
+    "New\" e sappia disegnare le cifre. Su Debian basta il pacchetto fonts-urw-base35, a cui Restolino "
+    "dà il nome Courier; oppure, con Ctrl+P, si può salvare la scheda in PDF, che ha sempre il suo "
+    "Courier.";
 
 // The first of the page's fonts named exactly "Courier" or "Courier New", in the page's order.
 std::optional<std::string> scegliFont(Pagina& pagina)

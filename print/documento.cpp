@@ -8,10 +8,10 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QRawFont>
 
 #include <algorithm>
 #include <map>
+#include <set>
 
 namespace restolino {
 
@@ -156,22 +156,25 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte)
 
 void verificaGlifi(const Documento& documento)
 {
-    std::map<QString, QString> caratteriPerFont;
+    std::map<QString, std::set<char16_t>> caratteriPerFont;
     for (const PaginaDiTesti& pagina : documento) {
-        for (const TestoPagina& t : pagina)
-            caratteriPerFont[t.font] += t.testo;
+        for (const TestoPagina& t : pagina) {
+            auto& caratteri = caratteriPerFont[t.font];
+            for (QChar c : t.testo) {
+                if (!c.isSpace())
+                    caratteri.insert(c.unicode());
+            }
+        }
     }
-    for (const auto& [font, testi] : caratteriPerFont) {
-        TestoPagina prova{font, 12, 0, 0, {}};
-        const QRawFont faccia = QRawFont::fromFont(carattere(prova));
-        for (QChar c : testi) {
-            if (c.isSpace())
-                continue;
-            if (!faccia.isValid() || !faccia.supportsCharacter(c))
+    for (const auto& [font, caratteri] : caratteriPerFont) {
+        // The face fontconfig gives for the name; with no fonts at all it has no glyph for anything.
+        const QFontMetricsF metriche(carattere({font, 12, 0, 0, {}}));
+        for (char16_t c : caratteri) {
+            if (!metriche.inFont(QChar(c)))
                 throw ErroreStampa(ErroreStampa::Tipo::FontSenzaCifre,
                                    "Il font \"" + font.toStdString() +
                                        "\" di questo computer non sa disegnare \"" +
-                                       QString(c).toStdString() + "\".");
+                                       QString(QChar(c)).toStdString() + "\".");
         }
     }
 }

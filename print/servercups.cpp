@@ -11,6 +11,7 @@
 
 #include <cups/cups.h>
 #include <cups/ppd.h>
+#include <sys/mman.h>
 #include <unistd.h>
 
 // libcups marks its PPD calls deprecated, yet they are the only way to read a queue's resident fonts
@@ -27,6 +28,12 @@ std::atomic<long long> limiteMillisecondi{15000};
 [[noreturn]] void guasto(const std::string& causa)
 {
     throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
+}
+
+std::string secondi(long long millisecondi)
+{
+    const long long n = std::max(1LL, (millisecondi + 500) / 1000);
+    return n == 1 ? "1 secondo" : std::to_string(n) + " secondi";
 }
 
 // One connection to the print server, whose every wait is bounded: libcups calls back every tenth
@@ -52,6 +59,7 @@ public:
     Connessione& operator=(const Connessione&) = delete;
 
     http_t* http() const { return m_http; }
+    bool scaduto() const { return m_scaduto; }
     Avanzamento& avanzamento() const { return m_avanzamento; }
 
     // Before each call: the server's silence is counted from here.
@@ -72,8 +80,8 @@ public:
     {
         verificaAnnullato();
         if (m_scaduto)
-            guasto("il servizio di stampa non ha risposto entro " +
-                   std::to_string(limiteMillisecondi.load() / 1000) + " secondi (" + cosa + ")");
+            guasto("il servizio di stampa non ha risposto entro " + secondi(limiteMillisecondi.load()) +
+                   " (" + cosa + ")");
         guasto(cosa + " (" + cupsLastErrorString() + ")");
     }
 
@@ -116,30 +124,44 @@ Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
     cups_dest_t* d = cupsGetNamedDest(c.http(), nome.empty() ? nullptr : coda.c_str(),
                                       istanza.empty() ? nullptr : istanza.c_str());
     if (!d) {
+        const std::string cosa =
+            nome.empty() ? "ricerca della stampante predefinita" : "ricerca della stampante " + nome;
         c.verificaAnnullato();
+        if (c.scaduto())
+            c.fallita(cosa);
         const ipp_status_t stato = cupsLastError();
         if (nome.empty() && (stato == IPP_STATUS_OK || stato == IPP_STATUS_ERROR_NOT_FOUND))
             guasto("non c'è una stampante predefinita");
         if (stato == IPP_STATUS_ERROR_NOT_FOUND)
             guasto("la stampante \"" + nome + "\" non esiste");
-        c.fallita(nome.empty() ? "ricerca della stampante predefinita" : "ricerca della stampante " + nome);
+        c.fallita(cosa);
     }
     return Destinazione(d, liberaDestinazione);
 }
 
-// The fonts and the default paper from the queue's PPD; a queue without one keeps neither.
+// The fonts and the default paper from the queue's PPD; a queue without one keeps neither. The PPD is
+// read into memory, not into a file under TMPDIR, so that a full or missing spool folder does not
+// stop the printing.
 void leggiPpd(Connessione& c, const cups_dest_t& d, CodaCups& coda)
 {
+    const int memoria = memfd_create("restolino-ppd", MFD_CLOEXEC);
+    if (memoria < 0)
+        guasto("impossibile leggere il PPD di " + coda.nome + " (memoria esaurita)");
+    struct Chiudi {
+        int fd;
+        ~Chiudi() { close(fd); }
+    } chiudi{memoria};
+
     c.riparti();
-    char percorso[1024] = "";
-    time_t modificato = 0;
-    const http_status_t stato = cupsGetPPD3(c.http(), d.name, &modificato, percorso, sizeof percorso);
+    const std::string risorsa = std::string("/printers/") + d.name + ".ppd";
+    const http_status_t stato = cupsGetFd(c.http(), risorsa.c_str(), memoria);
     if (stato == HTTP_STATUS_NOT_FOUND)
         return;
     if (stato != HTTP_STATUS_OK)
         c.fallita("lettura del PPD di " + coda.nome);
-    ppd_file_t* ppd = ppdOpenFile(percorso);
-    unlink(percorso);
+    if (lseek(memoria, 0, SEEK_SET) != 0)
+        guasto("il PPD di " + coda.nome + " è illeggibile");
+    ppd_file_t* ppd = ppdOpenFd(memoria);
     if (!ppd)
         guasto("il PPD di " + coda.nome + " è illeggibile");
     coda.fontResidenti.assign(ppd->fonts, ppd->fonts + ppd->num_fonts);
@@ -231,6 +253,8 @@ void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const Opzio
         cupsFreeOptions(numero, elenco);
         if (lavoro == 0) {
             c.verificaAnnullato();
+            if (c.scaduto())
+                c.fallita("la stampante " + coda + " non ha accolto il lavoro");
             switch (cupsLastError()) {
             case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
                 guasto("la stampante " + coda + " non accetta lavori");

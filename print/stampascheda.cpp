@@ -140,7 +140,10 @@ void stampaLavoro(const std::vector<PaginaDaStampare>& pagine, const ApriPagina&
             avviso = Avviso{MessaggioFontMancante, CausaFontMancante};
         }
     } catch (const ErroreStampa& errore) {
-        qCWarning(lcStampa, "stampa non riuscita: %s", errore.what());
+        if (errore.tipo() == ErroreStampa::Tipo::Annullato)
+            qCInfo(lcStampa, "stampa annullata");
+        else
+            qCWarning(lcStampa, "stampa non riuscita: %s", errore.what());
         guasto = true;
         switch (errore.tipo()) {
         case ErroreStampa::Tipo::Guasto:

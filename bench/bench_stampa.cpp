@@ -1,10 +1,11 @@
 // Time from pressing "STAMPA" to a finished page: the page routine into a PDF file for the fullest
-// worksheet (20 exercises of 4 digits), file written and closed; and, for comparison, the routine alone
-// into the recording page.
+// worksheet (20 exercises of 4 digits), file written and closed; a class set of 30 worksheets into one
+// PDF of 60 pages; and, for comparison, the routine alone into the recording page.
 
 #include "generatore.h"
 #include "paginaqt.h"
 #include "paginaregistrata.h"
+#include "serie.h"
 #include "stampascheda.h"
 
 #include <QGuiApplication>
@@ -45,6 +46,21 @@ static void StampaSchedaPdf(benchmark::State& state)
             scheda, [&] { return apriFilePdf(pdf); }, avvisoInatteso);
 }
 BENCHMARK(StampaSchedaPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A class set: 30 different worksheets of 20 exercises of 4 digits, each drawn from a seed of its own,
+// as 60 pages (pupil page, then solutions page) laid out into one PDF file.
+static void Classe30SchedePdf(benchmark::State& state)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
+    SorgentePredefinita casuale(9);
+    for (auto _ : state) {
+        const std::vector<SchedaDaStampare> serie = serieDiSchede(schedaDelCodice({4, 20, 1}), 30, casuale);
+        StampaFogli(
+            fogliDellaSerie(serie, true, true), [&] { return apriFilePdf(pdf); }, avvisoInatteso);
+    }
+}
+BENCHMARK(Classe30SchedePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 static void StampaSchedaRegistrata(benchmark::State& state)
 {

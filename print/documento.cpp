@@ -69,12 +69,18 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
 
     const Misuratore misuratore(risoluzione);
     const MappaTwips mappa(risoluzione);
+    std::map<std::pair<QString, double>, QFontMetricsF> metrichePerFont;
     double destra = 0;
     double basso = 0;
     for (const TestoPagina& t : pagina) {
         if (t.testo.isEmpty())
             continue;
-        const QFontMetricsF metriche(carattere(t), &misuratore);
+        auto trovate = metrichePerFont.find({t.font, t.punti});
+        if (trovate == metrichePerFont.end())
+            trovate =
+                metrichePerFont.emplace(std::pair{t.font, t.punti}, QFontMetricsF(carattere(t), &misuratore))
+                    .first;
+        const QFontMetricsF& metriche = trovate->second;
         destra = std::max(destra, t.x + mappa.aTwips(metriche.horizontalAdvance(t.testo)));
         basso = std::max(basso, t.y + mappa.aTwips(metriche.height()));
     }
@@ -102,10 +108,19 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
         const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
         pittore.save();
         pittore.scale(scala, scala);
+        std::pair<QString, double> fontAttuale;
+        bool primo = true;
+        qreal ascesa = 0;
         for (const TestoPagina& t : pagina) {
-            pittore.setFont(carattere(t));
-            // The position is the text's top-left corner; Qt draws from the baseline.
-            const qreal ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
+            if (t.testo.isEmpty())
+                continue;
+            if (primo || fontAttuale != std::pair{t.font, t.punti}) {
+                primo = false;
+                fontAttuale = {t.font, t.punti};
+                pittore.setFont(carattere(t));
+                // The position is the text's top-left corner; Qt draws from the baseline.
+                ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
+            }
             pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
         }
         pittore.restore();

@@ -1,12 +1,24 @@
-// Restolino: prints worksheets of long divisions already worked out.
+// Restolino: prints worksheets of long divisions already worked out. With no argument it opens its
+// windows; with --pdf, --stampa or --elenco-codici it works from the command line, with no window.
 
 #include "applicazione.h"
 #include "frminizio.h"
+#include "rigacomando.h"
 
 #include <QTimer>
 
+#include <cstdio>
+
 int main(int argc, char** argv)
 {
+    if (restolino::chiedeLaRigaDiComando(argc, argv))
+        return restolino::eseguiRigaDiComando(argc, argv);
+    if (!restolino::schermoDisponibile()) {
+        std::fprintf(stderr,
+                     "restolino: nessuno schermo disponibile per le finestre; senza schermo si possono "
+                     "preparare le schede con restolino --pdf FILE (restolino --help)\n");
+        return restolino::UscitaGuasto;
+    }
     restolino::Applicazione app(argc, argv);
     // The intro window loads inside the event loop, so that a failure there ends the program as any
     // other run-time error does.

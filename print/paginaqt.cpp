@@ -204,12 +204,16 @@ void PaginaQt::annullaLavoro() noexcept
 
 #if RESTOLINO_CUPS
 
-PaginaStampante::PaginaStampante()
+PaginaStampante::PaginaStampante(const QString& nome, const std::optional<QPageSize>& carta) : m_carta(carta)
 {
-    const CodaCups coda = codaPredefinita();
+    const std::string formato = carta ? carta->key().toStdString() : std::string();
+    const CodaCups coda =
+        nome.isEmpty() ? codaPredefinita(formato) : codaChiamata(nome.toStdString(), formato);
     m_coda = QString::fromStdString(coda.nome);
     m_fontResidenti = comeQt(coda.fontResidenti);
     m_impaginazione = impaginazioneDi(coda.carta);
+    if (carta && (!coda.carta || m_impaginazione.pageSize().id() != carta->id()))
+        m_impaginazione = PaginaPdf::impaginazione(*carta);
 }
 
 QStringList PaginaStampante::elencaFont()
@@ -219,13 +223,16 @@ QStringList PaginaStampante::elencaFont()
 
 void PaginaStampante::consegna(const Documento& documento)
 {
-    inviaLavoro(m_coda.toStdString(), pdfInMemoria(documento, m_impaginazione), {}, "Scheda Restolino");
+    OpzioniLavoro opzioni;
+    if (m_carta)
+        opzioni.emplace_back("media", m_carta->key().toStdString());
+    inviaLavoro(m_coda.toStdString(), pdfInMemoria(documento, m_impaginazione), opzioni, "Scheda Restolino");
 }
 
 PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante)
 {
     if (m_stampante.outputFormat() == QPrinter::NativeFormat)
-        m_fontResidenti = comeQt(codaChiamata(m_stampante.printerName().toStdString()).fontResidenti);
+        m_fontResidenti = comeQt(codaChiamata(m_stampante.printerName().toStdString(), {}).fontResidenti);
 }
 
 void PaginaDialogo::consegna(const Documento& documento)
@@ -246,14 +253,18 @@ void PaginaDialogo::consegna(const Documento& documento)
 
 #else
 
-// Without libcups, Qt's own printer path: its default printer, drawn on directly.
-PaginaStampante::PaginaStampante()
+// Without libcups, Qt's own printer path: its printer, drawn on directly.
+PaginaStampante::PaginaStampante(const QString& nome, const std::optional<QPageSize>& carta) : m_carta(carta)
 {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull())
-        guasto("non c'è una stampante predefinita");
-    m_coda = predefinita.printerName();
-    QPrinter stampante(predefinita, QPrinter::HighResolution);
+    const QPrinterInfo coda =
+        nome.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(nome);
+    if (coda.isNull())
+        guasto(nome.isEmpty() ? "non c'è una stampante predefinita"
+                              : "la stampante " + nome.toStdString() + " non esiste");
+    m_coda = coda.printerName();
+    QPrinter stampante(coda, QPrinter::HighResolution);
+    if (carta)
+        stampante.setPageSize(*carta);
     m_impaginazione = stampante.pageLayout();
 }
 
@@ -268,6 +279,8 @@ void PaginaStampante::consegna(const Documento& documento)
     if (coda.isNull())
         guasto("la stampante " + m_coda.toStdString() + " non c'è più");
     QPrinter stampante(coda, QPrinter::HighResolution);
+    if (m_carta)
+        stampante.setPageSize(*m_carta);
     stampante.setFullPage(false);
     stampante.setDocName(QStringLiteral("Scheda Restolino"));
     if (stampante.outputFormat() != QPrinter::NativeFormat || !stampante.isValid())

@@ -62,12 +62,13 @@ private:
     Stato m_stato = Stato::Aperto;
 };
 
-// The default printer, on its default paper, with the origin at the top left of its printable area.
+// A printer: the default one unless named, on its default paper unless told another, with the origin
+// at the top left of its printable area.
 class PaginaStampante final : public PaginaQt {
 public:
-    // Throws ErroreStampa when there is no default printer (no print server, no queue, or no queue
-    // made the default), before anything is drawn.
-    PaginaStampante();
+    // Throws ErroreStampa when there is no such printer (no print server, no queue, or no queue made
+    // the default), before anything is drawn.
+    explicit PaginaStampante(const QString& coda = {}, const std::optional<QPageSize>& carta = std::nullopt);
 
     QString coda() const { return m_coda; }
     const QPageLayout& impaginazione() const { return m_impaginazione; }
@@ -82,6 +83,7 @@ private:
     QString m_coda;
     QStringList m_fontResidenti;
     QPageLayout m_impaginazione;
+    std::optional<QPageSize> m_carta;
 };
 
 // A PDF file, on A4 with the printable area of the generic PDF printer queue (18 pt left and right,

@@ -142,7 +142,7 @@ Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
 // The fonts and the default paper from the queue's PPD; a queue without one keeps neither. The PPD is
 // read into memory, not into a file under TMPDIR, so that a full or missing spool folder does not
 // stop the printing.
-void leggiPpd(Connessione& c, const cups_dest_t& d, CodaCups& coda)
+void leggiPpd(Connessione& c, const cups_dest_t& d, const std::string& formato, CodaCups& coda)
 {
     const int memoria = memfd_create("restolino-ppd", MFD_CLOEXEC);
     if (memoria < 0)
@@ -167,6 +167,8 @@ void leggiPpd(Connessione& c, const cups_dest_t& d, CodaCups& coda)
     coda.fontResidenti.assign(ppd->fonts, ppd->fonts + ppd->num_fonts);
     ppdMarkDefaults(ppd);
     cupsMarkOptions(ppd, d.num_options, d.options);
+    if (!formato.empty())
+        ppdMarkOption(ppd, "PageSize", formato.c_str());
     if (const ppd_size_t* carta = ppdPageSize(ppd, nullptr); carta && carta->width > 0 && carta->length > 0)
         coda.carta = CartaCoda{carta->name,   carta->width, carta->length, carta->left,
                                carta->bottom, carta->right, carta->top};
@@ -194,14 +196,14 @@ void leggiCartaPredefinita(Connessione& c, cups_dest_t& d, CodaCups& coda)
     cupsFreeDestInfo(info);
 }
 
-CodaCups leggiCoda(const std::string& nome)
+CodaCups leggiCoda(const std::string& nome, const std::string& carta)
 {
     CodaCups coda;
     eseguiInAttesa([&](Avanzamento& avanzamento) {
         Connessione c(avanzamento);
         Destinazione d = trovaDestinazione(c, nome);
         coda.nome = d->instance ? std::string(d->name) + "/" + d->instance : std::string(d->name);
-        leggiPpd(c, *d, coda);
+        leggiPpd(c, *d, carta, coda);
         if (!coda.carta)
             leggiCartaPredefinita(c, *d, coda);
     });
@@ -224,16 +226,16 @@ void cancellaLavoro(const std::string& coda, int lavoro) noexcept
 
 } // namespace
 
-CodaCups codaPredefinita()
+CodaCups codaPredefinita(const std::string& carta)
 {
-    return leggiCoda({});
+    return leggiCoda({}, carta);
 }
 
-CodaCups codaChiamata(const std::string& nome)
+CodaCups codaChiamata(const std::string& nome, const std::string& carta)
 {
     if (nome.empty())
         guasto("nessuna stampante scelta");
-    return leggiCoda(nome);
+    return leggiCoda(nome, carta);
 }
 
 void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const OpzioniLavoro& opzioni,

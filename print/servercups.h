@@ -38,9 +38,10 @@ struct CodaCups {
 using OpzioniLavoro = std::vector<std::pair<std::string, std::string>>;
 
 // The default queue (the PRINTER and LPDEST variables and lpoptions of the user first, then the
-// server's), or the named one ("queue" or "queue/instance").
-CodaCups codaPredefinita();
-CodaCups codaChiamata(const std::string& nome);
+// server's), or the named one ("queue" or "queue/instance"); with its printable area on the paper of
+// that PPD name ("A4", "Letter") when one is given and the queue has it.
+CodaCups codaPredefinita(const std::string& carta = {});
+CodaCups codaChiamata(const std::string& nome, const std::string& carta = {});
 
 // Sends a whole PDF as one job with these options; throws when the server or the queue refuses it, or
 // when it cannot be sent whole.

@@ -1,0 +1,353 @@
+#include "rigacomando.h"
+
+#include "codice.h"
+#include "paginaqt.h"
+#include "serie.h"
+#include "versione.h"
+
+#include <QCommandLineParser>
+#include <QGuiApplication>
+#include <QLibraryInfo>
+#include <QPageSize>
+#include <QTranslator>
+
+#include <cstdio>
+#include <optional>
+#include <set>
+#include <variant>
+
+namespace restolino {
+
+namespace {
+
+// Qt's own options for the windows, with whether each takes a value; any other argument asks for the
+// command line.
+const std::vector<std::pair<QString, bool>>& opzioniDiQt()
+{
+    static const std::vector<std::pair<QString, bool>> opzioni{
+        {"platform", true},
+        {"platformpluginpath", true},
+        {"platformtheme", true},
+        {"plugin", true},
+        {"display", true},
+        {"geometry", true},
+        {"qwindowgeometry", true},
+        {"qwindowicon", true},
+        {"qwindowtitle", true},
+        {"title", true},
+        {"name", true},
+        {"style", true},
+        {"stylesheet", true},
+        {"session", true},
+        {"reverse", false},
+        {"widgetcount", false},
+        {"nograb", false},
+        {"dograb", false},
+        {"sync", false},
+        {"visual", true},
+        {"ncols", true},
+        {"cmap", false},
+    };
+    return opzioni;
+}
+
+std::optional<bool> opzioneDiQt(QString argomento)
+{
+    if (!argomento.startsWith(u'-'))
+        return std::nullopt;
+    argomento.remove(0, argomento.startsWith(QLatin1String("--")) ? 2 : 1);
+    argomento = argomento.section(u'=', 0, 0);
+    for (const auto& [nome, valore] : opzioniDiQt()) {
+        if (argomento == nome)
+            return valore;
+    }
+    return std::nullopt;
+}
+
+class Errore {
+public:
+    Errore(int uscita, QString riga) : m_uscita(uscita), m_riga(std::move(riga)) {}
+    int uscita() const { return m_uscita; }
+    const QString& riga() const { return m_riga; }
+
+private:
+    int m_uscita;
+    QString m_riga;
+};
+
+[[noreturn]] void usoSbagliato(const QString& riga)
+{
+    throw Errore(UscitaUsoSbagliato, riga);
+}
+
+void scriviRiga(FILE* verso, const QString& riga)
+{
+    std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
+}
+
+struct Richiesta {
+    std::optional<QString> pdf;
+    bool stampa = false;
+    std::optional<QString> stampante;
+    int cifre = 2;
+    int esercizi = 20;
+    int schede = 1;
+    std::vector<SchedaDelCodice> codici;
+    bool alunno = true;
+    bool soluzioni = true;
+    QPageSize carta{QPageSize::A4};
+    bool cartaScelta = false;
+    bool elencoCodici = false;
+};
+
+int intero(const QString& opzione, const QString& valore, const std::set<int>& ammessi, const QString& quali)
+{
+    bool ok = false;
+    const int n = valore.toInt(&ok);
+    if (!ok || !ammessi.contains(n))
+        usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, quali, valore));
+    return n;
+}
+
+Richiesta leggiRichiesta(const QStringList& argomenti)
+{
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Restolino: schede di divisioni in colonna già svolte. Senza opzioni apre le sue finestre; con "
+        "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
+        "l'alunno, poi le soluzioni."));
+    const QCommandLineOption pdf(QStringLiteral("pdf"),
+                                 QStringLiteral("Scrive le schede nel file PDF <file>."),
+                                 QStringLiteral("file"));
+    const QCommandLineOption stampa(QStringLiteral("stampa"),
+                                    QStringLiteral("Manda le schede alla stampante."));
+    const QCommandLineOption stampante(
+        QStringLiteral("stampante"),
+        QStringLiteral("Con --stampa: la coda di CUPS (se manca, la predefinita)."), QStringLiteral("coda"));
+    const QCommandLineOption cifre(QStringLiteral("cifre"),
+                                   QStringLiteral("Cifre del dividendo: 2, 3 o 4 (2)."), QStringLiteral("n"));
+    const QCommandLineOption operazioni(QStringLiteral("operazioni"),
+                                        QStringLiteral("Divisioni per scheda: 10 o 20 (20)."),
+                                        QStringLiteral("n"));
+    const QCommandLineOption schede(
+        QStringLiteral("schede"), QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchede),
+        QStringLiteral("n"));
+    const QCommandLineOption codice(
+        QStringLiteral("codice"),
+        QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
+                       "a --cifre, --operazioni, --schede."),
+        QStringLiteral("codice"));
+    const QCommandLineOption soloAlunno(QStringLiteral("solo-alunno"),
+                                        QStringLiteral("Solo le copie per l'alunno."));
+    const QCommandLineOption soloSoluzioni(QStringLiteral("solo-soluzioni"),
+                                           QStringLiteral("Solo le soluzioni."));
+    const QCommandLineOption carta(QStringLiteral("carta"),
+                                   QStringLiteral("La carta: A4, Letter o A5 (A4 per --pdf, quella della "
+                                                  "stampante per --stampa)."),
+                                   QStringLiteral("formato"));
+    const QCommandLineOption elenco(
+        QStringLiteral("elenco-codici"),
+        QStringLiteral("Scrive il codice di ogni scheda, uno per riga, nell'ordine "
+                       "delle pagine."));
+    const QCommandLineOption aiuto(QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Mostra questo aiuto."));
+    const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Mostra la versione."));
+    for (const QCommandLineOption& o : {pdf, stampa, stampante, cifre, operazioni, schede, codice, soloAlunno,
+                                        soloSoluzioni, carta, elenco, aiuto, versione})
+        parser.addOption(o);
+
+    // A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
+    // file called "--cifre".
+    for (qsizetype k = 1; k < argomenti.size(); ++k) {
+        const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
+        for (const QCommandLineOption* o :
+             {&pdf, &stampante, &cifre, &operazioni, &schede, &codice, &carta}) {
+            if (o->names().contains(nome) &&
+                (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
+                usoSbagliato(QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, o->valueName()));
+        }
+    }
+    if (!parser.parse(argomenti)) {
+        if (!parser.unknownOptionNames().isEmpty())
+            usoSbagliato(QStringLiteral("opzione sconosciuta: %1 (restolino --help elenca le opzioni)")
+                             .arg(QStringLiteral("--") + parser.unknownOptionNames().constFirst()));
+        usoSbagliato(parser.errorText());
+    }
+    if (parser.isSet(aiuto)) {
+        throw Errore(0, parser.helpText().trimmed());
+    }
+    if (parser.isSet(versione))
+        throw Errore(0, QStringLiteral("restolino " RESTOLINO_VERSIONE));
+    if (!parser.positionalArguments().isEmpty())
+        usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
+                         .arg(parser.positionalArguments().constFirst()));
+    for (const QCommandLineOption* o : {&pdf, &stampante, &cifre, &operazioni, &schede, &carta}) {
+        if (parser.values(*o).size() > 1)
+            usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(o->names().constFirst()));
+    }
+
+    Richiesta r;
+    if (parser.isSet(pdf)) {
+        r.pdf = parser.value(pdf);
+        if (r.pdf->isEmpty())
+            usoSbagliato(QStringLiteral("--pdf vuole il nome di un file"));
+    }
+    r.stampa = parser.isSet(stampa);
+    r.elencoCodici = parser.isSet(elenco);
+    if (r.pdf && r.stampa)
+        usoSbagliato(QStringLiteral("--pdf e --stampa non vanno insieme: o un file o la stampante"));
+    if (parser.isSet(stampante)) {
+        if (!r.stampa)
+            usoSbagliato(QStringLiteral("--stampante vale solo con --stampa"));
+        r.stampante = parser.value(stampante);
+    }
+    if (!r.pdf && !r.stampa && !r.elencoCodici)
+        usoSbagliato(
+            QStringLiteral("manca --pdf <file>, --stampa o --elenco-codici: che cosa devo fare delle "
+                           "schede? (restolino --help)"));
+    if (parser.isSet(cifre))
+        r.cifre = intero(QStringLiteral("cifre"), parser.value(cifre), {2, 3, 4}, QStringLiteral("2, 3 o 4"));
+    if (parser.isSet(operazioni))
+        r.esercizi = intero(QStringLiteral("operazioni"), parser.value(operazioni), {10, 20},
+                            QStringLiteral("10 o 20"));
+    if (parser.isSet(schede)) {
+        std::set<int> ammessi;
+        for (int n = 1; n <= MassimoSchede; ++n)
+            ammessi.insert(n);
+        r.schede = intero(QStringLiteral("schede"), parser.value(schede), ammessi,
+                          QStringLiteral("un numero da 1 a %1").arg(MassimoSchede));
+    }
+    if (parser.isSet(codice)) {
+        for (const QCommandLineOption* o : {&cifre, &operazioni, &schede}) {
+            if (parser.isSet(*o))
+                usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre e "
+                                            "operazioni, e ogni --codice è una scheda")
+                                 .arg(o->names().constFirst()));
+        }
+        const QStringList codici = parser.values(codice);
+        if (codici.size() > MassimoSchede)
+            usoSbagliato(QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchede));
+        for (const QString& c : codici) {
+            const auto letto = leggiCodice(c.toStdString());
+            if (const auto* e = std::get_if<CodiceNonValido>(&letto))
+                usoSbagliato(
+                    QStringLiteral("--codice \"%1\": %2").arg(c, QString::fromStdString(e->testo())));
+            r.codici.push_back(std::get<SchedaDelCodice>(letto));
+        }
+    }
+    if (parser.isSet(soloAlunno) && parser.isSet(soloSoluzioni))
+        usoSbagliato(
+            QStringLiteral("--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per "
+                           "avere tutte e due le pagine"));
+    r.alunno = !parser.isSet(soloSoluzioni);
+    r.soluzioni = !parser.isSet(soloAlunno);
+    if (parser.isSet(carta)) {
+        const QString nome = parser.value(carta);
+        if (nome.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
+            r.carta = QPageSize(QPageSize::A4);
+        else if (nome.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
+            r.carta = QPageSize(QPageSize::Letter);
+        else if (nome.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0)
+            r.carta = QPageSize(QPageSize::A5);
+        else
+            usoSbagliato(QStringLiteral("--carta accetta A4, Letter o A5, non \"%1\"").arg(nome));
+        r.cartaScelta = true;
+    }
+    return r;
+}
+
+std::vector<SchedaDaStampare> schedeRichieste(const Richiesta& r)
+{
+    std::vector<SchedaDaStampare> schede;
+    if (!r.codici.empty()) {
+        for (const SchedaDelCodice& c : r.codici)
+            schede.push_back(schedaDelCodice(c));
+        return schede;
+    }
+    SorgentePredefinita casuale;
+    casuale.riseminaDallOrologio();
+    return serieDiSchede(schedaDelCodice({r.cifre, r.esercizi, *casuale.seme()}), r.schede, casuale);
+}
+
+int esegui(const Richiesta& r)
+{
+    const std::vector<SchedaDaStampare> schede = schedeRichieste(r);
+    if (r.pdf || r.stampa) {
+        std::optional<Avviso> esito;
+        const ApriPagina apri = [&]() -> std::unique_ptr<Pagina> {
+            if (r.pdf)
+                return std::make_unique<PaginaPdf>(*r.pdf, PaginaPdf::impaginazione(r.carta));
+            return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()),
+                                                     r.cartaScelta ? std::optional(r.carta) : std::nullopt);
+        };
+        StampaFogli(fogliDellaSerie(schede, r.alunno, r.soluzioni), apri,
+                    [&](const Avviso& a) { esito = a; });
+        if (esito) {
+            QString riga = QString::fromStdString(esito->testo);
+            if (!esito->causa.empty())
+                riga += QStringLiteral(" (") + QString::fromStdString(esito->causa) + u')';
+            throw Errore(UscitaGuasto, riga);
+        }
+    }
+    if (r.elencoCodici) {
+        for (const SchedaDaStampare& s : schede)
+            scriviRiga(stdout, QString::fromStdString(s.codice));
+    }
+    return 0;
+}
+
+} // namespace
+
+bool chiedeLaRigaDiComando(int argc, char** argv)
+{
+    for (int k = 1; k < argc; ++k) {
+        const std::optional<bool> diQt = opzioneDiQt(QString::fromLocal8Bit(argv[k]));
+        if (!diQt)
+            return true;
+        if (*diQt && !QString::fromLocal8Bit(argv[k]).contains(u'='))
+            ++k;
+    }
+    return false;
+}
+
+bool schermoDisponibile()
+{
+    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
+int eseguiRigaDiComando(int argc, char** argv)
+{
+    // The command line says what went wrong in one line of its own; Qt's notes (no XDG_RUNTIME_DIR
+    // for root, and the like) would only clutter a script's standard error.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    // No window is opened: fonts and PDF need Qt's GUI side, not a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication applicazione(argc, argv);
+    QGuiApplication::setApplicationName(QStringLiteral("restolino"));
+    QGuiApplication::setApplicationVersion(QStringLiteral(RESTOLINO_VERSIONE));
+    // The help's own headings in Italian.
+    QTranslator traduzione;
+    if (traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduzione);
+    try {
+        return esegui(leggiRichiesta(QCoreApplication::arguments()));
+    } catch (const Errore& e) {
+        if (e.uscita() == 0) {
+            scriviRiga(stdout, e.riga());
+            return 0;
+        }
+        scriviRiga(stderr, QStringLiteral("restolino: ") + e.riga());
+        return e.uscita();
+    } catch (const ErroreRuntime& e) {
+        scriviRiga(stderr, QStringLiteral("restolino: errore %1: %2")
+                               .arg(e.numero())
+                               .arg(QString::fromStdString(e.testo())));
+        return UscitaGuasto;
+    }
+}
+
+} // namespace restolino

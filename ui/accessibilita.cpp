@@ -158,7 +158,9 @@ QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
     return nullptr;
 }
 
-void installaFabbrica()
+} // namespace
+
+void installaAccessibilita()
 {
     // Qt asks the factories installed last first; the application object installs Qt's own.
     static const bool installata = [] {
@@ -168,16 +170,14 @@ void installaFabbrica()
     (void)installata;
 }
 
-} // namespace
-
 void preparaAccessibilita(Form1& finestra)
 {
-    installaFabbrica();
+    installaAccessibilita();
     // A group's name tells its choice: say so when the choice changes.
     for (QGroupBox* gruppo : finestra.findChildren<QGroupBox*>()) {
         for (QRadioButton* opzione : gruppo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
             QObject::connect(opzione, &QAbstractButton::toggled, gruppo, [gruppo](bool scelta) {
-                if (scelta && QAccessible::isActive()) {
+                if (scelta) {
                     QAccessibleEvent evento(gruppo, QAccessible::NameChanged);
                     QAccessible::updateAccessibility(&evento);
                 }
@@ -188,7 +188,7 @@ void preparaAccessibilita(Form1& finestra)
 
 void preparaAccessibilita(frmInizio& finestra)
 {
-    installaFabbrica();
+    installaAccessibilita();
     // The captions are spaced out letter by letter; the names are the words.
     finestra.Command1()->setAccessibleName(QStringLiteral("Entra"));
     finestra.Command2()->setAccessibleName(QStringLiteral("Esci"));

@@ -11,6 +11,10 @@ namespace restolino {
 class Form1;
 class frmInizio;
 
+// The program's accessible interfaces, in place of Qt's own for the controls they are for. Qt makes
+// a control's interface as soon as the control is built and keeps it: this comes first.
+void installaAccessibilita();
+
 void preparaAccessibilita(Form1& finestra);
 void preparaAccessibilita(frmInizio& finestra);
 

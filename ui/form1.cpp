@@ -39,6 +39,8 @@ void Form1::impostaApriPagina(ApriPagina apri)
 Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Qt makes a control's accessible interface as the control is built.
+    installaAccessibilita();
     costruisci(disegnoForm1());
 
     for (int i = 0; i < 3; ++i)

@@ -7,6 +7,8 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "paginaqt.h"
+#include "serie.h"
+#include "stampadialogo.h"
 #include "stampascheda.h"
 
 #include <QCoreApplication>
@@ -60,15 +62,30 @@ int main(int argc, char** argv)
     scheda.Command1()->click();
     ok &= salva(scheda, cartella, "3-worksheet-4-digits-20.png");
 
+    const auto avvisa = [&](const Avviso& avviso) {
+        std::fprintf(stderr, "%s %s\n", avviso.testo.c_str(), avviso.causa.c_str());
+        ok = false;
+    };
     const QString pdf = cartella.filePath(QStringLiteral("5-page.pdf"));
     StampaScheda(
-        restolino::scheda(), [&] { return std::make_unique<PaginaPdf>(pdf); },
-        [&](const std::string& messaggio) {
-            std::fprintf(stderr, "%s\n", messaggio.c_str());
-            ok = false;
-        });
+        restolino::scheda(), [&] { return std::make_unique<PaginaPdf>(pdf); }, avvisa);
     if (ok)
         std::printf("%s\n", qPrintable(pdf));
+
+    // The pupil page and the solutions page with the sheet's code, as the print dialog makes them.
+    const QString alunno = cartella.filePath(QStringLiteral("6-pupil-and-solutions.pdf"));
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(restolino::scheda())};
+    StampaFogli(
+        fogliDellaSerie(schede, true, true), [&] { return std::make_unique<PaginaPdf>(alunno); }, avvisa);
+    if (ok)
+        std::printf("%s\n", qPrintable(alunno));
+
+    // The program's tab of the print dialog.
+    OpzioniStampa opzioni;
+    opzioni.resize(420, 200);
+    opzioni.show();
+    ok &= salva(opzioni, cartella, "7-print-dialog-tab.png");
+    opzioni.hide();
 
     scheda.resize(scheda.size() * 3 / 2);
     ok &= salva(scheda, cartella, "4-worksheet-150-percent.png");

@@ -27,9 +27,9 @@ Scheda schedaPiena()
     return s;
 }
 
-void avvisoInatteso(const std::string& messaggio)
+void avvisoInatteso(const Avviso& avviso)
 {
-    std::fprintf(stderr, "unexpected message: %s\n", messaggio.c_str());
+    std::fprintf(stderr, "unexpected message: %s (%s)\n", avviso.testo.c_str(), avviso.causa.c_str());
     std::abort();
 }
 

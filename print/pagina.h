@@ -2,8 +2,11 @@
 
 // The printer operations the printed worksheet needs. Positions are twips from the top-left corner of
 // the printable area; a text's position is its top-left corner. Every operation that fails throws
-// ErroreRuntime. The default printer, a PDF file and a recording fake for tests implement it, and one
-// routine (StampaScheda) draws the page on any of them.
+// ErroreRuntime. The default printer, a queue or a file chosen in the print dialog, a PDF file, the
+// print preview and a recording fake for tests implement it, and the page routines draw on any of
+// them.
+
+#include "errore.h"
 
 #include <string>
 
@@ -22,10 +25,35 @@ public:
     virtual void impostaY(double twips) = 0;
     // Draws one text (possibly empty) at the current position.
     virtual void stampa(const std::string& testo) = 0;
-    // Finishes the page and hands the job to the printer.
+    // Ends the page and starts the next one of the same job.
+    virtual void nuovaPagina() = 0;
+    // Finishes the job and hands it to the printer, whole or not at all.
     virtual void chiudiLavoro() = 0;
     // Drops a job that has begun, so nothing half-drawn reaches the printer. Never throws.
     virtual void annullaLavoro() noexcept = 0;
+};
+
+// A printing failure that says why, in words for the person at the computer.
+class ErroreStampa : public ErroreRuntime {
+public:
+    enum class Tipo {
+        Guasto,         // no printer, no server, a refused or broken job, an unwritable file
+        FontSenzaCifre, // the face the page would be drawn with cannot draw all its characters
+        Annullato,      // the person stopped it
+    };
+
+    ErroreStampa(Tipo tipo, const std::string& causa)
+        : ErroreRuntime(CodiceErrore::ErroreStampante, "Errore della stampante: " + causa), m_tipo(tipo),
+          m_causa(causa)
+    {
+    }
+
+    Tipo tipo() const { return m_tipo; }
+    const std::string& causa() const { return m_causa; }
+
+private:
+    Tipo m_tipo;
+    std::string m_causa;
 };
 
 } // namespace restolino

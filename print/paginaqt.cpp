@@ -1,27 +1,29 @@
 #include "paginaqt.h"
 
-#include "errore.h"
-#include "fontresidenti.h"
 #include "unita.h"
 
-#include <QFile>
-#include <QFont>
+#include <QDir>
+#include <QFileInfo>
 #include <QFontDatabase>
-#include <QFontMetricsF>
 #include <QPainter>
+#include <QPrintEngine>
+#include <QPrinter>
 #include <QPrinterInfo>
+#include <QSaveFile>
 
 #include <cmath>
 
-#include <cups/cups.h>
+#if RESTOLINO_CUPS
+#include "servercups.h"
+#endif
 
 namespace restolino {
 
 namespace {
 
-[[noreturn]] void guastoStampante(const std::string& dettaglio)
+[[noreturn]] void guasto(const std::string& causa)
 {
-    throw ErroreRuntime(CodiceErrore::ErroreStampante, "Errore della stampante: " + dettaglio);
+    throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
 }
 
 [[noreturn]] void argomentoNonValido(const std::string& dettaglio)
@@ -34,6 +36,81 @@ QStringList fontInstallati()
 {
     return QFontDatabase::families();
 }
+
+QStringList comeQt(const std::vector<std::string>& nomi)
+{
+    QStringList elenco;
+    for (const std::string& nome : nomi)
+        elenco.append(QString::fromStdString(nome));
+    return elenco;
+}
+
+// Draws the job straight onto a printer of Qt's: used where the print server is not reached through
+// libcups, and for the preview.
+void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
+{
+    QPainter pittore;
+    if (!pittore.begin(&stampante))
+        guasto("la stampante non si apre");
+    disegnaDocumento(pittore, stampante, documento, stampante.pageLayout(), stampante.resolution());
+    if (!pittore.end())
+        guasto("la stampante non ha accettato la pagina");
+    if (stampante.printerState() == QPrinter::Error)
+        guasto("il lavoro non è stato consegnato");
+}
+
+#if RESTOLINO_CUPS
+QPageLayout impaginazioneDi(const std::optional<CartaCoda>& carta)
+{
+    if (!carta)
+        return PaginaPdf::impaginazione();
+    const QPageSize formato(QSizeF(carta->larghezza, carta->altezza), QPageSize::Point,
+                            QString::fromStdString(carta->nome));
+    const QMarginsF margini(carta->sinistra, carta->altezza - carta->alto, carta->larghezza - carta->destra,
+                            carta->basso);
+    return QPageLayout(formato, QPageLayout::Portrait, margini, QPageLayout::Point);
+}
+
+// What the print dialog chose, as options of the job. Qt's dialog keeps its own CUPS options (pages
+// per sheet, page set, banners and the like) as a flat list of names and values in an engine property
+// that Qt's CUPS engine reads when it prints itself (key 0xfe00); they are passed on, and the copies,
+// the sides and the paper are set from the printer. The page range is applied to the document itself.
+OpzioniLavoro opzioniDelDialogo(QPrinter& stampante)
+{
+    OpzioniLavoro opzioni;
+    const auto metti = [&](const std::string& nome, const std::string& valore) {
+        std::erase_if(opzioni, [&](const auto& o) { return o.first == nome; });
+        opzioni.emplace_back(nome, valore);
+    };
+    const QVariant diQt = stampante.printEngine()->property(QPrintEngine::PrintEnginePropertyKey(0xfe00));
+    const QStringList coppie = diQt.toStringList();
+    for (qsizetype k = 0; k + 1 < coppie.size(); k += 2) {
+        if (coppie[k] != QLatin1String("page-ranges"))
+            metti(coppie[k].toStdString(), coppie[k + 1].toStdString());
+    }
+    metti("copies", std::to_string(std::max(1, stampante.copyCount())));
+    if (stampante.copyCount() > 1)
+        metti("multiple-document-handling", stampante.collateCopies()
+                                                ? "separate-documents-collated-copies"
+                                                : "separate-documents-uncollated-copies");
+    switch (stampante.duplex()) {
+    case QPrinter::DuplexNone:
+        metti("sides", "one-sided");
+        break;
+    case QPrinter::DuplexAuto:
+    case QPrinter::DuplexLongSide:
+        metti("sides", "two-sided-long-edge");
+        break;
+    case QPrinter::DuplexShortSide:
+        metti("sides", "two-sided-short-edge");
+        break;
+    }
+    const QPageSize carta = stampante.pageLayout().pageSize();
+    if (carta.isValid() && carta.id() != QPageSize::Custom)
+        metti("media", carta.key().toStdString());
+    return opzioni;
+}
+#endif
 
 } // namespace
 
@@ -100,31 +177,20 @@ void PaginaQt::impostaY(double twips)
 void PaginaQt::stampa(const std::string& testo)
 {
     verificaAperto();
-    m_testi.push_back({m_nomeFont, m_punti, m_x, m_y, QString::fromStdString(testo)});
+    m_documento.back().push_back({m_nomeFont, m_punti, m_x, m_y, QString::fromStdString(testo)});
+}
+
+void PaginaQt::nuovaPagina()
+{
+    verificaAperto();
+    m_documento.emplace_back();
 }
 
 void PaginaQt::chiudiLavoro()
 {
     verificaAperto();
-    QPainter pittore;
-    if (!pittore.begin(&dispositivo()))
-        guastoStampante("la pagina non si apre");
-    m_disegnoIniziato = true;
-
-    const MappaTwips mappa(risoluzione());
-    for (const Testo& t : m_testi) {
-        QFont carattere;
-        if (!t.font.isEmpty())
-            carattere.setFamily(t.font);
-        carattere.setPointSizeF(t.punti);
-        pittore.setFont(carattere);
-        // The position is the text's top-left corner; Qt draws from the baseline.
-        const qreal ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
-        pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
-    }
-    if (!pittore.end())
-        guastoStampante("la pagina non si chiude");
-    verificaLavoro();
+    verificaGlifi(m_documento);
+    consegna(m_documento);
     m_stato = Stato::Chiuso;
 }
 
@@ -132,57 +198,133 @@ void PaginaQt::annullaLavoro() noexcept
 {
     if (m_stato != Stato::Aperto)
         return;
-    m_testi.clear();
-    if (m_disegnoIniziato)
-        scartaLavoroIniziato();
+    m_documento.clear();
     m_stato = Stato::Annullato;
 }
 
+#if RESTOLINO_CUPS
+
 PaginaStampante::PaginaStampante()
 {
-    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
-    if (predefinita.isNull())
-        guastoStampante("nessuna stampante predefinita");
-    m_stampante = std::make_unique<QPrinter>(predefinita, QPrinter::HighResolution);
-    if (m_stampante->outputFormat() != QPrinter::NativeFormat || !m_stampante->isValid())
-        guastoStampante("la stampante " + predefinita.printerName().toStdString() + " non risponde");
-    m_stampante->setFullPage(false);
-    m_stampante->setDocName(QStringLiteral("Scheda Restolino"));
-    // An instance of a queue ("coda/istanza") has the queue's PPD.
-    m_coda = predefinita.printerName().section(QLatin1Char('/'), 0, 0);
+    const CodaCups coda = codaPredefinita();
+    m_coda = QString::fromStdString(coda.nome);
+    m_fontResidenti = comeQt(coda.fontResidenti);
+    m_impaginazione = impaginazioneDi(coda.carta);
 }
 
 QStringList PaginaStampante::elencaFont()
 {
-    QStringList elenco;
-    for (const std::string& nome : fontResidenti(m_coda.toStdString()))
-        elenco.append(QString::fromStdString(nome));
-    return elenco + fontInstallati();
+    return m_fontResidenti + fontInstallati();
 }
 
-void PaginaStampante::verificaLavoro()
+void PaginaStampante::consegna(const Documento& documento)
 {
-    if (m_stampante->printerState() == QPrinter::Error)
-        guastoStampante("il lavoro non è stato consegnato");
-    // Qt hands the file to CUPS while the painter ends and ignores the answer, so a queue that refuses
-    // the job goes unnoticed there; libcups keeps that answer for this thread.
-    if (cupsLastError() > IPP_STATUS_OK_EVENTS_COMPLETE)
-        guastoStampante(std::string("la coda ha rifiutato il lavoro (") + cupsLastErrorString() + ")");
+    inviaLavoro(m_coda.toStdString(), pdfInMemoria(documento, m_impaginazione), {}, "Scheda Restolino");
 }
 
-PaginaPdf::PaginaPdf(const QString& percorso) : m_percorso(percorso), m_pdf(percorso)
+PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante)
 {
-    m_pdf.setResolution(1200);
-    m_pdf.setCreator(QStringLiteral("Restolino"));
-    m_pdf.setTitle(QStringLiteral("Scheda Restolino"));
-    if (!m_pdf.setPageLayout(impaginazione()))
-        guastoStampante("impaginazione del PDF rifiutata");
+    if (m_stampante.outputFormat() == QPrinter::NativeFormat)
+        m_fontResidenti = comeQt(codaChiamata(m_stampante.printerName().toStdString()).fontResidenti);
+}
+
+void PaginaDialogo::consegna(const Documento& documento)
+{
+    const Documento scelte = pagineScelte(documento, m_stampante.pageRanges());
+    if (scelte.empty())
+        guasto("l'intervallo di pagine scelto non contiene pagine");
+    const QByteArray pdf = pdfInMemoria(scelte, m_stampante.pageLayout());
+    if (m_stampante.outputFormat() == QPrinter::PdfFormat) {
+        if (m_stampante.outputFileName().isEmpty())
+            guasto("non è stato scelto il file PDF");
+        salvaFileIntero(m_stampante.outputFileName(), pdf);
+        return;
+    }
+    inviaLavoro(m_stampante.printerName().toStdString(), pdf, opzioniDelDialogo(m_stampante),
+                m_stampante.docName().isEmpty() ? "Scheda Restolino" : m_stampante.docName().toStdString());
+}
+
+#else
+
+// Without libcups, Qt's own printer path: its default printer, drawn on directly.
+PaginaStampante::PaginaStampante()
+{
+    const QPrinterInfo predefinita = QPrinterInfo::defaultPrinter();
+    if (predefinita.isNull())
+        guasto("non c'è una stampante predefinita");
+    m_coda = predefinita.printerName();
+    QPrinter stampante(predefinita, QPrinter::HighResolution);
+    m_impaginazione = stampante.pageLayout();
+}
+
+QStringList PaginaStampante::elencaFont()
+{
+    return fontInstallati();
+}
+
+void PaginaStampante::consegna(const Documento& documento)
+{
+    QPrinterInfo coda = QPrinterInfo::printerInfo(m_coda);
+    if (coda.isNull())
+        guasto("la stampante " + m_coda.toStdString() + " non c'è più");
+    QPrinter stampante(coda, QPrinter::HighResolution);
+    stampante.setFullPage(false);
+    stampante.setDocName(QStringLiteral("Scheda Restolino"));
+    if (stampante.outputFormat() != QPrinter::NativeFormat || !stampante.isValid())
+        guasto("la stampante " + m_coda.toStdString() + " non risponde");
+    disegnaSuStampante(stampante, documento);
+}
+
+PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante) {}
+
+void PaginaDialogo::consegna(const Documento& documento)
+{
+    const Documento scelte = pagineScelte(documento, m_stampante.pageRanges());
+    if (scelte.empty())
+        guasto("l'intervallo di pagine scelto non contiene pagine");
+    if (m_stampante.outputFormat() == QPrinter::PdfFormat) {
+        if (m_stampante.outputFileName().isEmpty())
+            guasto("non è stato scelto il file PDF");
+        salvaFileIntero(m_stampante.outputFileName(), pdfInMemoria(scelte, m_stampante.pageLayout()));
+        return;
+    }
+    disegnaSuStampante(m_stampante, scelte);
+}
+
+#endif
+
+QStringList PaginaDialogo::elencaFont()
+{
+    if (m_stampante.outputFormat() == QPrinter::PdfFormat)
+        return PaginaPdf::fontStandardPdf() + fontInstallati();
+    return m_fontResidenti + fontInstallati();
+}
+
+QStringList PaginaAnteprima::elencaFont()
+{
+    return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
+void PaginaAnteprima::consegna(const Documento& documento)
+{
+    disegnaSuStampante(m_stampante, documento);
+}
+
+PaginaPdf::PaginaPdf(const QString& percorso, const QPageLayout& impaginazione)
+    : m_percorso(percorso), m_impaginazione(impaginazione)
+{
+    if (!m_impaginazione.isValid())
+        guasto("formato della carta non valido");
 }
 
 QPageLayout PaginaPdf::impaginazione()
 {
-    return QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(18, 36, 18, 36),
-                       QPageLayout::Point);
+    return impaginazione(QPageSize(QPageSize::A4));
+}
+
+QPageLayout PaginaPdf::impaginazione(const QPageSize& carta)
+{
+    return QPageLayout(carta, QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
 }
 
 QStringList PaginaPdf::fontStandardPdf()
@@ -210,9 +352,25 @@ QStringList PaginaPdf::elencaFont()
     return fontStandardPdf() + fontInstallati();
 }
 
-void PaginaPdf::scartaLavoroIniziato() noexcept
+void PaginaPdf::consegna(const Documento& documento)
 {
-    QFile::remove(m_percorso);
+    salvaFileIntero(m_percorso, pdfInMemoria(documento, m_impaginazione));
+}
+
+void salvaFileIntero(const QString& percorso, const QByteArray& dati)
+{
+    const std::string nome = percorso.toStdString();
+    const QFileInfo info(percorso);
+    if (!info.absoluteDir().exists())
+        guasto("la cartella di " + nome + " non esiste");
+    if (info.isDir())
+        guasto(nome + " è una cartella");
+    QSaveFile file(percorso);
+    if (!file.open(QIODevice::WriteOnly))
+        guasto("impossibile scrivere " + nome + " (" + file.errorString().toStdString() + ")");
+    if (file.write(dati) != dati.size() || !file.commit())
+        guasto("impossibile scrivere " + nome + " per intero (" + file.errorString().toStdString() +
+               "): il disco potrebbe essere pieno");
 }
 
 std::unique_ptr<Pagina> apriStampantePredefinita()

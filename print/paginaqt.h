@@ -1,26 +1,26 @@
 #pragma once
 
-// The pages that really draw, on Qt's paged devices: the default printer and a PDF file. They share
-// the font list, the current font and position, and the drawing; they differ in the device, its
-// resolution and the fonts it offers.
+// The pages that really print: the default printer, the printer or file chosen in the print dialog,
+// a PDF file, and the print preview. They share the font list, the current font and position, and the
+// recording of the job; they differ in the fonts they offer and in where the finished job goes.
 //
-// The texts are kept until chiudiLavoro and drawn there in one go. Qt cannot take a page back once a
-// painter has begun on a printer: QPrinter::abort() does nothing on the CUPS and PDF engines (it
-// returns false), and ending the painter, which its destructor does too, always hands the job to
-// CUPS. So nothing reaches the device before the page is complete, a run that stops at the font check
-// sends no job, and annullaLavoro only has to drop the page.
+// Nothing reaches a device before the whole job has been drawn: the texts are kept until chiudiLavoro,
+// which checks that the chosen face can draw every character, lays the pages out (each shrunk only if
+// it would not stay on the paper) and hands the job over whole. For a printer that means a PDF made in
+// memory and checked, then sent to the print server as one job; for a file, a file written beside the
+// target and renamed over it once complete. A job that fails or is dropped leaves nothing behind.
 
+#include "documento.h"
 #include "pagina.h"
 
 #include <QPageLayout>
-#include <QPdfWriter>
-#include <QPrinter>
 #include <QString>
 #include <QStringList>
 
 #include <memory>
 #include <optional>
-#include <vector>
+
+class QPrinter;
 
 namespace restolino {
 
@@ -33,29 +33,21 @@ public:
     void impostaX(double twips) override;
     void impostaY(double twips) override;
     void stampa(const std::string& testo) override;
+    void nuovaPagina() override;
     void chiudiLavoro() override;
     void annullaLavoro() noexcept override;
+
+    const Documento& documento() const { return m_documento; }
 
 protected:
     PaginaQt() = default;
 
     // The fonts the device offers, in its own order. Asked once, at the first numeroFont or nomeFont.
     virtual QStringList elencaFont() = 0;
-    virtual QPagedPaintDevice& dispositivo() = 0;
-    virtual int risoluzione() const = 0;
-    // Called once the painter has ended: throws if the device reports a failure that end() did not.
-    virtual void verificaLavoro() {}
-    // Called by annullaLavoro when the drawing had begun and then failed.
-    virtual void scartaLavoroIniziato() noexcept {}
+    // Hands the finished job to the device, whole; throws ErroreStampa when it cannot.
+    virtual void consegna(const Documento& documento) = 0;
 
 private:
-    struct Testo {
-        QString font;
-        double punti;
-        double x;
-        double y;
-        QString testo;
-    };
     enum class Stato { Aperto, Chiuso, Annullato };
 
     void verificaAperto() const;
@@ -66,43 +58,44 @@ private:
     double m_punti = 12;
     double m_x = 0;
     double m_y = 0;
-    std::vector<Testo> m_testi;
+    Documento m_documento{PaginaDiTesti{}};
     Stato m_stato = Stato::Aperto;
-    bool m_disegnoIniziato = false;
 };
 
-// The default printer of CUPS, at its own resolution and on its own paper, with the origin at the top
-// left of its printable area.
+// The default printer, on its default paper, with the origin at the top left of its printable area.
 class PaginaStampante final : public PaginaQt {
 public:
-    // Throws ErroreRuntime(ErroreStampante) when there is no default printer (no cupsd, no queue, or no
-    // queue made the default), before anything is drawn: Qt itself would fall back to a PDF with no
-    // file, or to another queue.
+    // Throws ErroreStampa when there is no default printer (no print server, no queue, or no queue
+    // made the default), before anything is drawn.
     PaginaStampante();
 
     QString coda() const { return m_coda; }
+    const QPageLayout& impaginazione() const { return m_impaginazione; }
 
 protected:
     // The resident fonts from the queue's PPD, then the installed families: a font the printer holds
     // and one the computer sends along both serve.
     QStringList elencaFont() override;
-    QPagedPaintDevice& dispositivo() override { return *m_stampante; }
-    int risoluzione() const override { return m_stampante->resolution(); }
-    void verificaLavoro() override;
+    void consegna(const Documento& documento) override;
 
 private:
     QString m_coda;
-    std::unique_ptr<QPrinter> m_stampante;
+    QStringList m_fontResidenti;
+    QPageLayout m_impaginazione;
 };
 
-// A PDF file, at 1200 dots per inch, on A4 with the printable area of the generic PDF printer queue
-// (18 pt left and right, 36 pt top and bottom), so that a file and a printout on that queue put every
-// text at the same place on the sheet. The file is written only when the job is closed.
+// A PDF file, on A4 with the printable area of the generic PDF printer queue (18 pt left and right,
+// 36 pt top and bottom) unless told another paper, so that a file and a printout on that queue put
+// every text at the same place on the sheet. The file is written only when the job is closed, and an
+// existing file is replaced only by a complete one.
 class PaginaPdf final : public PaginaQt {
 public:
-    explicit PaginaPdf(const QString& percorso);
+    explicit PaginaPdf(const QString& percorso,
+                       const QPageLayout& impaginazione = PaginaPdf::impaginazione());
 
     static QPageLayout impaginazione();
+    // The printable area of the generic PDF printer queue on another paper.
+    static QPageLayout impaginazione(const QPageSize& carta);
     // The 14 faces that every PDF reader has. The file offers them first, as a PostScript or PDF
     // printer offers its resident fonts; Qt embeds whatever face fontconfig gives for the name
     // ("Courier" is Nimbus Mono PS with fonts-urw-base35), just as it does for the printer.
@@ -111,17 +104,47 @@ public:
 protected:
     // The standard faces, then the installed families.
     QStringList elencaFont() override;
-    QPagedPaintDevice& dispositivo() override { return m_pdf; }
-    int risoluzione() const override { return m_pdf.resolution(); }
-    void scartaLavoroIniziato() noexcept override;
+    void consegna(const Documento& documento) override;
 
 private:
     QString m_percorso;
-    QPdfWriter m_pdf;
+    QPageLayout m_impaginazione;
 };
 
-// The real page: the default CUPS printer. Throws ErroreRuntime(ErroreStampante) when there is none.
+// The printer as the print dialog leaves it: a queue, with the copies, sides, paper, page range and
+// options chosen there, or a PDF file. The printer must outlive the page.
+class PaginaDialogo final : public PaginaQt {
+public:
+    explicit PaginaDialogo(QPrinter& stampante);
+
+protected:
+    QStringList elencaFont() override;
+    void consegna(const Documento& documento) override;
+
+private:
+    QPrinter& m_stampante;
+    QStringList m_fontResidenti;
+};
+
+// The print preview's printer: the pages are drawn straight onto it. The printer must outlive the page.
+class PaginaAnteprima final : public PaginaQt {
+public:
+    explicit PaginaAnteprima(QPrinter& stampante) : m_stampante(stampante) {}
+
+protected:
+    QStringList elencaFont() override;
+    void consegna(const Documento& documento) override;
+
+private:
+    QPrinter& m_stampante;
+};
+
+// The real page: the default printer. Throws ErroreStampa when there is none.
 std::unique_ptr<Pagina> apriStampantePredefinita();
 std::unique_ptr<Pagina> apriFilePdf(const QString& percorso);
+
+// Writes `dati` to the file whole or not at all: beside it first, then renamed over it. Throws
+// ErroreStampa, in words for the person, when the folder is missing or not writable, or the disk full.
+void salvaFileIntero(const QString& percorso, const QByteArray& dati);
 
 } // namespace restolino

@@ -10,3 +10,5 @@ rm -rf "$out"
 QT_QPA_PLATFORM=offscreen "$RESTOLINO_ROOT/build/app/restolino-foto" "$out"
 pdftoppm -png -r 100 -singlefile "$out/5-page.pdf" "$out/5-page"
 echo "$out/5-page.png"
+pdftoppm -png -r 100 "$out/6-pupil-and-solutions.pdf" "$out/6-pupil-and-solutions"
+ls "$out"/6-pupil-and-solutions-*.png

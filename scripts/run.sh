@@ -3,5 +3,6 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
+restolino_install_courier
 restolino_build
 exec "$RESTOLINO_ROOT/build/app/restolino"

@@ -4,9 +4,13 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
+restolino_install_courier
 restolino_build
 cd "$RESTOLINO_ROOT/build"
 export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -E cups
 # The real-printer tests last, with their output, which shows that the private cupsd ran.
 ctest --output-on-failure -V -R cups
+# The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
+restolino_package
+bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 #include <functional>
 
@@ -17,7 +18,13 @@ public:
     bool notify(QObject* destinatario, QEvent* evento) override;
 
     static constexpr int UscitaPerErrore = 1;
+
+private:
+    QTranslator m_traduzioneQt;
 };
+
+// The program's palette: every colour of every group from the standard palette of `stile`.
+QPalette tavolozzaPropria(const QStyle& stile);
 
 // Runs one event handler of a window; a failure it lets through ends the program as above.
 void eseguiGestore(const std::function<void()>& gestore);

@@ -6,6 +6,7 @@
 #include "generatore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
+#include "stampadialogo.h"
 #include "tastiera.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 
 namespace restolino {
 
@@ -50,6 +52,16 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     collega(Command1(), &QPushButton::clicked, [this] { clickCommand1(); });
     collega(cmdStampa(), &QPushButton::clicked, [this] { clickCmdStampa(); });
     collega(Command2(), &QPushButton::clicked, [this] { clickCommand2(); });
+
+    // The other ways to print, by keyboard: Qt's print dialog and the preview.
+    cmdStampa()->setToolTip(QStringLiteral("Stampa la scheda sulla stampante predefinita.\n"
+                                           "Ctrl+P: scegli la stampante o il PDF, la copia per l'alunno, "
+                                           "più schede diverse.\n"
+                                           "Ctrl+Shift+P: anteprima di stampa."));
+    collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
+            [this] { dialogoStampa(); });
+    collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated,
+            [this] { anteprimaStampa(); });
 
     QWidget* ordine[] = {Opt5(), Opt10(), Opt1(1), Opt1(0), Opt1(2), cmdStampa(), Command2(), Command1()};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
@@ -183,8 +195,27 @@ void Form1::mostraScheda(const Scheda& s)
 
 void Form1::clickCmdStampa()
 {
-    StampaScheda(scheda(), apriPagina(),
-                 [](const std::string& messaggio) { mostraMessaggio(testo(messaggio)); });
+    StampaScheda(scheda(), apriPagina(), [](const Avviso& avviso) {
+        QString causa = testo(avviso.causa);
+        if (avviso.testo == MessaggioProblemaStampa)
+            causa += QStringLiteral("\nCon Ctrl+P si può scegliere un'altra stampante o salvare in PDF.");
+        mostraMessaggio(testo(avviso.testo), causa.trimmed());
+    });
+}
+
+void Form1::dialogoStampa()
+{
+    stampaConDialogo(this, scheda(), mostraAvviso);
+}
+
+void Form1::anteprimaStampa()
+{
+    mostraAnteprima(this, scheda(), mostraAvviso);
+}
+
+void Form1::mostraAvviso(const Avviso& avviso)
+{
+    mostraMessaggio(testo(avviso.testo), testo(avviso.causa));
 }
 
 void Form1::clickCommand2()

@@ -57,6 +57,9 @@ private:
     void clickCommand1();
     void clickCmdStampa();
     void clickCommand2();
+    void dialogoStampa();
+    void anteprimaStampa();
+    static void mostraAvviso(const Avviso& avviso);
 };
 
 } // namespace restolino

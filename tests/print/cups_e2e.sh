@@ -10,6 +10,8 @@
 #   RESTOLINO_CUPS_PDF   the file that receives the queue's output (empty until a job is printed)
 #   RESTOLINO_CUPS_CODA  the queue's name, TESTPDF
 #   RESTOLINO_CUPS_PPD   the queue's own copy of its PPD
+# With RESTOLINO_CUPS_SENZA_FONT set, the queue's PPD is that PPD less its *Font lines, as a
+# driverless queue's is: the page's Courier must then come from the computer's fonts.
 #   CUPS_SERVER          the private cupsd's socket (CUPS_SERVERROOT, CUPS_STATEDIR and HOME point
 #                        into the folder too, and PRINTER and LPDEST are unset, so no lpoptions file
 #                        or variable of the user names another default)
@@ -108,9 +110,18 @@ export RESTOLINO_CUPS_PPD="$DIR/etc/ppd/$RESTOLINO_CUPS_CODA.ppd"
 # Created beforehand, so that it stays readable once cupsd writes into it.
 : >"$RESTOLINO_CUPS_PDF"
 chmod 666 "$RESTOLINO_CUPS_PDF"
+MODELLO=(-m "$PPD_MODELLO")
+if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ]; then
+    grep -v '^\*Font' "/usr/share/ppd/cupsfilters/$(basename "$PPD_MODELLO")" >"$DIR/senza-font.ppd" ||
+        guasto "no PPD to copy"
+    MODELLO=(-P "$DIR/senza-font.ppd")
+fi
 # The PPD's own default paper is Letter.
-lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" -m "$PPD_MODELLO" -o PageSize=A4 2>"$DIR/log/lpadmin" ||
+lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 2>"$DIR/log/lpadmin" ||
     guasto "lpadmin could not add the queue: $(cat "$DIR/log/lpadmin")"
+if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ] && grep -q '^\*Font' "$RESTOLINO_CUPS_PPD"; then
+    guasto "the queue's PPD still lists fonts"
+fi
 lpadmin -d "$RESTOLINO_CUPS_CODA" || guasto "lpadmin could not make the queue the default"
 [ "$(lpstat -d)" = "system default destination: $RESTOLINO_CUPS_CODA" ] || guasto "the default is not the queue: $(lpstat -d)"
 

@@ -36,9 +36,9 @@ void disegna(Scheda& s, int cifre, int ultima, std::uint64_t seme)
 
 } // namespace
 
-std::vector<RigaAttesa> paginaAttesa(const Scheda& s, int esercizi, int cifre)
+std::vector<RigaAttesa> paginaAttesa(const Scheda& s, int esercizi, int cifre, const std::string& secondaRiga)
 {
-    std::vector<RigaAttesa> pagina{{16, 1000, 1000, "SCHEDA RESTOLINO"}, {12, 1000, 1500, ""}};
+    std::vector<RigaAttesa> pagina{{16, 1000, 1000, "SCHEDA RESTOLINO"}, {12, 1000, 1500, secondaRiga}};
     for (int i = 0; i < esercizi; ++i) {
         const int divisore = s.Divisore(i).valore();
         const int quoziente = s.Quoziente(i).valore();
@@ -61,6 +61,20 @@ std::vector<RigaAttesa> paginaAttesa(const Scheda& s, int esercizi, int cifre)
     pagina.push_back({8, 1000, 15100, ""});
     pagina.push_back({8, 1000, 15300, "Livello di difficoltà: "});
     pagina.push_back({8, 1000, 15500, ""});
+    return pagina;
+}
+
+std::vector<RigaAttesa> paginaAttesaAlunno(const Scheda& s, int esercizi, int cifre,
+                                           const std::string& secondaRiga)
+{
+    const std::vector<RigaAttesa> soluzioni = paginaAttesa(s, esercizi, cifre, secondaRiga);
+    std::vector<RigaAttesa> pagina(soluzioni.begin(), soluzioni.begin() + 2);
+    for (int i = 0; i < esercizi; ++i) {
+        RigaAttesa riga = soluzioni[static_cast<std::size_t>(2 + i * (cifre + 1))];
+        riga.testo = riga.testo.substr(0, riga.testo.find(" = ") + 3);
+        pagina.push_back(riga);
+    }
+    pagina.insert(pagina.end(), soluzioni.end() - 3, soluzioni.end());
     return pagina;
 }
 

@@ -22,7 +22,13 @@ struct RigaAttesa {
 // The header, exercises 0 .. esercizi - 1 each with `cifre` step lines, and the footer, in output
 // order. The texts come from the worksheet's numbers (dividend rebuilt from quotient, divisor and last
 // remainder), not from its text tables.
-std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int esercizi, int cifre);
+std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int esercizi, int cifre,
+                                     const std::string& secondaRiga = "");
+
+// The pupil page of the same worksheet: the same header and footer, the header's second line as
+// given, and each exercise line cut after its " = ", with no step lines.
+std::vector<RigaAttesa> paginaAttesaAlunno(const restolino::Scheda& scheda, int esercizi, int cifre,
+                                           const std::string& secondaRiga);
 
 // A worksheet as the window leaves it after "VISUALIZZA" with `cifre` digits and last index `ultima`,
 // drawn from fixed seeds over an older worksheet of 20 exercises and 4 digits whose entries stay

@@ -40,12 +40,17 @@ LetturaPdf leggiParole(const QString& pdf)
     if (!lettura.errore.isEmpty())
         return lettura;
     lettura.pagine = static_cast<int>(html.count(QLatin1String("<page ")));
-    static const QRegularExpression parola(QStringLiteral(
-        R"re(<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="[-0-9.]+" yMax="[-0-9.]+">([^<]*)</word>)re"));
-    for (auto trovata = parola.globalMatch(html); trovata.hasNext();) {
-        const auto m = trovata.next();
-        lettura.parole.push_back(
-            {testoXml(m.captured(3)), m.captured(1).toDouble(), m.captured(2).toDouble()});
+    static const QRegularExpression elemento(QStringLiteral(
+        R"re(<page width="([0-9.]+)" height="([0-9.]+)">|<word xMin="([-0-9.]+)" yMin="([-0-9.]+)" xMax="([-0-9.]+)" yMax="([-0-9.]+)">([^<]*)</word>)re"));
+    for (auto trovato = elemento.globalMatch(html); trovato.hasNext();) {
+        const auto m = trovato.next();
+        if (!m.captured(1).isEmpty()) {
+            lettura.fogli.emplace_back(m.captured(1).toDouble(), m.captured(2).toDouble());
+            continue;
+        }
+        lettura.parole.push_back({testoXml(m.captured(7)), m.captured(3).toDouble(), m.captured(4).toDouble(),
+                                  m.captured(5).toDouble(), m.captured(6).toDouble(),
+                                  static_cast<int>(lettura.fogli.size()) - 1});
     }
     return lettura;
 }

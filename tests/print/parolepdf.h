@@ -6,6 +6,7 @@
 #include "paginaattesa.h"
 
 #include <QPointF>
+#include <QSizeF>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,9 @@ struct ParolaPdf {
     QString testo;
     double x;
     double y;
+    double xMax = 0;
+    double yMax = 0;
+    int pagina = 0; // from 0
 };
 
 struct FontPdf {
@@ -26,6 +30,8 @@ struct FontPdf {
 
 struct LetturaPdf {
     int pagine = 0;
+    // Each page's sheet, in points.
+    std::vector<QSizeF> fogli;
     std::vector<ParolaPdf> parole;
     QString errore;
 };

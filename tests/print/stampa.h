@@ -11,16 +11,26 @@
 #include <string>
 #include <vector>
 
+// An Avvisa that keeps the messages' texts, and their causes when asked, in lists.
+inline restolino::Avvisa raccogliAvvisi(QStringList& testi, QStringList* cause = nullptr)
+{
+    return [&testi, cause](const restolino::Avviso& a) {
+        testi << QString::fromStdString(a.testo);
+        if (cause)
+            *cause << QString::fromStdString(a.causa);
+    };
+}
+
 struct Stampa {
     restolino::RegistroPagina registro;
     QStringList avvisi;
+    QStringList cause;
 
     explicit Stampa(const restolino::Scheda& scheda, std::vector<std::string> font = {"Courier"},
                     int chiamataCheFallisce = 0)
     {
         registro.font = std::move(font);
         registro.chiamataCheFallisce = chiamataCheFallisce;
-        restolino::StampaScheda(scheda, registro.apritore(),
-                                [this](const std::string& m) { avvisi << QString::fromStdString(m); });
+        restolino::StampaScheda(scheda, registro.apritore(), raccogliAvvisi(avvisi, &cause));
     }
 };

@@ -8,8 +8,10 @@
 #include "errore.h"
 #include "lavoricups.h"
 #include "paginaattesa.h"
+#include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
 #include <QFile>
@@ -20,40 +22,6 @@
 
 using namespace restolino;
 using namespace restolino::prova;
-
-namespace {
-
-// Forwards to the real printer page and fails at one call, as a printer may.
-class PaginaCheSiGuasta final : public Pagina {
-public:
-    PaginaCheSiGuasta(std::unique_ptr<Pagina> vera, int chiamataCheFallisce)
-        : m_vera(std::move(vera)), m_chiamataCheFallisce(chiamataCheFallisce)
-    {
-    }
-
-    int numeroFont() override { return conta(), m_vera->numeroFont(); }
-    std::string nomeFont(int indice) override { return conta(), m_vera->nomeFont(indice); }
-    void impostaNomeFont(const std::string& nome) override { conta(), m_vera->impostaNomeFont(nome); }
-    void impostaDimensioneFont(double punti) override { conta(), m_vera->impostaDimensioneFont(punti); }
-    void impostaX(double twips) override { conta(), m_vera->impostaX(twips); }
-    void impostaY(double twips) override { conta(), m_vera->impostaY(twips); }
-    void stampa(const std::string& testo) override { conta(), m_vera->stampa(testo); }
-    void chiudiLavoro() override { conta(), m_vera->chiudiLavoro(); }
-    void annullaLavoro() noexcept override { m_vera->annullaLavoro(); }
-
-private:
-    void conta()
-    {
-        if (++m_chiamate == m_chiamataCheFallisce)
-            throw ErroreRuntime(CodiceErrore::ErroreStampante);
-    }
-
-    std::unique_ptr<Pagina> m_vera;
-    int m_chiamataCheFallisce;
-    int m_chiamate = 0;
-};
-
-} // namespace
 
 class TestStampaCups : public QObject {
     Q_OBJECT
@@ -106,8 +74,7 @@ void TestStampaCups::lavoroInterrotto()
     QStringList avvisi;
     const auto apri = [] { return std::make_unique<PaginaCheSiGuasta>(apriStampantePredefinita(), 60); };
 
-    StampaScheda(schedaDisegnata(3, 9), apri,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(schedaDisegnata(3, 9), apri, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
     QCOMPARE(lavoriCups(), 0);
@@ -118,8 +85,7 @@ void TestStampaCups::paginaStampata()
     const Scheda scheda = schedaDisegnata(3, 9);
     QStringList avvisi;
 
-    StampaScheda(scheda, apriStampantePredefinita,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(scheda, apriStampantePredefinita, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList());
     QCOMPARE(lavoriCups(), 1);
@@ -140,8 +106,7 @@ void TestStampaCups::codaCheRifiuta()
     QCOMPARE(QProcess::execute(QStringLiteral("cupsreject"), {coda}), 0);
     QStringList avvisi;
 
-    StampaScheda(schedaDisegnata(2, 9), apriStampantePredefinita,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(schedaDisegnata(2, 9), apriStampantePredefinita, raccogliAvvisi(avvisi));
 
     QCOMPARE(QProcess::execute(QStringLiteral("cupsaccept"), {coda}), 0);
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});

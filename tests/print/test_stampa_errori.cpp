@@ -174,7 +174,7 @@ void TestStampaErrori::apritoreCheFallisce()
     const std::string prima = impronta(scheda);
     QStringList avvisi;
 
-    StampaScheda(scheda, apri, [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(scheda, apri, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{ProblemaDiStampa});
     QVERIFY(impronta(scheda) == prima);
@@ -185,8 +185,7 @@ void TestStampaErrori::nessunServerCups()
     QVERIFY2(QPrinterInfo::defaultPrinter().isNull(), "a CUPS server answered at the test's own socket path");
     QStringList avvisi;
 
-    StampaScheda(schedaDisegnata(3, 9), apriStampantePredefinita,
-                 [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+    StampaScheda(schedaDisegnata(3, 9), apriStampantePredefinita, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{ProblemaDiStampa});
 }

@@ -1,11 +1,16 @@
 // The real page routine into a PDF file, read back with poppler: every word where the layout puts it,
 // in an embedded face, on one page; and a file that cannot be written.
 
+#include "documento.h"
 #include "paginaattesa.h"
+#include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
+#include "serie.h"
+#include "stampa.h"
 #include "stampascheda.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -19,6 +24,12 @@ private slots:
     void paginaNelPdf_data();
     void paginaNelPdf();
     void fileNonScrivibile();
+    void staSullaCarta_data();
+    void staSullaCarta();
+    void a4ComeSempre();
+    void unFileEsistenteCambiaSoloPerIntero();
+    void pdfIntero_data();
+    void pdfIntero();
 };
 
 void TestStampaPdf::paginaNelPdf_data()
@@ -40,8 +51,7 @@ void TestStampaPdf::paginaNelPdf()
     QStringList avvisi;
 
     StampaScheda(
-        scheda, [&] { return apriFilePdf(pdf); },
-        [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+        scheda, [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList());
     const LetturaPdf lettura = leggiParole(pdf);
@@ -69,11 +79,138 @@ void TestStampaPdf::fileNonScrivibile()
     QStringList avvisi;
 
     StampaScheda(
-        schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); },
-        [&](const std::string& m) { avvisi << QString::fromStdString(m); });
+        schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
     QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
     QVERIFY(!QFile::exists(pdf));
+}
+
+// Letter is shorter and A5 smaller than the page's layout: the page shrinks, whole, to stay on the
+// sheet, and every word is still there. A4 stays at its size.
+void TestStampaPdf::staSullaCarta_data()
+{
+    QTest::addColumn<QPageSize>("carta");
+    QTest::addColumn<bool>("alunno");
+    for (const auto& [nome, id] : {std::pair{"Letter", QPageSize::Letter}, std::pair{"A5", QPageSize::A5},
+                                   std::pair{"A4", QPageSize::A4}, std::pair{"Legal", QPageSize::Legal}}) {
+        QTest::addRow("%s, solutions", nome) << QPageSize(id) << false;
+        QTest::addRow("%s, pupil page", nome) << QPageSize(id) << true;
+    }
+}
+
+void TestStampaPdf::staSullaCarta()
+{
+    QFETCH(QPageSize, carta);
+    QFETCH(bool, alunno);
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(4, 19))};
+    QStringList avvisi;
+
+    StampaFogli(
+        fogliDellaSerie(schede, alunno, !alunno),
+        [&] { return std::make_unique<PaginaPdf>(pdf, PaginaPdf::impaginazione(carta)); },
+        raccogliAvvisi(avvisi));
+
+    QCOMPARE(avvisi, QStringList());
+    const LetturaPdf lettura = leggiParole(pdf);
+    QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+    QCOMPARE(lettura.pagine, 1);
+    const QSizeF foglio = lettura.fogli.at(0);
+    QVERIFY(std::abs(foglio.width() - carta.size(QPageSize::Point).width()) < 1);
+    // Every word inside the printable area, 18 pt from each side of the sheet and 36 pt from its top.
+    for (const ParolaPdf& p : lettura.parole) {
+        QVERIFY2(p.x >= 18 - 0.5 && p.y >= 36 - 0.5, qPrintable(p.testo));
+        QVERIFY2(p.xMax <= foglio.width() - 18 + 0.5,
+                 qPrintable(QStringLiteral("%1 ends at x %2 on a sheet %3 wide")
+                                .arg(p.testo)
+                                .arg(p.xMax)
+                                .arg(foglio.width())));
+        QVERIFY2(p.yMax <= foglio.height() - 18 + 0.5,
+                 qPrintable(QStringLiteral("%1 ends at y %2 on a sheet %3 high")
+                                .arg(p.testo)
+                                .arg(p.yMax)
+                                .arg(foglio.height())));
+    }
+    // Nothing is lost: as many words as the page has.
+    const std::string seconda =
+        alunno ? secondaRigaAlunno(schede[0].codice) : secondaRigaSoluzioni(schede[0].codice);
+    const auto attese = alunno ? paginaAttesaAlunno(schede[0].scheda, 20, 4, seconda)
+                               : paginaAttesa(schede[0].scheda, 20, 4, seconda);
+    std::size_t parole = 0;
+    for (const RigaAttesa& r : attese)
+        parole +=
+            static_cast<std::size_t>(QString::fromStdString(r.testo).split(u' ', Qt::SkipEmptyParts).size());
+    QCOMPARE(lettura.parole.size(), parole);
+}
+
+// The solutions page keeps its size on A4 with the generic PDF printer's margins, to the twip; the
+// smaller sheets shrink it.
+void TestStampaPdf::a4ComeSempre()
+{
+    const Scheda scheda = schedaDisegnata(4, 19);
+    PaginaDiTesti testi;
+    for (const RigaAttesa& r : paginaAttesa(scheda, 20, 4))
+        testi.push_back({QStringLiteral("Courier"), r.punti, r.x, r.y, QString::fromStdString(r.testo)});
+    QCOMPARE(scalaPerLaCarta(testi, PaginaPdf::impaginazione(), 1200), 1.0);
+    QVERIFY(scalaPerLaCarta(testi, PaginaPdf::impaginazione(QPageSize(QPageSize::Letter)), 1200) < 0.95);
+    QVERIFY(scalaPerLaCarta(testi, PaginaPdf::impaginazione(QPageSize(QPageSize::A5)), 1200) < 0.75);
+}
+
+// A file already there is replaced only by a whole new one: a job that fails at any point leaves it
+// as it was.
+void TestStampaPdf::unFileEsistenteCambiaSoloPerIntero()
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
+    const auto scrivi = [&](const QByteArray& dati) {
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(dati);
+    };
+    const auto contenuto = [&] {
+        QFile f(pdf);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    scrivi("la scheda di ieri");
+    const Scheda scheda = schedaDisegnata(2, 9);
+    for (int chiamata : {1, 40, 80}) {
+        QStringList avvisi;
+        StampaScheda(
+            scheda, [&] { return std::make_unique<PaginaCheSiGuasta>(apriFilePdf(pdf), chiamata); },
+            raccogliAvvisi(avvisi));
+        QCOMPARE(avvisi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(contenuto(), QByteArray("la scheda di ieri"));
+    }
+    QStringList avvisi;
+    StampaScheda(
+        scheda, [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
+    QCOMPARE(avvisi, QStringList());
+    QVERIFY(restolino::pdfIntero(contenuto()));
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("scheda.pdf")});
+}
+
+void TestStampaPdf::pdfIntero_data()
+{
+    QTest::addColumn<QByteArray>("dati");
+    QTest::addColumn<bool>("intero");
+    QByteArray vero;
+    {
+        Documento documento{{{QStringLiteral("Courier"), 12, 1000, 1000, QStringLiteral("1 2 3")}}};
+        vero = pdfInMemoria(documento, PaginaPdf::impaginazione());
+    }
+    QTest::newRow("a whole PDF") << vero << true;
+    QTest::newRow("cut in the middle") << vero.left(vero.size() / 2) << false;
+    QTest::newRow("cut before its last line") << vero.left(vero.lastIndexOf("%%EOF")) << false;
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("not a PDF") << QByteArray("%%EOF") << false;
+}
+
+void TestStampaPdf::pdfIntero()
+{
+    QFETCH(QByteArray, dati);
+    QFETCH(bool, intero);
+    QCOMPARE(restolino::pdfIntero(dati), intero);
 }
 
 QTEST_MAIN(TestStampaPdf)

@@ -21,6 +21,8 @@ const char* nomeChiamata(ChiamataPagina chiamata)
         return "impostaY";
     case ChiamataPagina::Stampa:
         return "stampa";
+    case ChiamataPagina::NuovaPagina:
+        return "nuovaPagina";
     case ChiamataPagina::ChiudiLavoro:
         return "chiudiLavoro";
     case ChiamataPagina::AnnullaLavoro:
@@ -51,8 +53,8 @@ std::ostream& operator<<(std::ostream& os, const OperazionePagina& operazione)
 
 std::ostream& operator<<(std::ostream& os, const TestoStampato& testo)
 {
-    return os << testo.punti << " pt " << testo.font << " at (" << testo.x << ", " << testo.y << ") \""
-              << testo.testo << '"';
+    return os << "page " << testo.pagina + 1 << ": " << testo.punti << " pt " << testo.font << " at ("
+              << testo.x << ", " << testo.y << ") \"" << testo.testo << '"';
 }
 
 std::function<std::unique_ptr<Pagina>()> RegistroPagina::apritore()
@@ -114,7 +116,13 @@ void PaginaRegistrata::impostaY(double twips)
 void PaginaRegistrata::stampa(const std::string& testo)
 {
     registra(ChiamataPagina::Stampa, testo);
-    m_registro.testi.push_back({m_nomeFont, m_punti, m_x, m_y, testo});
+    m_registro.testi.push_back({m_nomeFont, m_punti, m_x, m_y, testo, m_pagina});
+}
+
+void PaginaRegistrata::nuovaPagina()
+{
+    registra(ChiamataPagina::NuovaPagina);
+    ++m_pagina;
 }
 
 void PaginaRegistrata::chiudiLavoro()

@@ -25,6 +25,7 @@ enum class ChiamataPagina {
     ImpostaX,
     ImpostaY,
     Stampa,
+    NuovaPagina,
     ChiudiLavoro,
     AnnullaLavoro,
 };
@@ -43,13 +44,14 @@ struct OperazionePagina {
     friend bool operator==(const OperazionePagina&, const OperazionePagina&) = default;
 };
 
-// One stampa call with the font and position in force at that moment.
+// One stampa call with the font and position in force at that moment, and its page (from 0).
 struct TestoStampato {
     std::string font;
     double punti = 0;
     double x = 0;
     double y = 0;
     std::string testo{};
+    int pagina = 0;
 
     friend bool operator==(const TestoStampato&, const TestoStampato&) = default;
 };
@@ -88,6 +90,7 @@ public:
     void impostaX(double twips) override;
     void impostaY(double twips) override;
     void stampa(const std::string& testo) override;
+    void nuovaPagina() override;
     void chiudiLavoro() override;
     void annullaLavoro() noexcept override;
 
@@ -100,6 +103,7 @@ private:
     double m_punti = 0;
     double m_x = 0;
     double m_y = 0;
+    int m_pagina = 0;
 };
 
 } // namespace restolino

@@ -10,6 +10,7 @@
 #include "scheda.h"
 
 #include <QCoreApplication>
+#include <QLabel>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -55,7 +56,7 @@ inline void ripristinaProgramma()
         frmInizio::caricata()->hide();
     eliminaFinestreScaricate();
     scheda() = Scheda{};
-    intercettaMessaggi({});
+    ripristinaMessaggi();
     Form1::impostaApriPagina({});
     impostaSorgenteCasuale(nullptr);
 }
@@ -70,6 +71,18 @@ inline int eseguiFinoAllaFine(const std::function<void()>& azione)
     QObject::connect(&guardia, &QTimer::timeout, qApp, [] { QCoreApplication::exit(99); });
     guardia.start(10000);
     return QCoreApplication::exec();
+}
+
+// Everything the worksheet window shows: each label's text or that it is hidden, each button's check
+// and visibility; to tell whether a command changed the window.
+inline QStringList statoFinestra(const Form1& f)
+{
+    QStringList stato;
+    for (QLabel* l : f.findChildren<QLabel*>())
+        stato << l->objectName() + (l->isVisibleTo(&f) ? "=" + l->text() : QStringLiteral(" hidden"));
+    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
+        stato << b->objectName() + (b->isChecked() ? " checked" : "") + (b->isVisibleTo(&f) ? "" : " hidden");
+    return stato;
 }
 
 // A design rectangle in twips as logical pixels at 96 dpi.

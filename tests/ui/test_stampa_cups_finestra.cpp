@@ -2,14 +2,17 @@
 // and "10 operazioni", presses "VISUALIZZA" and "STAMPA", and the page the queue writes holds the ten
 // divisions the window shows, with their step lines, where the layout puts them. Run by
 // tests/print/cups_e2e.sh, which starts a private cupsd whose default queue writes each job as a PDF
-// into RESTOLINO_CUPS_PDF; run alone, it skips.
+// into RESTOLINO_CUPS_PDF; run alone, it skips. Also the print dialog on that queue, and a job with
+// no spool folder to write in.
 
 #include "lavoricups.h"
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
+#include "serie.h"
 #include "supporto.h"
 
+#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -20,15 +23,23 @@ using namespace restolino::prova;
 class TestStampaCupsFinestra : public QObject {
     Q_OBJECT
 
+    QString pdf;
+    QStringList messaggi;
+
 private slots:
-    void stampaFromTheWindowReachesThePrinter()
+    void init()
     {
-        const QString pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
+        pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        QStringList messaggi;
-        intercettaMessaggi([&](const QString& m) { messaggi << m; });
+        messaggi.clear();
+        intercettaMessaggi([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+    }
 
+    void cleanup() { ripristinaProgramma(); }
+
+    void stampaFromTheWindowReachesThePrinter()
+    {
         frmInizio& inizio = frmInizio::istanza();
         inizio.mostra();
         clicca(inizio.Command1());
@@ -59,7 +70,63 @@ private slots:
         QCOMPARE(lettura.pagine, 1);
         const QString problemi = confrontaParole(attese, lettura.parole, OrigineAreaStampabile);
         QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
-        ripristinaProgramma();
+    }
+
+    // Ctrl+P and the dialog as it opens, on the default queue: one job, the pupil page and the
+    // solutions page, each with the sheet's code.
+    void ctrlPSendsThePupilPageAndTheSolutions()
+    {
+        Form1& f = Form1::istanza();
+        f.mostra();
+        QVERIFY(QTest::qWaitForWindowActive(&f));
+        clicca(f.Command1());
+        bool accettato = false;
+        QTimer controllo;
+        QObject::connect(&controllo, &QTimer::timeout, [&] {
+            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && !accettato) {
+                accettato = true;
+                d->accept();
+            }
+        });
+        controllo.start(20);
+        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        controllo.stop();
+        QVERIFY(accettato);
+        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QCOMPARE(attendiFineLavori(), 0);
+
+        const LetturaPdf lettura = leggiParole(pdf);
+        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+        QCOMPARE(lettura.pagine, 2);
+        const QString codice = QString::fromStdString(schedaAttuale(scheda()).codice);
+        QStringList codici;
+        for (const ParolaPdf& p : lettura.parole)
+            if (p.testo == codice)
+                codici << QString::number(p.pagina);
+        QCOMPARE(codici, (QStringList{"0", "1"}));
+    }
+
+    // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
+    // so a spool folder that cannot be written changes nothing.
+    void aSpoolFolderThatCannotBeWrittenDoesNotCutTheJob()
+    {
+        const QByteArray vecchio = qgetenv("TMPDIR");
+        qputenv("TMPDIR", "/proc/restolino-no-spool");
+        Form1& f = Form1::istanza();
+        f.mostra();
+        clicca(f.Opt1(2));
+        clicca(f.Command1());
+        clicca(f.cmdStampa());
+        qputenv("TMPDIR", vecchio);
+        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QCOMPARE(attendiFineLavori(), 0);
+
+        const LetturaPdf lettura = leggiParole(pdf);
+        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+        QCOMPARE(lettura.pagine, 1);
+        const QString problemi =
+            confrontaParole(paginaAttesa(scheda(), 20, 4), lettura.parole, OrigineAreaStampabile);
+        QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
     }
 };
 

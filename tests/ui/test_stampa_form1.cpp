@@ -49,16 +49,6 @@ Stampato esercizi(const RegistroPagina& registro)
     return s;
 }
 
-QStringList statoFinestra(const Form1& f)
-{
-    QStringList stato;
-    for (QLabel* l : f.findChildren<QLabel*>())
-        stato << l->objectName() + (l->isVisibleTo(&f) ? "=" + l->text() : QStringLiteral(" hidden"));
-    for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
-        stato << b->objectName() + (b->isChecked() ? " checked" : "") + (b->isVisibleTo(&f) ? "" : " hidden");
-    return stato;
-}
-
 // What a printout may not change: every exercise's entries of the tables, and the settings.
 std::vector<std::string> statoScheda(const Scheda& s)
 {

@@ -1,0 +1,47 @@
+#pragma once
+
+// The sheet code: twelve characters that name a worksheet's digits, its number of exercises and the
+// seed it is drawn from, so that the same worksheet can be drawn again on any machine, in this
+// version and in every later one. Eleven characters carry the value, the twelfth is a check
+// character: any single mistyped character and any swap of two neighbours makes the code invalid,
+// never another sheet.
+//
+// The characters are the digits and the capital letters without I, L, O, U and Z, which are easily
+// read as other characters: 31 in all. The value is tipo × 2^48 + seed, with tipo = (digits − 2) × 2
+// + (1 for 20 exercises, 0 for 10), written in base 31, most significant first; the check character c
+// makes Σ value(k) × 3^(11 − k) + c ≡ 1 (mod 31) over the eleven characters k = 0 .. 10. These rules
+// are fixed for good: changing them would change what every printed code draws.
+
+#include <cstdint>
+#include <string>
+#include <variant>
+
+namespace restolino {
+
+inline constexpr int LunghezzaCodice = 12;
+
+struct SchedaDelCodice {
+    int cifre = 2;     // 2, 3 or 4
+    int esercizi = 20; // 10 or 20
+    std::uint64_t seme = 0;
+
+    friend bool operator==(const SchedaDelCodice&, const SchedaDelCodice&) = default;
+};
+
+// Why a text is not a sheet code; testo() says it in Italian, for a message box.
+struct CodiceNonValido {
+    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo };
+    Motivo motivo;
+    int lunghezza = 0;  // Lunghezza: how many characters the text has
+    char carattere = 0; // Carattere: the first character that cannot be in a code
+    std::string testo() const;
+};
+
+// The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits other than 2..4,
+// exercises other than 10 or 20, or a seed of more than 48 bits.
+std::string codiceScheda(const SchedaDelCodice& scheda);
+
+// Reads a code as a person typed it: blanks and hyphens are ignored, small letters count as capitals.
+std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& testo);
+
+} // namespace restolino

@@ -1,0 +1,182 @@
+#include "documento.h"
+
+#include "pagina.h"
+#include "unita.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPdfWriter>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace restolino {
+
+namespace {
+
+QFont carattere(const TestoPagina& t)
+{
+    QFont font;
+    if (!t.font.isEmpty())
+        font.setFamily(t.font);
+    font.setPointSizeF(t.punti);
+    return font;
+}
+
+// A device of the right resolution for font metrics without painting anything.
+class Misuratore final : public QPaintDevice {
+public:
+    explicit Misuratore(int risoluzione) : m_risoluzione(risoluzione) {}
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    int metric(PaintDeviceMetric metrica) const override
+    {
+        switch (metrica) {
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_risoluzione;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 1;
+        }
+    }
+
+private:
+    int m_risoluzione;
+};
+
+constexpr double QuartoDiPollice = TwipsPerPollice / 4;
+
+} // namespace
+
+double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione)
+{
+    // Everything in twips from the top-left of the printable area.
+    const double twipsPerPunto = TwipsPerPollice / 72.0;
+    const QRectF carta = impaginazione.fullRect(QPageLayout::Point);
+    const QRectF area = impaginazione.paintRect(QPageLayout::Point);
+    const double finoAlBordoDestro = (carta.right() - area.left()) * twipsPerPunto - QuartoDiPollice;
+    const double finoAlBordoBasso = (carta.bottom() - area.top()) * twipsPerPunto - QuartoDiPollice;
+
+    const Misuratore misuratore(risoluzione);
+    const MappaTwips mappa(risoluzione);
+    double destra = 0;
+    double basso = 0;
+    for (const TestoPagina& t : pagina) {
+        if (t.testo.isEmpty())
+            continue;
+        const QFontMetricsF metriche(carattere(t), &misuratore);
+        destra = std::max(destra, t.x + mappa.aTwips(metriche.horizontalAdvance(t.testo)));
+        basso = std::max(basso, t.y + mappa.aTwips(metriche.height()));
+    }
+    if (destra <= finoAlBordoDestro && basso <= finoAlBordoBasso)
+        return 1;
+    const double limiteDestro = std::min(finoAlBordoDestro, area.width() * twipsPerPunto);
+    const double limiteBasso = std::min(finoAlBordoBasso, area.height() * twipsPerPunto);
+    double scala = 1;
+    if (destra > limiteDestro)
+        scala = std::min(scala, limiteDestro / destra);
+    if (basso > limiteBasso)
+        scala = std::min(scala, limiteBasso / basso);
+    return std::max(scala, 0.0);
+}
+
+void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
+                      const QPageLayout& impaginazione, int risoluzione)
+{
+    const MappaTwips mappa(risoluzione);
+    for (std::size_t n = 0; n < documento.size(); ++n) {
+        if (n > 0 && !dispositivo.newPage())
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto,
+                               "impossibile cominciare la pagina " + std::to_string(n + 1));
+        const PaginaDiTesti& pagina = documento[n];
+        const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
+        pittore.save();
+        pittore.scale(scala, scala);
+        for (const TestoPagina& t : pagina) {
+            pittore.setFont(carattere(t));
+            // The position is the text's top-left corner; Qt draws from the baseline.
+            const qreal ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
+            pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
+        }
+        pittore.restore();
+    }
+}
+
+bool pdfIntero(const QByteArray& pdf)
+{
+    return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
+}
+
+QByteArray pdfInMemoria(const Documento& documento, const QPageLayout& impaginazione)
+{
+    QByteArray pdf;
+    {
+        QBuffer buffer(&pdf);
+        if (!buffer.open(QIODevice::WriteOnly))
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile preparare la stampa in memoria");
+        QPdfWriter scrittore(&buffer);
+        scrittore.setResolution(1200);
+        scrittore.setCreator(QStringLiteral("Restolino"));
+        scrittore.setTitle(QStringLiteral("Scheda Restolino"));
+        if (!scrittore.setPageLayout(impaginazione))
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "il formato della carta non è accettato");
+        QPainter pittore;
+        if (!pittore.begin(&scrittore))
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile cominciare la stampa");
+        disegnaDocumento(pittore, scrittore, documento, impaginazione, scrittore.resolution());
+        if (!pittore.end())
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile finire la stampa");
+    }
+    if (!pdfIntero(pdf))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "la stampa preparata in memoria non è completa");
+    return pdf;
+}
+
+Documento pagineScelte(const Documento& documento, const QPageRanges& scelte)
+{
+    if (scelte.isEmpty())
+        return documento;
+    Documento scelto;
+    for (std::size_t n = 0; n < documento.size(); ++n) {
+        if (scelte.contains(static_cast<int>(n) + 1))
+            scelto.push_back(documento[n]);
+    }
+    return scelto;
+}
+
+void verificaGlifi(const Documento& documento)
+{
+    std::map<QString, std::set<char16_t>> caratteriPerFont;
+    for (const PaginaDiTesti& pagina : documento) {
+        for (const TestoPagina& t : pagina) {
+            auto& caratteri = caratteriPerFont[t.font];
+            for (QChar c : t.testo) {
+                if (!c.isSpace())
+                    caratteri.insert(c.unicode());
+            }
+        }
+    }
+    for (const auto& [font, caratteri] : caratteriPerFont) {
+        // The face fontconfig gives for the name; with no fonts at all it has no glyph for anything.
+        const QFontMetricsF metriche(carattere({font, 12, 0, 0, {}}));
+        for (char16_t c : caratteri) {
+            if (!metriche.inFont(QChar(c)))
+                throw ErroreStampa(ErroreStampa::Tipo::FontSenzaCifre,
+                                   "Il font \"" + font.toStdString() +
+                                       "\" di questo computer non sa disegnare \"" +
+                                       QString(QChar(c)).toStdString() + "\".");
+        }
+    }
+}
+
+} // namespace restolino

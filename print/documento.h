@@ -1,0 +1,55 @@
+#pragma once
+
+// A print job as the page routines leave it: pages of texts at places in twips from the top-left of
+// the printable area. It is drawn onto a paged device only once it is complete, so that nothing half
+// drawn ever reaches a printer or a file.
+
+#include <QPageLayout>
+#include <QPageRanges>
+#include <QString>
+
+#include <vector>
+
+class QPagedPaintDevice;
+class QPainter;
+
+namespace restolino {
+
+struct TestoPagina {
+    QString font;
+    double punti;
+    double x;
+    double y;
+    QString testo;
+};
+
+using PaginaDiTesti = std::vector<TestoPagina>;
+using Documento = std::vector<PaginaDiTesti>;
+
+// How much a page must shrink to stay on the paper: 1 unless one of its texts would end outside the
+// paper or within its last quarter inch, on the right or at the bottom; then the factor that brings
+// every text inside the printable area and out of that quarter inch. Never above 1. The extents are
+// those of the texts in their fonts at the device's resolution; empty texts draw nothing and count
+// for nothing.
+double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione);
+
+// Draws the pages onto a device whose painter has begun, one device page each, each shrunk as
+// scalaPerLaCarta says; the origin is the top-left of the printable area.
+void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
+                      const QPageLayout& impaginazione, int risoluzione);
+
+// The whole job as a PDF in memory, on paper of this layout. Throws ErroreStampa when the PDF cannot
+// be made whole.
+QByteArray pdfInMemoria(const Documento& documento, const QPageLayout& impaginazione);
+
+// Whether a PDF is whole: its header at the start and its end-of-file mark at the end.
+bool pdfIntero(const QByteArray& pdf);
+
+// The pages a range chosen in the print dialog keeps (counted from 1); an empty range keeps all.
+Documento pagineScelte(const Documento& documento, const QPageRanges& scelte);
+
+// Throws ErroreStampa(FontSenzaCifre) when a face of the job has no glyph for one of the characters
+// its texts use: the page would come out as empty boxes.
+void verificaGlifi(const Documento& documento);
+
+} // namespace restolino

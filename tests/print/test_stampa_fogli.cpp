@@ -1,0 +1,196 @@
+// The pages of the print dialog through the recording page: the pupil page at the places of the
+// solutions page with only the divisions to work out, the sheet code on both, sets of worksheets in
+// the order pupil page, solutions page, and what each choice leaves out; none of it touches the
+// worksheet it starts from.
+
+#include "codice.h"
+#include "generatore.h"
+#include "paginaattesa.h"
+#include "paginaregistrata.h"
+#include "serie.h"
+#include "sorgentescritta.h"
+#include "stampa.h"
+
+#include <QtTest>
+
+#include <set>
+#include <variant>
+
+using namespace restolino;
+
+namespace {
+
+struct Lavoro {
+    RegistroPagina registro;
+    QStringList avvisi;
+
+    explicit Lavoro(const std::vector<Foglio>& fogli, int chiamataCheFallisce = 0)
+    {
+        registro.chiamataCheFallisce = chiamataCheFallisce;
+        StampaFogli(fogli, registro.apritore(), raccogliAvvisi(avvisi));
+    }
+
+    std::vector<TestoStampato> pagina(int n) const
+    {
+        std::vector<TestoStampato> testi;
+        for (const TestoStampato& t : registro.testi)
+            if (t.pagina == n)
+                testi.push_back(t);
+        return testi;
+    }
+    int pagine() const { return registro.testi.empty() ? 0 : registro.testi.back().pagina + 1; }
+    std::string secondaRiga(int n) const { return pagina(n).at(1).testo; }
+};
+
+const std::string Nome = "Nome ____________________   Data __________   Codice scheda: ";
+
+} // namespace
+
+class TestStampaFogli : public QObject {
+    Q_OBJECT
+
+private slots:
+    void paginaAlunno_data()
+    {
+        QTest::addColumn<int>("esercizi");
+        QTest::addColumn<int>("cifre");
+        for (int esercizi : {10, 20})
+            for (int cifre : {2, 3, 4})
+                QTest::addRow("%d esercizi, %d cifre", esercizi, cifre) << esercizi << cifre;
+    }
+
+    void paginaAlunno()
+    {
+        QFETCH(int, esercizi);
+        QFETCH(int, cifre);
+        const SchedaDaStampare s = schedaAttuale(schedaDisegnata(cifre, esercizi - 1));
+        QCOMPARE(s.codice.size(), std::size_t(12));
+
+        const Lavoro lavoro(fogliDellaSerie({s}, true, true));
+
+        QCOMPARE(lavoro.avvisi, QStringList());
+        QVERIFY(lavoro.registro.chiuso);
+        QCOMPARE(lavoro.pagine(), 2);
+        const QString alunno = primaDifferenza(paginaAttesaAlunno(s.scheda, esercizi, cifre, Nome + s.codice),
+                                               "Courier", lavoro.pagina(0));
+        QVERIFY2(alunno.isEmpty(), qPrintable(alunno));
+        auto soluzioni = lavoro.pagina(1);
+        for (TestoStampato& t : soluzioni)
+            t.pagina = 0;
+        const QString differenza = primaDifferenza(
+            paginaAttesa(s.scheda, esercizi, cifre, "Codice scheda: " + s.codice), "Courier", soluzioni);
+        QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+    }
+
+    void unaSerieDiSchede()
+    {
+        SorgentePredefinita casuale(11);
+        const std::vector<SchedaDaStampare> serie =
+            serieDiSchede(schedaAttuale(schedaDisegnata(3, 9)), 5, casuale);
+        QCOMPARE(serie.size(), std::size_t(5));
+
+        const Lavoro lavoro(fogliDellaSerie(serie, true, true));
+
+        QCOMPARE(lavoro.avvisi, QStringList());
+        QCOMPARE(lavoro.pagine(), 10);
+        std::set<std::string> codici;
+        for (int n = 0; n < 5; ++n) {
+            const std::string codice = serie[static_cast<std::size_t>(n)].codice;
+            codici.insert(codice);
+            QCOMPARE(lavoro.secondaRiga(2 * n), Nome + codice);
+            QCOMPARE(lavoro.secondaRiga(2 * n + 1), "Codice scheda: " + codice);
+            // Each sheet as its code draws it again, with the first's digits and count.
+            const auto letto = leggiCodice(codice);
+            QVERIFY(std::holds_alternative<SchedaDelCodice>(letto));
+            QCOMPARE(std::get<SchedaDelCodice>(letto).cifre, 3);
+            QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
+            const Scheda ridisegnata = schedaDelCodice(std::get<SchedaDelCodice>(letto)).scheda;
+            auto soluzioni = lavoro.pagina(2 * n + 1);
+            for (TestoStampato& t : soluzioni)
+                t.pagina = 0;
+            const QString differenza = primaDifferenza(
+                paginaAttesa(ridisegnata, 10, 3, "Codice scheda: " + codice), "Courier", soluzioni);
+            QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
+        }
+        QCOMPARE(codici.size(), std::size_t(5));
+    }
+
+    void soloUnTipoDiPagina_data()
+    {
+        QTest::addColumn<bool>("alunno");
+        QTest::addColumn<QString>("inizio");
+        QTest::newRow("pupil copies only") << true << QString::fromStdString(Nome);
+        QTest::newRow("solutions only") << false << QStringLiteral("Codice scheda: ");
+    }
+
+    void soloUnTipoDiPagina()
+    {
+        QFETCH(bool, alunno);
+        QFETCH(QString, inizio);
+        SorgentePredefinita casuale(12);
+        const auto serie = serieDiSchede(schedaAttuale(schedaDisegnata(2, 19)), 3, casuale);
+
+        const Lavoro lavoro(fogliDellaSerie(serie, alunno, !alunno));
+
+        QCOMPARE(lavoro.pagine(), 3);
+        for (int n = 0; n < 3; ++n) {
+            QVERIFY(QString::fromStdString(lavoro.secondaRiga(n)).startsWith(inizio));
+            // A pupil page has one text per exercise, a solutions page three with two digits.
+            QCOMPARE(lavoro.pagina(n).size(), std::size_t(alunno ? 2 + 20 + 3 : 2 + 20 * 3 + 3));
+        }
+    }
+
+    // A page that fails half way through the fourth page of six: one message, the job dropped.
+    void unGuastoAMetaLavoro()
+    {
+        SorgentePredefinita casuale(13);
+        const auto serie = serieDiSchede(schedaAttuale(schedaDisegnata(4, 19)), 3, casuale);
+        const Lavoro intero(fogliDellaSerie(serie, true, true));
+        const int chiamate = intero.registro.chiamate;
+        int inizioQuarta = 0;
+        for (std::size_t k = 0, nuove = 0; k < intero.registro.operazioni.size(); ++k)
+            if (intero.registro.operazioni[k].chiamata == ChiamataPagina::NuovaPagina && ++nuove == 3)
+                inizioQuarta = static_cast<int>(k) + 1;
+        QVERIFY(inizioQuarta > 0 && inizioQuarta + 20 < chiamate);
+
+        const Lavoro guasto(fogliDellaSerie(serie, true, true), inizioQuarta + 20);
+
+        QCOMPARE(guasto.avvisi, QStringList{MessaggioProblemaStampa});
+        QVERIFY(!guasto.registro.chiuso);
+        QVERIFY(guasto.registro.annullato);
+    }
+
+    // The pages and the codes only read the worksheet they start from.
+    void laSchedaDiPartenzaNonCambia()
+    {
+        const Scheda tabelle = schedaDisegnata(3, 19);
+        const std::string prima = impronta(tabelle);
+        SorgentePredefinita casuale(14);
+        const auto serie = serieDiSchede(schedaAttuale(tabelle), 4, casuale);
+        const Lavoro lavoro(fogliDellaSerie(serie, true, true));
+        QCOMPARE(lavoro.pagine(), 8);
+        QCOMPARE(impronta(tabelle), prima);
+    }
+
+    // A worksheet drawn from a scripted source has no seed and so no code; further sheets need seeds.
+    void senzaSemeNessunCodice()
+    {
+        std::vector<float> estrazioni;
+        for (int i = 0; i < 10; ++i)
+            estrazioni.insert(estrazioni.end(), {0.1f, 0.95f, 0.35f});
+        SorgenteScritta scritta(estrazioni);
+        Scheda s;
+        s.NumeroCifre = Int16(2);
+        s.UltimaOperazione = 9;
+        DisegnaScheda(s, scritta);
+        const SchedaDaStampare attuale = schedaAttuale(s);
+        QCOMPARE(attuale.codice, std::string());
+        SorgenteScritta senzaSemi({});
+        QCOMPARE(serieDiSchede(attuale, 3, senzaSemi).size(), std::size_t(1));
+        const Lavoro lavoro(fogliDellaSerie({attuale}, true, false));
+        QCOMPARE(lavoro.secondaRiga(0), Nome);
+    }
+};
+
+QTEST_MAIN(TestStampaFogli)
+#include "test_stampa_fogli.moc"

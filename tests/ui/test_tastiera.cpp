@@ -369,7 +369,7 @@ private slots:
 
     void whileAMessageBoxIsOpenEscClosesItAndF5DoesNothing()
     {
-        intercettaMessaggi({});
+        ripristinaMessaggi();
         Form1& f = apriScheda();
         clicca(f.Opt1(1));
         QSignalSpy visualizza(f.Command1(), &QAbstractButton::clicked);

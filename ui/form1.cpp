@@ -1,11 +1,13 @@
 #include "form1.h"
 
+#include "accessibilita.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
+#include "tastiera.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -39,6 +41,8 @@ void Form1::impostaApriPagina(ApriPagina apri)
 Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
+    // Qt makes a control's accessible interface as the control is built.
+    installaAccessibilita();
     costruisci(disegnoForm1());
 
     for (int i = 0; i < 3; ++i)
@@ -62,6 +66,8 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     QWidget* ordine[] = {Opt5(), Opt10(), Opt1(1), Opt1(0), Opt1(2), cmdStampa(), Command2(), Command1()};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
+    preparaTastiera(*this);
+    preparaAccessibilita(*this);
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(posizioneCentrata(schermo->availableGeometry(), size() + dimensioneCornice()));

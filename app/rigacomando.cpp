@@ -270,12 +270,14 @@ std::vector<SchedaDaStampare> schedeRichieste(const Richiesta& r)
     return serieDiSchede(schedaDelCodice({r.cifre, r.esercizi, *casuale.seme()}), r.schede, casuale);
 }
 
-int esegui(const Richiesta& r)
+int esegui(const Richiesta& r, const ApriPagina& altraPagina)
 {
     const std::vector<SchedaDaStampare> schede = schedeRichieste(r);
     if (r.pdf || r.stampa) {
         std::optional<Avviso> esito;
         const ApriPagina apri = [&]() -> std::unique_ptr<Pagina> {
+            if (altraPagina)
+                return altraPagina();
             if (r.pdf)
                 return std::make_unique<PaginaPdf>(*r.pdf, PaginaPdf::impaginazione(r.carta));
             return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()),
@@ -333,8 +335,13 @@ int eseguiRigaDiComando(int argc, char** argv)
     if (traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
                         QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QCoreApplication::installTranslator(&traduzione);
+    return eseguiArgomenti(QCoreApplication::arguments());
+}
+
+int eseguiArgomenti(const QStringList& argomenti, const ApriPagina& altraPagina)
+{
     try {
-        return esegui(leggiRichiesta(QCoreApplication::arguments()));
+        return esegui(leggiRichiesta(argomenti), altraPagina);
     } catch (const Errore& e) {
         if (e.uscita() == 0) {
             scriviRiga(stdout, e.riga());

@@ -4,6 +4,10 @@
 // file or onto a printer, each worksheet's pupil page then its solutions page, as the print dialog
 // makes them; and the codes of the worksheets, for a script to keep.
 
+#include "stampascheda.h"
+
+#include <QStringList>
+
 namespace restolino {
 
 inline constexpr int UscitaUsoSbagliato = 2;
@@ -18,6 +22,10 @@ bool chiedeLaRigaDiComando(int argc, char** argv);
 // error, and no file left behind), 2 arguments that cannot be used (one line on standard error naming
 // the option and what it accepts; nothing is drawn or written).
 int eseguiRigaDiComando(int argc, char** argv);
+
+// The same once Qt's GUI application exists, for these arguments (the program's name first). The
+// pages go where the arguments say unless `altraPagina` opens them elsewhere, as a test does.
+int eseguiArgomenti(const QStringList& argomenti, const ApriPagina& altraPagina = {});
 
 // Whether the windows have a screen to open on: a platform chosen by the user, an X display or a
 // Wayland one.

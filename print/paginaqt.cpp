@@ -37,14 +37,6 @@ QStringList fontInstallati()
     return QFontDatabase::families();
 }
 
-QStringList comeQt(const std::vector<std::string>& nomi)
-{
-    QStringList elenco;
-    for (const std::string& nome : nomi)
-        elenco.append(QString::fromStdString(nome));
-    return elenco;
-}
-
 // Draws the job straight onto a printer of Qt's: used where the print server is not reached through
 // libcups, and for the preview.
 void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
@@ -60,6 +52,14 @@ void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
 }
 
 #if RESTOLINO_CUPS
+QStringList comeQt(const std::vector<std::string>& nomi)
+{
+    QStringList elenco;
+    for (const std::string& nome : nomi)
+        elenco.append(QString::fromStdString(nome));
+    return elenco;
+}
+
 QPageLayout impaginazioneDi(const std::optional<CartaCoda>& carta)
 {
     if (!carta)

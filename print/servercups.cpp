@@ -1,6 +1,7 @@
 #include "servercups.h"
 
 #include "attesa.h"
+#include "libcups.h"
 #include "pagina.h"
 
 #include <QByteArray>
@@ -9,21 +10,19 @@
 #include <cerrno>
 #include <memory>
 
-#include <cups/cups.h>
-#include <cups/ppd.h>
 #include <sys/mman.h>
 #include <unistd.h>
-
-// libcups marks its PPD calls deprecated, yet they are the only way to read a queue's resident fonts
-// and its printable area. They stay in this file, and the warning is silenced here only.
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
 
 namespace restolino {
 
 namespace {
 
 std::atomic<long long> limiteMillisecondi{15000};
+
+const LibCups& cups()
+{
+    return libCups();
+}
 
 [[noreturn]] void guasto(const std::string& causa)
 {
@@ -44,17 +43,18 @@ public:
     explicit Connessione(Avanzamento& avanzamento) : m_avanzamento(avanzamento)
     {
         int annulla = 0;
-        m_http = httpConnect2(cupsServer(), ippPort(), nullptr, AF_UNSPEC, cupsEncryption(), 1,
-                              static_cast<int>(limiteMillisecondi.load()), &annulla);
+        m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
+                                     cups().cupsEncryption(), 1, static_cast<int>(limiteMillisecondi.load()),
+                                     &annulla);
         if (!m_http) {
             const int errore = errno;
             if (errore == ENOENT || errore == ECONNREFUSED)
                 guasto("il servizio di stampa (CUPS) non è in funzione su questo computer");
-            guasto(std::string("nessun servizio di stampa risponde (") + cupsServer() + ")");
+            guasto(std::string("nessun servizio di stampa risponde (") + cups().cupsServer() + ")");
         }
-        httpSetTimeout(m_http, 0.1, &Connessione::allaScadenza, this);
+        cups().httpSetTimeout(m_http, 0.1, &Connessione::allaScadenza, this);
     }
-    ~Connessione() { httpClose(m_http); }
+    ~Connessione() { cups().httpClose(m_http); }
     Connessione(const Connessione&) = delete;
     Connessione& operator=(const Connessione&) = delete;
 
@@ -82,7 +82,7 @@ public:
         if (m_scaduto)
             guasto("il servizio di stampa non ha risposto entro " + secondi(limiteMillisecondi.load()) +
                    " (" + cosa + ")");
-        guasto(cosa + " (" + cupsLastErrorString() + ")");
+        guasto(cosa + " (" + cups().cupsLastErrorString() + ")");
     }
 
 private:
@@ -109,7 +109,7 @@ using Destinazione = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
 
 void liberaDestinazione(cups_dest_t* d)
 {
-    cupsFreeDests(1, d);
+    cups().cupsFreeDests(1, d);
 }
 
 Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
@@ -121,15 +121,15 @@ Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
         coda = nome.substr(0, barra);
         istanza = nome.substr(barra + 1);
     }
-    cups_dest_t* d = cupsGetNamedDest(c.http(), nome.empty() ? nullptr : coda.c_str(),
-                                      istanza.empty() ? nullptr : istanza.c_str());
+    cups_dest_t* d = cups().cupsGetNamedDest(c.http(), nome.empty() ? nullptr : coda.c_str(),
+                                             istanza.empty() ? nullptr : istanza.c_str());
     if (!d) {
         const std::string cosa =
             nome.empty() ? "ricerca della stampante predefinita" : "ricerca della stampante " + nome;
         c.verificaAnnullato();
         if (c.scaduto())
             c.fallita(cosa);
-        const ipp_status_t stato = cupsLastError();
+        const ipp_status_t stato = cups().cupsLastError();
         if (nome.empty() && (stato == IPP_STATUS_OK || stato == IPP_STATUS_ERROR_NOT_FOUND))
             guasto("non c'è una stampante predefinita");
         if (stato == IPP_STATUS_ERROR_NOT_FOUND)
@@ -154,36 +154,37 @@ void leggiPpd(Connessione& c, const cups_dest_t& d, const std::string& formato, 
 
     c.riparti();
     const std::string risorsa = std::string("/printers/") + d.name + ".ppd";
-    const http_status_t stato = cupsGetFd(c.http(), risorsa.c_str(), memoria);
+    const http_status_t stato = cups().cupsGetFd(c.http(), risorsa.c_str(), memoria);
     if (stato == HTTP_STATUS_NOT_FOUND)
         return;
     if (stato != HTTP_STATUS_OK)
         c.fallita("lettura del PPD di " + coda.nome);
     if (lseek(memoria, 0, SEEK_SET) != 0)
         guasto("il PPD di " + coda.nome + " è illeggibile");
-    ppd_file_t* ppd = ppdOpenFd(memoria);
+    ppd_file_t* ppd = cups().ppdOpenFd(memoria);
     if (!ppd)
         guasto("il PPD di " + coda.nome + " è illeggibile");
     coda.fontResidenti.assign(ppd->fonts, ppd->fonts + ppd->num_fonts);
-    ppdMarkDefaults(ppd);
-    cupsMarkOptions(ppd, d.num_options, d.options);
+    cups().ppdMarkDefaults(ppd);
+    cups().cupsMarkOptions(ppd, d.num_options, d.options);
     if (!formato.empty())
-        ppdMarkOption(ppd, "PageSize", formato.c_str());
-    if (const ppd_size_t* carta = ppdPageSize(ppd, nullptr); carta && carta->width > 0 && carta->length > 0)
+        cups().ppdMarkOption(ppd, "PageSize", formato.c_str());
+    if (const ppd_size_t* carta = cups().ppdPageSize(ppd, nullptr);
+        carta && carta->width > 0 && carta->length > 0)
         coda.carta = CartaCoda{carta->name,   carta->width, carta->length, carta->left,
                                carta->bottom, carta->right, carta->top};
-    ppdClose(ppd);
+    cups().ppdClose(ppd);
 }
 
 // For a queue without a PPD: the default paper the server reports, in hundredths of a millimetre.
 void leggiCartaPredefinita(Connessione& c, cups_dest_t& d, CodaCups& coda)
 {
     c.riparti();
-    cups_dinfo_t* info = cupsCopyDestInfo(c.http(), &d);
+    cups_dinfo_t* info = cups().cupsCopyDestInfo(c.http(), &d);
     if (!info)
         return;
     cups_size_t formato{};
-    if (cupsGetDestMediaDefault(c.http(), &d, info, 0, &formato)) {
+    if (cups().cupsGetDestMediaDefault(c.http(), &d, info, 0, &formato)) {
         const auto punti = [](int centesimiDiMm) { return centesimiDiMm * 72.0 / 2540.0; };
         coda.carta = CartaCoda{formato.media,
                                punti(formato.width),
@@ -193,7 +194,7 @@ void leggiCartaPredefinita(Connessione& c, cups_dest_t& d, CodaCups& coda)
                                punti(formato.width - formato.right),
                                punti(formato.length - formato.top)};
     }
-    cupsFreeDestInfo(info);
+    cups().cupsFreeDestInfo(info);
 }
 
 CodaCups leggiCoda(const std::string& nome, const std::string& carta)
@@ -218,7 +219,7 @@ void cancellaLavoro(const std::string& coda, int lavoro) noexcept
         Avanzamento senzaAnnullo;
         Connessione c(senzaAnnullo);
         c.riparti();
-        cupsCancelJob2(c.http(), coda.c_str(), lavoro, 1);
+        cups().cupsCancelJob2(c.http(), coda.c_str(), lavoro, 1);
     } catch (...) {
         // The server is gone: with it goes the job it never finished receiving.
     }
@@ -248,16 +249,16 @@ void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const Opzio
         cups_option_t* elenco = nullptr;
         int numero = 0;
         for (const auto& [nome, valore] : opzioni)
-            numero = cupsAddOption(nome.c_str(), valore.c_str(), numero, &elenco);
+            numero = cups().cupsAddOption(nome.c_str(), valore.c_str(), numero, &elenco);
 
         c.riparti();
-        const int lavoro = cupsCreateJob(c.http(), coda.c_str(), titolo.c_str(), numero, elenco);
-        cupsFreeOptions(numero, elenco);
+        const int lavoro = cups().cupsCreateJob(c.http(), coda.c_str(), titolo.c_str(), numero, elenco);
+        cups().cupsFreeOptions(numero, elenco);
         if (lavoro == 0) {
             c.verificaAnnullato();
             if (c.scaduto())
                 c.fallita("la stampante " + coda + " non ha accolto il lavoro");
-            switch (cupsLastError()) {
+            switch (cups().cupsLastError()) {
             case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
                 guasto("la stampante " + coda + " non accetta lavori");
             case IPP_STATUS_ERROR_NOT_FOUND:
@@ -268,20 +269,20 @@ void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const Opzio
         }
         try {
             c.riparti();
-            if (cupsStartDocument(c.http(), coda.c_str(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF, 1) !=
-                HTTP_STATUS_CONTINUE)
+            if (cups().cupsStartDocument(c.http(), coda.c_str(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF,
+                                         1) != HTTP_STATUS_CONTINUE)
                 c.fallita("invio del lavoro alla stampante " + coda);
             constexpr qsizetype Pezzo = 32 * 1024;
             for (qsizetype inviati = 0; inviati < pdf.size(); inviati += Pezzo) {
                 c.riparti();
                 const qsizetype quanti = std::min(Pezzo, pdf.size() - inviati);
-                if (cupsWriteRequestData(c.http(), pdf.constData() + inviati, static_cast<size_t>(quanti)) !=
-                    HTTP_STATUS_CONTINUE)
+                if (cups().cupsWriteRequestData(c.http(), pdf.constData() + inviati,
+                                                static_cast<size_t>(quanti)) != HTTP_STATUS_CONTINUE)
                     c.fallita("invio del lavoro alla stampante " + coda);
                 avanzamento.fatto = inviati + quanti;
             }
             c.riparti();
-            if (cupsFinishDocument(c.http(), coda.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+            if (cups().cupsFinishDocument(c.http(), coda.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
                 c.fallita("la stampante " + coda + " non ha accettato il lavoro");
         } catch (...) {
             cancellaLavoro(coda, lavoro);
@@ -301,5 +302,3 @@ std::chrono::milliseconds limiteServer()
 }
 
 } // namespace restolino
-
-#pragma GCC diagnostic pop

@@ -11,6 +11,11 @@ export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -E cups
 # The real-printer tests last, with their output, which shows that the private cupsd ran.
 ctest --output-on-failure -V -R cups
+# The configuration without libcups (Qt's own printer path, the way toward other systems): built, not
+# run, so that it never rots.
+cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build/senza-cups" -DRESTOLINO_CUPS=OFF -DBUILD_TESTING=OFF \
+    -DRESTOLINO_BENCHMARKS=OFF
+cmake --build "$RESTOLINO_ROOT/build/senza-cups" -j "$(nproc)"
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"

@@ -1,16 +1,142 @@
-// Time for "VISUALIZZA" to draw and show a worksheet of 20 exercises in the worksheet window, on the
-// offscreen platform: the drawing, the 180 slot labels, and Qt's work for them (without painting).
+// The worksheet window at work, on the platform in QT_QPA_PLATFORM (offscreen if unset):
+//  - loading it (its 213 controls, the load handler, the first layout);
+//  - "VISUALIZZA" for 20 exercises, the handler alone and from the click to the repainted window;
+//  - one full relayout and repaint after a resize;
+// and, in the same run, the floor: the same 20 divisions drawn by one widget that paints itself.
 
 #include "applicazione.h"
 #include "form1.h"
+#include "form1_disegno.h"
+#include "frminizio.h"
+#include "generatore.h"
 
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QWindow>
 
 #include <benchmark/benchmark.h>
 
+#include <array>
+#include <string>
+#include <vector>
+
 using namespace restolino;
 
+namespace {
+
+// Runs the event loop until the window is on the screen and every pending paint is done.
+void dipingi(QWidget& finestra)
+{
+    while (!finestra.windowHandle() || !finestra.windowHandle()->isExposed())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents();
+}
+
+Form1& finestraMostrata(int cifre)
+{
+    Form1& f = Form1::istanza();
+    f.mostra();
+    f.resize(808, 573);
+    f.Opt1(cifre - 2)->click();
+    dipingi(f);
+    return f;
+}
+
+// The worksheet window's 20 slots drawn by one widget, each text at its label's place in its font and
+// colour, over the window's background.
+class SchedaDipinta final : public QWidget {
+public:
+    SchedaDipinta()
+    {
+        resize(808, 573);
+        QPalette tavolozza = palette();
+        tavolozza.setColor(QPalette::Window, QColor(255, 255, 192));
+        setPalette(tavolozza);
+        setAutoFillBackground(true);
+        m_carattere = QFont(QStringLiteral("Courier"));
+        m_carattere.setPointSizeF(9.75);
+        m_carattere.setBold(true);
+        // The slot labels' places, in the window, in pixels; the same order as each slot's texts.
+        std::vector<DisegnoControllo> disegno = disegnoForm1();
+        for (const DisegnoControllo& d : disegno) {
+            if (d.tipo != TipoControllo::Etichetta || d.indice < 0)
+                continue;
+            const DisegnoControllo* cornice = nullptr;
+            for (const DisegnoControllo& c : disegno)
+                if (c.nome && d.contenitore && std::string(c.nome) == d.contenitore)
+                    cornice = &c;
+            const RettangoloTwips& r = d.rettangolo;
+            const RettangoloTwips& rc = cornice->rettangolo;
+            m_posti.push_back({QRect(qRound((rc.left + r.left) / 15), qRound((rc.top + r.top) / 15),
+                                     qRound(r.width / 15), qRound(r.height / 15)),
+                               d.indice == 0 ? QColor(192, 64, 0) : QColor(192, 0, 0)});
+        }
+        m_testi.resize(m_posti.size());
+    }
+
+    // "VISUALIZZA": a new worksheet of 20 exercises of `cifre` digits, shown.
+    void visualizza(Scheda& s, SorgenteCasuale& casuale)
+    {
+        DisegnaScheda(s, casuale);
+        // The nine texts of each slot in the order of the design table: dividend, ":", divisor, "=",
+        // quotient, step lines 1 to 4.
+        const int n = s.NumeroCifre.comeInt16().valore();
+        std::size_t k = 0;
+        for (Int16 i = 0; i <= Int16(19); ++i) {
+            m_testi[k++] = QString::fromStdString(s.Dividendo(i));
+            m_testi[k++] = QStringLiteral(":");
+            m_testi[k++] = QString::fromStdString(testoNumero(s.Divisore(i)));
+            m_testi[k++] = QStringLiteral("=");
+            m_testi[k++] = QString::number(s.Quoziente(i).valore());
+            m_testi[k++] = QString::fromStdString(s.Riga(i, 1));
+            m_testi[k++] = QString::fromStdString(s.Riga(i, 2));
+            m_testi[k++] = n >= 3 ? QString::fromStdString(s.Riga(i, 3)) : QString();
+            m_testi[k++] =
+                n == 4 ? QStringLiteral(" ") + QString::fromStdString(testoNumero(s.Resto(i, 4))) : QString();
+        }
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setFont(m_carattere);
+        // Every text fits on one line of its label: drawn at its baseline, with no layout.
+        const int ascesa = QFontMetrics(m_carattere).ascent();
+        for (std::size_t k = 0; k < m_posti.size(); ++k) {
+            p.setPen(m_posti[k].colore);
+            p.drawText(m_posti[k].rettangolo.topLeft() + QPoint(0, ascesa), m_testi[k]);
+        }
+    }
+
+private:
+    struct Posto {
+        QRect rettangolo;
+        QColor colore;
+    };
+    std::vector<Posto> m_posti;
+    std::vector<QString> m_testi;
+    QFont m_carattere;
+};
+
+} // namespace
+
+static void CaricaFinestra(benchmark::State& state)
+{
+    for (auto _ : state) {
+        Form1& f = Form1::istanza();
+        benchmark::DoNotOptimize(&f);
+        state.PauseTiming();
+        f.scarica();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(CaricaFinestra)->Unit(benchmark::kMicrosecond);
+
+// The handler alone: what it asks of the labels, without the painting it causes.
 static void Visualizza20(benchmark::State& state)
 {
     Form1& f = Form1::istanza();
@@ -20,12 +146,59 @@ static void Visualizza20(benchmark::State& state)
 }
 BENCHMARK(Visualizza20)->ArgName("cifre")->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// From the click on "VISUALIZZA" to the repainted window.
+static void VisualizzaDipinta(benchmark::State& state)
+{
+    Form1& f = finestraMostrata(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        f.Command1()->click();
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(VisualizzaDipinta)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// The floor of VisualizzaDipinta: a new worksheet drawn by one self-painting widget.
+static void PavimentoVisualizza(benchmark::State& state)
+{
+    SchedaDipinta dipinta;
+    dipinta.show();
+    dipingi(dipinta);
+    Scheda s;
+    s.NumeroCifre = Int16(static_cast<std::int16_t>(state.range(0)));
+    s.UltimaOperazione = 19;
+    SorgentePredefinita casuale;
+    for (auto _ : state) {
+        dipinta.visualizza(s, casuale);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(PavimentoVisualizza)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
+
+// One full relayout and repaint of the worksheet window, filled with 20 exercises of 4 digits, at
+// each resize between its design size and a larger one.
+static void Ridimensiona(benchmark::State& state)
+{
+    Form1& f = finestraMostrata(4);
+    f.Command1()->click();
+    const std::array<QSize, 2> dimensioni{QSize(1000, 700), QSize(808, 573)};
+    std::size_t k = 0;
+    for (auto _ : state) {
+        f.resize(dimensioni[k++ % 2]);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(Ridimensiona)->Unit(benchmark::kMicrosecond);
+
 int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     Applicazione app(argc, argv);
     benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    // Loading the worksheet window goes back to the intro window when it unloads.
+    frmInizio::istanza();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -4,6 +4,8 @@
 // array, its kind, and its place in twips within its container. The window keeps its controls in
 // creation order; the proportional layout reads and moves them only through this class.
 
+#include "unita.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -50,6 +52,9 @@ public:
 
     // Places the control, in twips within its container; the widget is moved to the nearest pixels.
     void Move(float left, float top, float width, float height);
+    // The same with the twips-to-pixel mapping of the control's screen already at hand, for a window
+    // that moves all its controls at once.
+    void Move(const MappaTwips& mappa, float left, float top, float width, float height);
 
 private:
     TipoControllo m_tipo;
@@ -62,5 +67,9 @@ private:
 // Twips to logical pixels and back for a widget's screen; 15 twips to the pixel at 96 dpi.
 int twipsAPixel(const QWidget* widget, double twips);
 double pixelATwips(const QWidget* widget, int pixel);
+// The mapping for a widget's screen. Asking the screen costs more than the arithmetic: whoever converts
+// many lengths at once asks once.
+MappaTwips mappaTwips(const QWidget* widget);
+int twipsAPixel(const MappaTwips& mappa, double twips);
 
 } // namespace restolino

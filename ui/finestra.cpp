@@ -83,11 +83,13 @@ float Finestra::altezzaInterna() const
 
 void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
 {
+    // Every control is on the window's screen.
+    const MappaTwips mappa = mappaTwips(this);
     for (const DisegnoControllo& d : disegno) {
         QWidget* contenitore = d.contenitore ? trova(d.contenitore).widget() : this;
         QWidget* w = crea(d, contenitore);
         auto c = std::make_unique<Controllo>(d.tipo, QString::fromUtf8(d.nome), d.indice, w);
-        c->Move(d.rettangolo.left, d.rettangolo.top, d.rettangolo.width, d.rettangolo.height);
+        c->Move(mappa, d.rettangolo.left, d.rettangolo.top, d.rettangolo.width, d.rettangolo.height);
         if (!d.visibile)
             w->hide();
         m_controlli.push_back(std::move(c));
@@ -166,26 +168,30 @@ void Finestra::RegistraPosizioni()
 {
     const int n = Count();
     m_Posizioni.assign(static_cast<std::size_t>(n), Posizione{});
+    const float w = larghezzaInterna();
+    const float h = altezzaInterna();
     for (int i = 0; i < n; ++i) {
         Posizione& p = m_Posizioni[static_cast<std::size_t>(i)];
         const Controllo& c = controllo(i);
-        passo([&] { p.larghezza = dividiFloat32(c.Width(), larghezzaInterna()); });
-        passo([&] { p.altezza = dividiFloat32(c.Height(), altezzaInterna()); });
-        passo([&] { p.sinistra = dividiFloat32(c.Left(), larghezzaInterna()); });
-        passo([&] { p.alto = dividiFloat32(c.Top(), altezzaInterna()); });
+        passo([&] { p.larghezza = dividiFloat32(c.Width(), w); });
+        passo([&] { p.altezza = dividiFloat32(c.Height(), h); });
+        passo([&] { p.sinistra = dividiFloat32(c.Left(), w); });
+        passo([&] { p.alto = dividiFloat32(c.Top(), h); });
     }
 }
 
 void Finestra::ApplicaPosizioni()
 {
+    // Moving the controls leaves the inner size and the screen as they are: both are asked once.
+    const MappaTwips mappa = mappaTwips(this);
+    const float w = static_cast<float>(mappa.aTwips(width()));
+    const float h = static_cast<float>(mappa.aTwips(height()));
     const Int16 ultimo = Int16(Count()) - 1;
     for (Int16 i = 0; i <= ultimo; ++i) {
         Controllo& c = controllo(i.valore());
         if (c.eDiTipo(TipoControllo::Timer) || c.eDiTipo(TipoControllo::VoceMenu) ||
             c.eDiTipo(TipoControllo::ComboBox) || c.eDiTipo(TipoControllo::Linea))
             continue;
-        const float w = larghezzaInterna();
-        const float h = altezzaInterna();
         if (i.valore() >= static_cast<int>(m_Posizioni.size()))
             throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
         const Posizione& p = m_Posizioni[static_cast<std::size_t>(i.valore())];
@@ -193,7 +199,7 @@ void Finestra::ApplicaPosizioni()
         const float alto = moltiplicaFloat32(h, p.alto);
         const float larghezza = moltiplicaFloat32(w, p.larghezza);
         const float altezza = moltiplicaFloat32(h, p.altezza);
-        c.Move(sinistra, alto, larghezza, altezza);
+        c.Move(mappa, sinistra, alto, larghezza, altezza);
     }
 }
 

@@ -31,6 +31,20 @@ QString testo(const std::string& utf8)
     return QString::fromStdString(utf8);
 }
 
+// A label is changed only when what it must show differs from what it shows: every change costs a
+// repaint, and under X a show or hide costs a round trip to the server.
+void mostraTesto(QLabel* etichetta, const QString& testo)
+{
+    if (etichetta->text() != testo)
+        etichetta->setText(testo);
+}
+
+void mostraVisibile(QWidget* widget, bool visibile)
+{
+    if (widget->isHidden() == visibile)
+        widget->setVisible(visibile);
+}
+
 } // namespace
 
 void Form1::impostaApriPagina(ApriPagina apri)
@@ -112,17 +126,17 @@ void Form1::Load()
 
 void Form1::SvuotaCaselle()
 {
-    for (int i = 0; i < NumeroCaselle; ++i) {
-        Label10(i)->clear();
-        Label11(i)->clear();
-        Label12(i)->clear();
-        Label13(i)->clear();
-        Label14(i)->clear();
-        Label9(i)->clear();
-        Label16(i)->hide();
-        Label17(i)->hide();
-        Label18(i)->clear();
-    }
+    for (int i = 0; i < NumeroCaselle; ++i)
+        svuotaCasella(i);
+}
+
+void Form1::svuotaCasella(int casella)
+{
+    for (QLabel* l : {Label10(casella), Label11(casella), Label12(casella), Label13(casella),
+                      Label14(casella), Label9(casella), Label18(casella)})
+        mostraTesto(l, QString());
+    mostraVisibile(Label16(casella), false);
+    mostraVisibile(Label17(casella), false);
 }
 
 void Form1::svuotaCifreTesto()
@@ -166,31 +180,40 @@ void Form1::clickCommand1()
 {
     Scheda& s = scheda();
     cmdStampa()->show();
-    SvuotaCaselle();
-    DisegnaScheda(s, sorgenteCasuale());
+    // The slots are not emptied before the drawing: nothing is painted in between, and mostraScheda
+    // leaves every slot as emptying and filling would. A drawing that fails leaves them empty.
+    try {
+        DisegnaScheda(s, sorgenteCasuale());
+    } catch (...) {
+        SvuotaCaselle();
+        throw;
+    }
     mostraScheda(s);
 }
 
-// Writes the worksheet just drawn into its slots; the slots beyond it stay empty.
+// Writes the worksheet just drawn into its slots, and empties the slots beyond it. Each label changes
+// only where its text or its visibility differs from what it shows: one left as it was is not
+// repainted.
 void Form1::mostraScheda(const Scheda& s)
 {
     const Int16 ultima = s.Disegnata->ultimaOperazione;
     const Int16 n = s.Disegnata->numeroCifre;
     for (Int16 i = 0; i <= ultima; ++i) {
         const int casella = i.valore();
-        Label16(casella)->show();
-        Label17(casella)->show();
-        Label10(casella)->setText(testo(s.Dividendo(i)));
-        Label9(casella)->setText(testo(testoNumero(s.Divisore(i))));
-        Label11(casella)->setText(testo(s.Riga(i, 1)));
-        Label12(casella)->setText(testo(s.Riga(i, 2)));
-        if (n == 3 || n == 4)
-            Label13(casella)->setText(testo(s.Riga(i, 3)));
+        mostraVisibile(Label16(casella), true);
+        mostraVisibile(Label17(casella), true);
+        mostraTesto(Label10(casella), testo(s.Dividendo(i)));
+        mostraTesto(Label9(casella), testo(testoNumero(s.Divisore(i))));
+        mostraTesto(Label11(casella), testo(s.Riga(i, 1)));
+        mostraTesto(Label12(casella), testo(s.Riga(i, 2)));
+        mostraTesto(Label13(casella), n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString());
         // One blank more than the step line, to line up under the digit brought down last.
-        if (n == 4)
-            Label14(casella)->setText(testo(" " + testoNumero(s.Resto(i, 4))));
-        Label18(casella)->setText(QString::number(s.Quoziente(i).valore()));
+        mostraTesto(Label14(casella),
+                    n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4))) : QString());
+        mostraTesto(Label18(casella), QString::number(s.Quoziente(i).valore()));
     }
+    for (int casella = ultima.valore() + 1; casella < NumeroCaselle; ++casella)
+        svuotaCasella(casella);
 }
 
 void Form1::clickCmdStampa()

@@ -47,6 +47,7 @@ private:
     void Unload() override;
 
     void SvuotaCaselle();
+    void svuotaCasella(int casella);
     void svuotaCifreTesto();
     void mostraScheda(const Scheda& s);
     void tornaAllInizio();

@@ -39,7 +39,8 @@ std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, 
     serie.push_back(std::move(prima));
     if (!serie.front().scheda.Disegnata)
         return serie;
-    const SchedaDisegnata& modello = *serie.front().scheda.Disegnata;
+    // A copy: the set grows under it.
+    const SchedaDisegnata modello = *serie.front().scheda.Disegnata;
     std::vector<std::uint64_t> semi;
     if (modello.seme)
         semi.push_back(*modello.seme);

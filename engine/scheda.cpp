@@ -11,7 +11,9 @@ Scheda& scheda()
 std::string testoNumero(Int16 valore)
 {
     const int v = valore.valore();
-    return (v < 0 ? "-" : " ") + std::to_string(v < 0 ? -v : v);
+    std::string testo(1, v < 0 ? '-' : ' ');
+    testo += std::to_string(v < 0 ? -v : v);
+    return testo;
 }
 
 } // namespace restolino

@@ -242,7 +242,11 @@ QPoint posizioneCentrata(const QRect& disponibile, const QSize& cornice)
 
 void Finestra::resizeEvent(QResizeEvent*)
 {
+    // A resize repaints the whole window anyway: the controls are moved with the window's updates
+    // held, so that Qt does not track every moved control's old and new place as a region of its own.
+    setUpdatesEnabled(false);
     eseguiGestore([this] { ApplicaPosizioni(); });
+    setUpdatesEnabled(true);
 }
 
 void Finestra::closeEvent(QCloseEvent* event)

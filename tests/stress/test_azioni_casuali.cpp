@@ -116,22 +116,10 @@ class TestAzioniCasuali : public QObject {
         const QString pdf = m_cartella.filePath(QStringLiteral("dialogo.pdf"));
         QFile::remove(pdf);
         const std::string tabelle = impronta(scheda());
-        bool aperto = false;
-        QTimer controllo;
-        QObject::connect(&controllo, &QTimer::timeout, [&] {
-            auto* dialogo = qobject_cast<DialogoStampa*>(QApplication::activeModalWidget());
-            if (!dialogo || aperto)
-                return;
-            aperto = true;
-            dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-            dialogo->accept();
+        const bool aperto = conDialogoStampa(f(), [&](DialogoStampa& dialogo) {
+            stampaInFile(dialogo, pdf);
+            dialogo.accept();
         });
-        controllo.start(5);
-        // The shortcut belongs to the active window.
-        f().activateWindow();
-        static_cast<void>(QTest::qWaitForWindowActive(&f(), 2000));
-        QTest::keyClick(&f(), Qt::Key_P, Qt::ControlModifier);
-        controllo.stop();
         if (!m.disegnata) {
             messaggiAttesi << QString::fromUtf8(MessaggioNessunaScheda);
             if (aperto)

@@ -8,9 +8,11 @@
 #include "frminizio.h"
 #include "messaggio.h"
 #include "scheda.h"
+#include "stampadialogo.h"
 
 #include <QCoreApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
@@ -83,6 +85,33 @@ inline QStringList statoFinestra(const Form1& f)
     for (QAbstractButton* b : f.findChildren<QAbstractButton*>())
         stato << b->objectName() + (b->isChecked() ? " checked" : "") + (b->isVisibleTo(&f) ? "" : " hidden");
     return stato;
+}
+
+// Presses Ctrl+P on the worksheet window and hands the print dialog, once it is open, to `cosa`,
+// which fills it in and accepts or rejects it. Returns whether the dialog opened.
+inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
+{
+    bool aperto = false;
+    QTimer controllo;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        auto* dialogo = qobject_cast<DialogoStampa*>(QApplication::activeModalWidget());
+        if (!dialogo || aperto)
+            return;
+        aperto = true;
+        cosa(*dialogo);
+    });
+    controllo.start(5);
+    // The shortcut belongs to the active window.
+    f.activateWindow();
+    static_cast<void>(QTest::qWaitForWindowActive(&f, 2000));
+    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    return aperto;
+}
+
+// Points the print dialog at "print to file" into this PDF file.
+inline void stampaInFile(DialogoStampa& dialogo, const QString& pdf)
+{
+    dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
 }
 
 // A design rectangle in twips as logical pixels at 96 dpi.

@@ -149,17 +149,12 @@ private slots:
         const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
         const QString codice = QStringLiteral("0N91G5DXPMHC"); // 3 digits, 10 exercises
 
-        conIlDialogo([&] { premi(QKeyCombination(Qt::CTRL, Qt::Key_P)); },
-                     [&](QWidget* d) {
-                         auto* dialogo = qobject_cast<DialogoStampa*>(d);
-                         if (!dialogo)
-                             return false;
-                         dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-                         dialogo->opzioni()->codiceScheda()->setText(codice);
-                         dialogo->opzioni()->schedeDiverse()->setValue(3);
-                         dialogo->accept();
-                         return true;
-                     });
+        QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            stampaInFile(dialogo, pdf);
+            dialogo.opzioni()->codiceScheda()->setText(codice);
+            dialogo.opzioni()->schedeDiverse()->setValue(3);
+            dialogo.accept();
+        }));
 
         QCOMPARE(messaggi, QStringList());
         const LetturaPdf lettura = leggiParole(pdf);
@@ -212,22 +207,17 @@ private slots:
         const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
         bool restaAperto = false;
 
-        conIlDialogo([&] { premi(QKeyCombination(Qt::CTRL, Qt::Key_P)); },
-                     [&](QWidget* d) {
-                         auto* dialogo = qobject_cast<DialogoStampa*>(d);
-                         if (!dialogo)
-                             return false;
-                         dialogo->findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
-                         dialogo->opzioni()->codiceScheda()->setText(codice);
-                         if (nessunTipo) {
-                             dialogo->opzioni()->copiaAlunno()->setChecked(false);
-                             dialogo->opzioni()->soluzioni()->setChecked(false);
-                         }
-                         dialogo->accept();
-                         restaAperto = dialogo->isVisible();
-                         dialogo->reject();
-                         return true;
-                     });
+        QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            stampaInFile(dialogo, pdf);
+            dialogo.opzioni()->codiceScheda()->setText(codice);
+            if (nessunTipo) {
+                dialogo.opzioni()->copiaAlunno()->setChecked(false);
+                dialogo.opzioni()->soluzioni()->setChecked(false);
+            }
+            dialogo.accept();
+            restaAperto = dialogo.isVisible();
+            dialogo.reject();
+        }));
 
         QVERIFY(restaAperto);
         QCOMPARE(messaggi, QStringList{messaggio});

@@ -65,13 +65,18 @@ else
         stato=0
         QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/restolino >"$dir/avvio" 2>&1 || stato=$?
         [ "$stato" -eq 124 ] || { cat "$dir/avvio" >&2; guasto "installed, restolino ended at once ($stato)"; }
+        # The command line with no display: one worksheet, its pupil page and its solutions page.
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/restolino --pdf "$dir/scheda.pdf" \
+            >"$dir/pdf" 2>&1 || { cat "$dir/pdf" >&2; guasto "installed, restolino --pdf failed"; }
+        pdfinfo "$dir/scheda.pdf" 2>/dev/null | grep -q '^Pages: *2$' ||
+            guasto "installed, restolino --pdf did not write the two pages"
         dpkg -r restolino >"$dir/rimozione" 2>&1 || { cat "$dir/rimozione" >&2; guasto "dpkg -r failed"; }
         while read -r f; do
             [ -e "${f#.}" ] || [ -L "${f#.}" ] && guasto "left after dpkg -r: ${f#.}"
         done <"$dir/contenuti"
         [ -d /usr/share/fonts/type1/restolino-courier ] && guasto "left after dpkg -r: the fonts folder"
         ! fc-list :family=Courier file | grep -q /usr/share/fonts/type1/restolino-courier/ || guasto "fontconfig still has the Courier after dpkg -r"
-        echo "verifica_pacchetto.sh: installed with apt-get, started, removed with dpkg -r"
+        echo "verifica_pacchetto.sh: installed with apt-get, started, wrote a PDF, removed with dpkg -r"
     fi
 fi
 

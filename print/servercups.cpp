@@ -7,7 +7,6 @@
 #include <QByteArray>
 
 #include <atomic>
-#include <cerrno>
 #include <memory>
 
 #include <sys/mman.h>
@@ -47,10 +46,10 @@ public:
                                      cups().cupsEncryption(), 1, static_cast<int>(limiteMillisecondi.load()),
                                      &annulla);
         if (!m_http) {
-            const int errore = errno;
-            if (errore == ENOENT || errore == ECONNREFUSED)
+            const std::string server = cups().cupsServer();
+            if (server.starts_with('/') || server == "localhost" || server == "127.0.0.1" || server == "::1")
                 guasto("il servizio di stampa (CUPS) non è in funzione su questo computer");
-            guasto(std::string("nessun servizio di stampa risponde (") + cups().cupsServer() + ")");
+            guasto("il server di stampa " + server + " non risponde");
         }
         cups().httpSetTimeout(m_http, 0.1, &Connessione::allaScadenza, this);
     }

@@ -12,8 +12,8 @@
 #include <QTranslator>
 
 #include <cstdio>
+#include <functional>
 #include <optional>
-#include <set>
 #include <variant>
 
 namespace restolino {
@@ -100,11 +100,13 @@ struct Richiesta {
     bool elencoCodici = false;
 };
 
-int intero(const QString& opzione, const QString& valore, const std::set<int>& ammessi, const QString& quali)
+// An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
+int intero(const QString& opzione, const QString& valore, const std::function<bool(int)>& ammesso,
+           const QString& quali)
 {
     bool ok = false;
     const int n = valore.toInt(&ok);
-    if (!ok || !ammessi.contains(n))
+    if (!ok || !ammesso(n))
         usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, quali, valore));
     return n;
 }
@@ -207,16 +209,18 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
             QStringLiteral("manca --pdf <file>, --stampa o --elenco-codici: che cosa devo fare delle "
                            "schede? (restolino --help)"));
     if (parser.isSet(cifre))
-        r.cifre = intero(QStringLiteral("cifre"), parser.value(cifre), {2, 3, 4}, QStringLiteral("2, 3 o 4"));
+        r.cifre = intero(
+            QStringLiteral("cifre"), parser.value(cifre), [](int n) { return n >= 2 && n <= 4; },
+            QStringLiteral("2, 3 o 4"));
     if (parser.isSet(operazioni))
-        r.esercizi = intero(QStringLiteral("operazioni"), parser.value(operazioni), {10, 20},
-                            QStringLiteral("10 o 20"));
+        r.esercizi = intero(
+            QStringLiteral("operazioni"), parser.value(operazioni), [](int n) { return n == 10 || n == 20; },
+            QStringLiteral("10 o 20"));
     if (parser.isSet(schede)) {
-        std::set<int> ammessi;
-        for (int n = 1; n <= MassimoSchede; ++n)
-            ammessi.insert(n);
-        r.schede = intero(QStringLiteral("schede"), parser.value(schede), ammessi,
-                          QStringLiteral("un numero da 1 a %1").arg(MassimoSchede));
+        r.schede = intero(
+            QStringLiteral("schede"), parser.value(schede),
+            [](int n) { return n >= 1 && n <= MassimoSchede; },
+            QStringLiteral("un numero da 1 a %1").arg(MassimoSchede));
     }
     if (parser.isSet(codice)) {
         for (const QCommandLineOption* o : {&cifre, &operazioni, &schede}) {

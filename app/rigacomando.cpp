@@ -1,5 +1,6 @@
 #include "rigacomando.h"
 
+#include "applicazione.h"
 #include "codice.h"
 #include "paginaqt.h"
 #include "serie.h"
@@ -7,7 +8,6 @@
 
 #include <QCommandLineParser>
 #include <QGuiApplication>
-#include <QLibraryInfo>
 #include <QPageSize>
 #include <QTranslator>
 
@@ -336,9 +336,7 @@ int eseguiRigaDiComando(int argc, char** argv)
     QGuiApplication::setApplicationVersion(QStringLiteral(RESTOLINO_VERSIONE));
     // The help's own headings in Italian.
     QTranslator traduzione;
-    if (traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduzione);
+    installaTraduzioneQt(traduzione);
     return eseguiArgomenti(QCoreApplication::arguments());
 }
 

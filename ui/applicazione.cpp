@@ -73,9 +73,7 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
     setPalette(tavolozzaPropria(*style()));
     setWindowIcon(iconaRestolino());
     // Qt's own dialogs (print, preview) in Italian like the rest of the program.
-    if (m_traduzioneQt.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                            QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_traduzioneQt);
+    installaTraduzioneQt(m_traduzioneQt);
     installaAttesaConFinestra();
     // The program ends when its last window unloads, not when the last one is merely hidden.
     setQuitOnLastWindowClosed(false);
@@ -86,6 +84,13 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
     bool risultato = true;
     protetto([&] { risultato = QApplication::notify(destinatario, evento); });
     return risultato;
+}
+
+void installaTraduzioneQt(QTranslator& traduzione)
+{
+    if (traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
+                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&traduzione);
 }
 
 void eseguiGestore(const std::function<void()>& gestore)

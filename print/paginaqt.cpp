@@ -235,22 +235,6 @@ PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante)
         m_fontResidenti = comeQt(codaChiamata(m_stampante.printerName().toStdString(), {}).fontResidenti);
 }
 
-void PaginaDialogo::consegna(const Documento& documento)
-{
-    const Documento scelte = pagineScelte(documento, m_stampante.pageRanges());
-    if (scelte.empty())
-        guasto("l'intervallo di pagine scelto non contiene pagine");
-    const QByteArray pdf = pdfInMemoria(scelte, m_stampante.pageLayout());
-    if (m_stampante.outputFormat() == QPrinter::PdfFormat) {
-        if (m_stampante.outputFileName().isEmpty())
-            guasto("non è stato scelto il file PDF");
-        salvaFileIntero(m_stampante.outputFileName(), pdf);
-        return;
-    }
-    inviaLavoro(m_stampante.printerName().toStdString(), pdf, opzioniDelDialogo(m_stampante),
-                m_stampante.docName().isEmpty() ? "Scheda Restolino" : m_stampante.docName().toStdString());
-}
-
 #else
 
 // Without libcups, Qt's own printer path: its printer, drawn on directly.
@@ -290,6 +274,8 @@ void PaginaStampante::consegna(const Documento& documento)
 
 PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante) {}
 
+#endif
+
 void PaginaDialogo::consegna(const Documento& documento)
 {
     const Documento scelte = pagineScelte(documento, m_stampante.pageRanges());
@@ -301,10 +287,14 @@ void PaginaDialogo::consegna(const Documento& documento)
         salvaFileIntero(m_stampante.outputFileName(), pdfInMemoria(scelte, m_stampante.pageLayout()));
         return;
     }
+#if RESTOLINO_CUPS
+    inviaLavoro(m_stampante.printerName().toStdString(), pdfInMemoria(scelte, m_stampante.pageLayout()),
+                opzioniDelDialogo(m_stampante),
+                m_stampante.docName().isEmpty() ? "Scheda Restolino" : m_stampante.docName().toStdString());
+#else
     disegnaSuStampante(m_stampante, scelte);
-}
-
 #endif
+}
 
 QStringList PaginaDialogo::elencaFont()
 {

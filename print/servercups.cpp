@@ -18,11 +18,6 @@ namespace {
 
 std::atomic<long long> limiteMillisecondi{15000};
 
-const LibCups& cups()
-{
-    return libCups();
-}
-
 [[noreturn]] void guasto(const std::string& causa)
 {
     throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
@@ -42,18 +37,18 @@ public:
     explicit Connessione(Avanzamento& avanzamento) : m_avanzamento(avanzamento)
     {
         int annulla = 0;
-        m_http = cups().httpConnect2(cups().cupsServer(), cups().ippPort(), nullptr, AF_UNSPEC,
-                                     cups().cupsEncryption(), 1, static_cast<int>(limiteMillisecondi.load()),
-                                     &annulla);
+        m_http = libCups().httpConnect2(libCups().cupsServer(), libCups().ippPort(), nullptr, AF_UNSPEC,
+                                        libCups().cupsEncryption(), 1,
+                                        static_cast<int>(limiteMillisecondi.load()), &annulla);
         if (!m_http) {
-            const std::string server = cups().cupsServer();
+            const std::string server = libCups().cupsServer();
             if (server.starts_with('/') || server == "localhost" || server == "127.0.0.1" || server == "::1")
                 guasto("il servizio di stampa (CUPS) non è in funzione su questo computer");
             guasto("il server di stampa " + server + " non risponde");
         }
-        cups().httpSetTimeout(m_http, 0.1, &Connessione::allaScadenza, this);
+        libCups().httpSetTimeout(m_http, 0.1, &Connessione::allaScadenza, this);
     }
-    ~Connessione() { cups().httpClose(m_http); }
+    ~Connessione() { libCups().httpClose(m_http); }
     Connessione(const Connessione&) = delete;
     Connessione& operator=(const Connessione&) = delete;
 
@@ -81,7 +76,7 @@ public:
         if (m_scaduto)
             guasto("il servizio di stampa non ha risposto entro " + secondi(limiteMillisecondi.load()) +
                    " (" + cosa + ")");
-        guasto(cosa + " (" + cups().cupsLastErrorString() + ")");
+        guasto(cosa + " (" + libCups().cupsLastErrorString() + ")");
     }
 
 private:
@@ -108,7 +103,7 @@ using Destinazione = std::unique_ptr<cups_dest_t, void (*)(cups_dest_t*)>;
 
 void liberaDestinazione(cups_dest_t* d)
 {
-    cups().cupsFreeDests(1, d);
+    libCups().cupsFreeDests(1, d);
 }
 
 Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
@@ -120,15 +115,15 @@ Destinazione trovaDestinazione(Connessione& c, const std::string& nome)
         coda = nome.substr(0, barra);
         istanza = nome.substr(barra + 1);
     }
-    cups_dest_t* d = cups().cupsGetNamedDest(c.http(), nome.empty() ? nullptr : coda.c_str(),
-                                             istanza.empty() ? nullptr : istanza.c_str());
+    cups_dest_t* d = libCups().cupsGetNamedDest(c.http(), nome.empty() ? nullptr : coda.c_str(),
+                                                istanza.empty() ? nullptr : istanza.c_str());
     if (!d) {
         const std::string cosa =
             nome.empty() ? "ricerca della stampante predefinita" : "ricerca della stampante " + nome;
         c.verificaAnnullato();
         if (c.scaduto())
             c.fallita(cosa);
-        const ipp_status_t stato = cups().cupsLastError();
+        const ipp_status_t stato = libCups().cupsLastError();
         if (nome.empty() && (stato == IPP_STATUS_OK || stato == IPP_STATUS_ERROR_NOT_FOUND))
             guasto("non c'è una stampante predefinita");
         if (stato == IPP_STATUS_ERROR_NOT_FOUND)
@@ -153,37 +148,37 @@ void leggiPpd(Connessione& c, const cups_dest_t& d, const std::string& formato, 
 
     c.riparti();
     const std::string risorsa = std::string("/printers/") + d.name + ".ppd";
-    const http_status_t stato = cups().cupsGetFd(c.http(), risorsa.c_str(), memoria);
+    const http_status_t stato = libCups().cupsGetFd(c.http(), risorsa.c_str(), memoria);
     if (stato == HTTP_STATUS_NOT_FOUND)
         return;
     if (stato != HTTP_STATUS_OK)
         c.fallita("lettura del PPD di " + coda.nome);
     if (lseek(memoria, 0, SEEK_SET) != 0)
         guasto("il PPD di " + coda.nome + " è illeggibile");
-    ppd_file_t* ppd = cups().ppdOpenFd(memoria);
+    ppd_file_t* ppd = libCups().ppdOpenFd(memoria);
     if (!ppd)
         guasto("il PPD di " + coda.nome + " è illeggibile");
     coda.fontResidenti.assign(ppd->fonts, ppd->fonts + ppd->num_fonts);
-    cups().ppdMarkDefaults(ppd);
-    cups().cupsMarkOptions(ppd, d.num_options, d.options);
+    libCups().ppdMarkDefaults(ppd);
+    libCups().cupsMarkOptions(ppd, d.num_options, d.options);
     if (!formato.empty())
-        cups().ppdMarkOption(ppd, "PageSize", formato.c_str());
-    if (const ppd_size_t* carta = cups().ppdPageSize(ppd, nullptr);
+        libCups().ppdMarkOption(ppd, "PageSize", formato.c_str());
+    if (const ppd_size_t* carta = libCups().ppdPageSize(ppd, nullptr);
         carta && carta->width > 0 && carta->length > 0)
         coda.carta = CartaCoda{carta->name,   carta->width, carta->length, carta->left,
                                carta->bottom, carta->right, carta->top};
-    cups().ppdClose(ppd);
+    libCups().ppdClose(ppd);
 }
 
 // For a queue without a PPD: the default paper the server reports, in hundredths of a millimetre.
 void leggiCartaPredefinita(Connessione& c, cups_dest_t& d, CodaCups& coda)
 {
     c.riparti();
-    cups_dinfo_t* info = cups().cupsCopyDestInfo(c.http(), &d);
+    cups_dinfo_t* info = libCups().cupsCopyDestInfo(c.http(), &d);
     if (!info)
         return;
     cups_size_t formato{};
-    if (cups().cupsGetDestMediaDefault(c.http(), &d, info, 0, &formato)) {
+    if (libCups().cupsGetDestMediaDefault(c.http(), &d, info, 0, &formato)) {
         const auto punti = [](int centesimiDiMm) { return centesimiDiMm * 72.0 / 2540.0; };
         coda.carta = CartaCoda{formato.media,
                                punti(formato.width),
@@ -193,7 +188,7 @@ void leggiCartaPredefinita(Connessione& c, cups_dest_t& d, CodaCups& coda)
                                punti(formato.width - formato.right),
                                punti(formato.length - formato.top)};
     }
-    cups().cupsFreeDestInfo(info);
+    libCups().cupsFreeDestInfo(info);
 }
 
 CodaCups leggiCoda(const std::string& nome, const std::string& carta)
@@ -218,7 +213,7 @@ void cancellaLavoro(const std::string& coda, int lavoro) noexcept
         Avanzamento senzaAnnullo;
         Connessione c(senzaAnnullo);
         c.riparti();
-        cups().cupsCancelJob2(c.http(), coda.c_str(), lavoro, 1);
+        libCups().cupsCancelJob2(c.http(), coda.c_str(), lavoro, 1);
     } catch (...) {
         // The server is gone: with it goes the job it never finished receiving.
     }
@@ -248,16 +243,16 @@ void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const Opzio
         cups_option_t* elenco = nullptr;
         int numero = 0;
         for (const auto& [nome, valore] : opzioni)
-            numero = cups().cupsAddOption(nome.c_str(), valore.c_str(), numero, &elenco);
+            numero = libCups().cupsAddOption(nome.c_str(), valore.c_str(), numero, &elenco);
 
         c.riparti();
-        const int lavoro = cups().cupsCreateJob(c.http(), coda.c_str(), titolo.c_str(), numero, elenco);
-        cups().cupsFreeOptions(numero, elenco);
+        const int lavoro = libCups().cupsCreateJob(c.http(), coda.c_str(), titolo.c_str(), numero, elenco);
+        libCups().cupsFreeOptions(numero, elenco);
         if (lavoro == 0) {
             c.verificaAnnullato();
             if (c.scaduto())
                 c.fallita("la stampante " + coda + " non ha accolto il lavoro");
-            switch (cups().cupsLastError()) {
+            switch (libCups().cupsLastError()) {
             case IPP_STATUS_ERROR_NOT_ACCEPTING_JOBS:
                 guasto("la stampante " + coda + " non accetta lavori");
             case IPP_STATUS_ERROR_NOT_FOUND:
@@ -268,20 +263,20 @@ void inviaLavoro(const std::string& nomeCoda, const QByteArray& pdf, const Opzio
         }
         try {
             c.riparti();
-            if (cups().cupsStartDocument(c.http(), coda.c_str(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF,
-                                         1) != HTTP_STATUS_CONTINUE)
+            if (libCups().cupsStartDocument(c.http(), coda.c_str(), lavoro, titolo.c_str(), CUPS_FORMAT_PDF,
+                                            1) != HTTP_STATUS_CONTINUE)
                 c.fallita("invio del lavoro alla stampante " + coda);
             constexpr qsizetype Pezzo = 32 * 1024;
             for (qsizetype inviati = 0; inviati < pdf.size(); inviati += Pezzo) {
                 c.riparti();
                 const qsizetype quanti = std::min(Pezzo, pdf.size() - inviati);
-                if (cups().cupsWriteRequestData(c.http(), pdf.constData() + inviati,
-                                                static_cast<size_t>(quanti)) != HTTP_STATUS_CONTINUE)
+                if (libCups().cupsWriteRequestData(c.http(), pdf.constData() + inviati,
+                                                   static_cast<size_t>(quanti)) != HTTP_STATUS_CONTINUE)
                     c.fallita("invio del lavoro alla stampante " + coda);
                 avanzamento.fatto = inviati + quanti;
             }
             c.riparti();
-            if (cups().cupsFinishDocument(c.http(), coda.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
+            if (libCups().cupsFinishDocument(c.http(), coda.c_str()) > IPP_STATUS_OK_EVENTS_COMPLETE)
                 c.fallita("la stampante " + coda + " non ha accettato il lavoro");
         } catch (...) {
             cancellaLavoro(coda, lavoro);

@@ -87,24 +87,40 @@ inline QStringList statoFinestra(const Form1& f)
     return stato;
 }
 
+// Runs `cosa` on each modal window that opens while `azione` runs, until it returns true.
+inline void conLaFinestraModale(const std::function<void()>& azione,
+                                const std::function<bool(QWidget*)>& cosa)
+{
+    QTimer controllo;
+    bool fatto = false;
+    QObject::connect(&controllo, &QTimer::timeout, [&] {
+        if (QWidget* d = QApplication::activeModalWidget(); d && !fatto)
+            fatto = cosa(d);
+    });
+    controllo.start(5);
+    azione();
+}
+
 // Presses Ctrl+P on the worksheet window and hands the print dialog, once it is open, to `cosa`,
 // which fills it in and accepts or rejects it. Returns whether the dialog opened.
 inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
 {
     bool aperto = false;
-    QTimer controllo;
-    QObject::connect(&controllo, &QTimer::timeout, [&] {
-        auto* dialogo = qobject_cast<DialogoStampa*>(QApplication::activeModalWidget());
-        if (!dialogo || aperto)
-            return;
-        aperto = true;
-        cosa(*dialogo);
-    });
-    controllo.start(5);
-    // The shortcut belongs to the active window.
-    f.activateWindow();
-    static_cast<void>(QTest::qWaitForWindowActive(&f, 2000));
-    QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+    conLaFinestraModale(
+        [&] {
+            // The shortcut belongs to the active window.
+            f.activateWindow();
+            static_cast<void>(QTest::qWaitForWindowActive(&f, 2000));
+            QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
+        },
+        [&](QWidget* finestra) {
+            auto* dialogo = qobject_cast<DialogoStampa*>(finestra);
+            if (!dialogo)
+                return false;
+            aperto = true;
+            cosa(*dialogo);
+            return true;
+        });
     return aperto;
 }
 

@@ -12,7 +12,6 @@
 #include "serie.h"
 #include "supporto.h"
 
-#include <QDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -80,18 +79,7 @@ private slots:
         f.mostra();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         clicca(f.Command1());
-        bool accettato = false;
-        QTimer controllo;
-        QObject::connect(&controllo, &QTimer::timeout, [&] {
-            if (auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget()); d && !accettato) {
-                accettato = true;
-                d->accept();
-            }
-        });
-        controllo.start(20);
-        QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
-        controllo.stop();
-        QVERIFY(accettato);
+        QVERIFY(conDialogoStampa(f, [](DialogoStampa& dialogo) { dialogo.accept(); }));
         QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
         QCOMPARE(attendiFineLavori(), 0);
 

@@ -30,19 +30,6 @@ using namespace restolino::prova;
 
 namespace {
 
-// Runs `cosa` on each modal dialog that opens while `azione` runs, until it returns true.
-void conIlDialogo(const std::function<void()>& azione, const std::function<bool(QWidget*)>& cosa)
-{
-    QTimer controllo;
-    bool fatto = false;
-    QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget(); d && !fatto)
-            fatto = cosa(d);
-    });
-    controllo.start(20);
-    azione();
-}
-
 // A print server that takes every connection and never says a word.
 class ServerMuto {
 public:
@@ -110,12 +97,12 @@ private slots:
     {
         QFETCH(QKeyCombination, tasti);
         bool aperto = false;
-        conIlDialogo([&] { premi(tasti); },
-                     [&](QWidget* d) {
-                         aperto = true;
-                         d->close();
-                         return true;
-                     });
+        conLaFinestraModale([&] { premi(tasti); },
+                            [&](QWidget* d) {
+                                aperto = true;
+                                d->close();
+                                return true;
+                            });
         QVERIFY(!aperto);
         QCOMPARE(messaggi, QStringList{MessaggioNessunaScheda});
     }
@@ -124,16 +111,17 @@ private slots:
     {
         clicca(f->Command1());
         int pagine = -1;
-        conIlDialogo([&] { premi(QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_P)); },
-                     [&](QWidget* d) {
-                         auto* anteprima = qobject_cast<QPrintPreviewDialog*>(d);
-                         auto* vista = anteprima ? anteprima->findChild<QPrintPreviewWidget*>() : nullptr;
-                         if (!vista || vista->pageCount() == 0)
-                             return false;
-                         pagine = vista->pageCount();
-                         anteprima->reject();
-                         return true;
-                     });
+        conLaFinestraModale([&] { premi(QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_P)); },
+                            [&](QWidget* d) {
+                                auto* anteprima = qobject_cast<QPrintPreviewDialog*>(d);
+                                auto* vista =
+                                    anteprima ? anteprima->findChild<QPrintPreviewWidget*>() : nullptr;
+                                if (!vista || vista->pageCount() == 0)
+                                    return false;
+                                pagine = vista->pageCount();
+                                anteprima->reject();
+                                return true;
+                            });
         QCOMPARE(pagine, 2);
         QCOMPARE(messaggi, QStringList());
     }
@@ -261,15 +249,15 @@ private slots:
         QElapsedTimer durata;
         durata.start();
         QString testoBox;
-        conIlDialogo([&] { clicca(f->cmdStampa()); },
-                     [&](QWidget* d) {
-                         auto* box = qobject_cast<QProgressDialog*>(d);
-                         if (!box)
-                             return false;
-                         testoBox = box->labelText();
-                         box->findChild<QPushButton*>()->click();
-                         return true;
-                     });
+        conLaFinestraModale([&] { clicca(f->cmdStampa()); },
+                            [&](QWidget* d) {
+                                auto* box = qobject_cast<QProgressDialog*>(d);
+                                if (!box)
+                                    return false;
+                                testoBox = box->labelText();
+                                box->findChild<QPushButton*>()->click();
+                                return true;
+                            });
         QVERIFY(durata.elapsed() < 8000);
         QCOMPARE(testoBox, QStringLiteral("Invio alla stampante…"));
         QCOMPARE(messaggi, QStringList());

@@ -1,6 +1,7 @@
 #include "finestra.h"
 
 #include "controllato.h"
+#include "etichetta.h"
 #include "forma.h"
 
 #include <QApplication>
@@ -102,7 +103,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new QLabel(testo, contenitore);
+        auto* etichetta = new Etichetta(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |

@@ -2,7 +2,9 @@
 //  - loading it (its 213 controls, the load handler, the first layout);
 //  - "VISUALIZZA" for 20 exercises, the handler alone and from the click to the repainted window;
 //  - one full relayout and repaint after a resize;
-// and, in the same run, the floor: the same 20 divisions drawn by one widget that paints itself.
+// and, in the same run, two floors: the same 20 divisions drawn by one widget that paints itself, and
+// the same window rebuilt from plain Qt widgets (same kinds, places, fonts, colours and texts), given
+// the same texts and the same places: what Qt itself costs for that work.
 
 #include "applicazione.h"
 #include "form1.h"
@@ -10,6 +12,8 @@
 #include "frminizio.h"
 #include "generatore.h"
 
+#include <QGroupBox>
+#include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -121,6 +125,102 @@ private:
     QFont m_carattere;
 };
 
+// The worksheet window rebuilt from plain Qt widgets: for each control of the window a widget of the
+// same Qt kind, with its place, font, colours, text, alignment and visibility.
+class FinestraNuda {
+public:
+    explicit FinestraNuda(QWidget& modello)
+    {
+        m_finestra.resize(modello.size());
+        copiaAspetto(modello, m_finestra);
+        copiaFigli(modello, m_finestra);
+    }
+
+    QWidget& finestra() { return m_finestra; }
+
+    // What each control of the model shows now, in the order of the copies.
+    struct Stato {
+        std::vector<QString> testi;
+        std::vector<bool> visibili;
+        std::vector<QRect> posti;
+    };
+    Stato stato() const
+    {
+        Stato s;
+        for (const auto& [originale, copia] : m_coppie) {
+            const auto* l = qobject_cast<const QLabel*>(originale);
+            s.testi.push_back(l ? l->text() : QString());
+            s.visibili.push_back(!originale->isHidden());
+            s.posti.push_back(originale->geometry());
+        }
+        return s;
+    }
+
+    // Plain Qt code showing a state: every text and visibility set, as QLabel and QWidget leave
+    // alone what does not change.
+    void mostra(const Stato& s)
+    {
+        for (std::size_t k = 0; k < m_coppie.size(); ++k) {
+            if (auto* l = qobject_cast<QLabel*>(m_coppie[k].second))
+                l->setText(s.testi[k]);
+            m_coppie[k].second->setVisible(s.visibili[k]);
+        }
+    }
+
+    void disponi(const Stato& s, QSize dimensione)
+    {
+        m_finestra.resize(dimensione);
+        for (std::size_t k = 0; k < m_coppie.size(); ++k)
+            m_coppie[k].second->setGeometry(s.posti[k]);
+    }
+
+private:
+    static void copiaAspetto(const QWidget& da, QWidget& a)
+    {
+        if (da.testAttribute(Qt::WA_SetFont))
+            a.setFont(da.font());
+        if (da.testAttribute(Qt::WA_SetPalette))
+            a.setPalette(da.palette());
+        a.setAutoFillBackground(da.autoFillBackground());
+    }
+
+    void copiaFigli(const QWidget& da, QWidget& a)
+    {
+        for (QObject* o : da.children()) {
+            auto* w = qobject_cast<QWidget*>(o);
+            if (!w || w->isWindow())
+                continue;
+            QWidget* copia = nullptr;
+            if (auto* l = qobject_cast<QLabel*>(w)) {
+                auto* c = new QLabel(l->text(), &a);
+                c->setTextFormat(l->textFormat());
+                c->setWordWrap(l->wordWrap());
+                c->setAlignment(l->alignment());
+                c->setFrameShape(l->frameShape());
+                copia = c;
+            } else if (auto* r = qobject_cast<QRadioButton*>(w)) {
+                auto* c = new QRadioButton(r->text(), &a);
+                c->setChecked(r->isChecked());
+                copia = c;
+            } else if (auto* b = qobject_cast<QPushButton*>(w)) {
+                copia = new QPushButton(b->text(), &a);
+            } else if (auto* g = qobject_cast<QGroupBox*>(w)) {
+                copia = new QGroupBox(g->title(), &a);
+            } else {
+                copia = new QWidget(&a);
+            }
+            copiaAspetto(*w, *copia);
+            copia->setGeometry(w->geometry());
+            copia->setVisible(!w->isHidden());
+            m_coppie.emplace_back(w, copia);
+            copiaFigli(*w, *copia);
+        }
+    }
+
+    QWidget m_finestra;
+    std::vector<std::pair<QWidget*, QWidget*>> m_coppie;
+};
+
 } // namespace
 
 static void CaricaFinestra(benchmark::State& state)
@@ -174,6 +274,27 @@ static void PavimentoVisualizza(benchmark::State& state)
 }
 BENCHMARK(PavimentoVisualizza)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
 
+// The floor of VisualizzaDipinta in Qt's own widgets: the plain copy of the window shown, given the
+// texts of one of 32 worksheets drawn by the window, in turn.
+static void PavimentoWidgetVisualizza(benchmark::State& state)
+{
+    Form1& f = finestraMostrata(static_cast<int>(state.range(0)));
+    FinestraNuda nuda(f);
+    std::vector<FinestraNuda::Stato> schede;
+    for (int k = 0; k < 32; ++k) {
+        f.Command1()->click();
+        schede.push_back(nuda.stato());
+    }
+    nuda.finestra().show();
+    dipingi(nuda.finestra());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        nuda.mostra(schede[k++ % schede.size()]);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(PavimentoWidgetVisualizza)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
+
 // One full relayout and repaint of the worksheet window, filled with 20 exercises of 4 digits, at
 // each resize between its design size and a larger one.
 static void Ridimensiona(benchmark::State& state)
@@ -188,6 +309,32 @@ static void Ridimensiona(benchmark::State& state)
     }
 }
 BENCHMARK(Ridimensiona)->Unit(benchmark::kMicrosecond);
+
+// The floor of Ridimensiona in Qt's own widgets: the plain copy of the filled window resized, and
+// every widget given the place the window gives its control at that size.
+static void PavimentoWidgetRidimensiona(benchmark::State& state)
+{
+    Form1& f = finestraMostrata(4);
+    f.Command1()->click();
+    FinestraNuda nuda(f);
+    const std::array<QSize, 2> dimensioni{QSize(1000, 700), QSize(808, 573)};
+    std::array<FinestraNuda::Stato, 2> posti;
+    for (std::size_t k = 0; k < 2; ++k) {
+        f.resize(dimensioni[k]);
+        QCoreApplication::processEvents();
+        posti[k] = nuda.stato();
+    }
+    nuda.mostra(posti[1]);
+    nuda.finestra().show();
+    dipingi(nuda.finestra());
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const std::size_t i = k++ % 2;
+        nuda.disponi(posti[i], dimensioni[i]);
+        QCoreApplication::processEvents();
+    }
+}
+BENCHMARK(PavimentoWidgetRidimensiona)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

@@ -5,8 +5,9 @@
 
 namespace restolino {
 
-// Prepares the glyph run for the label's text and font at the label's resolution, unless the one
-// kept from the last paint is still that; false when QLabel must paint the text itself.
+// Whether the text can be drawn from the prepared glyph run, preparing it when the label paints the
+// same text in the same font at the same resolution a second time: a text painted only once, as
+// most are after "VISUALIZZA", costs less through QLabel than laid out into a glyph run first.
 bool Etichetta::preparaTesto()
 {
     const QString t = text();
@@ -16,14 +17,19 @@ bool Etichetta::preparaTesto()
         return false;
     const int dpi = logicalDpiY();
     if (t != m_perTesto || font() != m_perCarattere || dpi != m_perDpi) {
-        m_testo.setTextFormat(Qt::PlainText);
-        m_testo.setText(t);
-        const QFont qui(font(), this);
-        m_testo.prepare(QTransform(), qui);
-        m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
         m_perTesto = t;
         m_perCarattere = font();
         m_perDpi = dpi;
+        m_preparato = false;
+        return false;
+    }
+    if (!m_preparato) {
+        const QFont qui(font(), this);
+        m_testo.setTextFormat(Qt::PlainText);
+        m_testo.setText(t);
+        m_testo.prepare(QTransform(), qui);
+        m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
+        m_preparato = true;
     }
     return m_larghezza <= contentsRect().width();
 }

@@ -2,11 +2,11 @@
 
 // A window label. It shows what a QLabel shows, pixel for pixel, and is one for Qt, the tests and
 // screen readers (no class name of its own). A left-aligned one-line text that fits its label is
-// drawn from a glyph run prepared once and kept until the text, the font or the resolution changes:
-// the worksheet window repaints about 140 such labels at every resize, and laying out and shaping
-// their texts again each time was most of that painting. Anything else (a frame, a margin or indent,
-// a text that wraps or does not fit, a centred one, which QLabel places on a grid of its own at a
-// fractional scale) is QLabel's own painting.
+// drawn, from its second paint on, from a glyph run kept until the text, the font or the resolution
+// changes: the worksheet window repaints about 140 such labels at every resize, and laying out and
+// shaping their texts again each time was most of that painting. Anything else (a frame, a margin
+// or indent, a text that wraps or does not fit, a centred one, which QLabel places on a grid of its
+// own at a fractional scale) is QLabel's own painting.
 
 #include <QLabel>
 #include <QStaticText>
@@ -28,6 +28,7 @@ private:
     QString m_perTesto;
     QFont m_perCarattere;
     int m_perDpi = 0;
+    bool m_preparato = false;
 };
 
 } // namespace restolino

@@ -49,9 +49,11 @@ QString differenza(QLabel& etichetta, const QColor& sfondo)
         contenitore.setPalette(etichetta.parentWidget()->palette());
     QLabel gemella(&contenitore);
     copia(etichetta, gemella);
-    const QImage nostra = dipinta(etichetta, sfondo);
     const QImage attesa = dipinta(gemella, sfondo);
-    if (nostra == attesa)
+    // The first paint of a text and the paints after it, which take different paths.
+    const QImage prima = dipinta(etichetta, sfondo);
+    const QImage dopo = dipinta(etichetta, sfondo);
+    if (prima == attesa && dopo == attesa && dipinta(etichetta, sfondo) == attesa)
         return {};
     return QStringLiteral("%1 \"%2\" (%3x%4) paints unlike a QLabel")
         .arg(etichetta.objectName(), etichetta.text())

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Start-up of Restolino against the bare Qt window, offscreen and under a private Xvfb that this script
+# Start-up of Restolino against the bare Qt window and the intro window as plain Qt widgets, offscreen and under a private Xvfb that this script
 # starts and stops. Usage: bash bench/avvio.sh [BUILD_DIR] [RUNS]   (default build-rel, 25 runs)
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
@@ -7,7 +7,7 @@ build=${1:-$radice/build-rel}
 volte=${2:-25}
 esegui() {
     "$build/bench/bench_avvio" --volte "$volte" "$build/bench/bench_pavimento" "$build/app/restolino" \
-        "$build/bench/librestolino_primodipinto.so"
+        "$build/bench/librestolino_primodipinto.so" "$build/bench/bench_pavimento_inizio"
 }
 QT_QPA_PLATFORM=offscreen esegui
 schermo=:99

@@ -1,9 +1,10 @@
-// Start-up against the floor: runs the bare Qt window (bench_pavimento) and Restolino alternately, each
-// with primodipinto preloaded so that it ends on its first painted frame, and reports the medians of
-// the time from the start of the process to its end, and of its peak resident memory, with their
-// ratios to the floor.
+// Start-up against the floor: runs Restolino and the bare Qt window (bench_pavimento), and when given
+// the intro window built from plain Qt widgets (bench_pavimento_inizio), alternately, each with
+// primodipinto preloaded so that it ends on its first painted frame, and reports the medians of the
+// time from the start of the process to its end, and of its peak resident memory, with Restolino's
+// ratios to each floor.
 //
-//   bench_avvio [--volte N] PAVIMENTO RESTOLINO PRELOAD
+//   bench_avvio [--volte N] PAVIMENTO RESTOLINO PRELOAD [PAVIMENTO_INIZIO]
 //
 // The platform is the one in QT_QPA_PLATFORM (offscreen if unset); for xcb, DISPLAY must name a running
 // X server (bench/avvio.sh starts Xvfb for it).
@@ -74,19 +75,25 @@ int main(int argc, char** argv)
         volte = std::atoi(argv[2]);
         primo = 3;
     }
-    if (argc - primo != 3 || volte < 1) {
-        std::fprintf(stderr, "uso: %s [--volte N] PAVIMENTO RESTOLINO PRELOAD\n", argv[0]);
+    const int argomenti = argc - primo;
+    if ((argomenti != 3 && argomenti != 4) || volte < 1) {
+        std::fprintf(stderr, "uso: %s [--volte N] PAVIMENTO RESTOLINO PRELOAD [PAVIMENTO_INIZIO]\n", argv[0]);
         return 2;
     }
-    const char* programmi[2] = {argv[primo], argv[primo + 1]};
+    // Restolino first, then the floors.
+    std::vector<const char*> programmi{argv[primo + 1], argv[primo]};
+    if (argomenti == 4)
+        programmi.push_back(argv[primo + 3]);
+    const char* nomi[] = {"restolino", "floor", "intro floor"};
     const std::string preload = argv[primo + 2];
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
 
-    std::vector<double> tempi[2], memorie[2];
-    // One run of each first, unmeasured, so that both start with the same warm file cache.
+    const std::size_t n = programmi.size();
+    std::vector<std::vector<double>> tempi(n), memorie(n);
+    // One run of each first, unmeasured, so that all start with the same warm file cache.
     for (int k = -1; k < volte; ++k) {
-        for (int p = 0; p < 2; ++p) {
+        for (std::size_t p = 0; p < n; ++p) {
             Misura m{};
             if (!esegui(programmi[p], preload, m)) {
                 std::fprintf(stderr, "%s did not end on its first painted frame\n", programmi[p]);
@@ -98,13 +105,13 @@ int main(int argc, char** argv)
             }
         }
     }
-    const double t0 = mediana(tempi[0]), t1 = mediana(tempi[1]);
-    const double m0 = mediana(memorie[0]), m1 = mediana(memorie[1]);
     std::printf("platform %s, medians of %d interleaved runs to the first painted frame\n",
                 std::getenv("QT_QPA_PLATFORM"), volte);
-    std::printf("%-12s %10s %12s\n", "", "time ms", "peak MiB");
-    std::printf("%-12s %10.2f %12.2f\n", "floor", t0, m0);
-    std::printf("%-12s %10.2f %12.2f\n", "restolino", t1, m1);
-    std::printf("%-12s %9.2fx %11.2fx\n", "ratio", t1 / t0, m1 / m0);
+    std::printf("%-24s %10s %12s\n", "", "time ms", "peak MiB");
+    for (std::size_t p = 0; p < n; ++p)
+        std::printf("%-24s %10.2f %12.2f\n", nomi[p], mediana(tempi[p]), mediana(memorie[p]));
+    for (std::size_t p = 1; p < n; ++p)
+        std::printf("%-24s %9.2fx %11.2fx\n", (std::string("ratio to ") + nomi[p]).c_str(),
+                    mediana(tempi[0]) / mediana(tempi[p]), mediana(memorie[0]) / mediana(memorie[p]));
     return 0;
 }

@@ -1,6 +1,7 @@
 // Time from pressing "STAMPA" to a finished page: the page routine into a PDF file for the fullest
 // worksheet (20 exercises of 4 digits), file written and closed; a class set of 30 worksheets into one
-// PDF of 60 pages; and, for comparison, the routine alone into the recording page.
+// PDF of 60 pages; and, for comparison, the routine alone into the recording page, and the floor: the
+// same texts, fonts and places written by plain Qt code straight into a PDF file.
 
 #include "generatore.h"
 #include "paginaqt.h"
@@ -8,7 +9,10 @@
 #include "serie.h"
 #include "stampascheda.h"
 
+#include <QFile>
 #include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -46,6 +50,35 @@ static void StampaSchedaPdf(benchmark::State& state)
             scheda, [&] { return apriFilePdf(pdf); }, avvisoInatteso);
 }
 BENCHMARK(StampaSchedaPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The floor of StampaSchedaPdf: the texts the page routine prints, each in its font and size at its
+// place, drawn by plain Qt code into a PDF file of the same paper and margins, with no check of the
+// page and no whole-file write.
+static void PavimentoPdf(benchmark::State& state)
+{
+    RegistroPagina registro;
+    StampaScheda(schedaPiena(), registro.apritore(), avvisoInatteso);
+    QTemporaryDir cartella;
+    const QString percorso = cartella.filePath(QStringLiteral("pavimento.pdf"));
+    for (auto _ : state) {
+        QFile file(percorso);
+        if (!file.open(QIODevice::WriteOnly))
+            std::abort();
+        QPdfWriter scrittore(&file);
+        scrittore.setResolution(1200);
+        scrittore.setPageLayout(PaginaPdf::impaginazione());
+        QPainter pittore(&scrittore);
+        for (const TestoStampato& t : registro.testi) {
+            QFont carattere(QString::fromStdString(t.font));
+            carattere.setPointSizeF(t.punti);
+            pittore.setFont(carattere);
+            pittore.drawText(QPointF(t.x * 1200 / 1440, t.y * 1200 / 1440 + pittore.fontMetrics().ascent()),
+                             QString::fromStdString(t.testo));
+        }
+        pittore.end();
+    }
+}
+BENCHMARK(PavimentoPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // A class set: 30 different worksheets of 20 exercises of 4 digits, each drawn from a seed of its own,
 // as 60 pages (pupil page, then solutions page) laid out into one PDF file.

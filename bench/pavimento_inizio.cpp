@@ -1,0 +1,121 @@
+// The second floor of the start-up benchmark: the intro window as plain Qt widgets, straight from its
+// design table, with the same kinds of widget, places, fonts, colours, texts and style, and none of the
+// program's own code. Against it, the start-up benchmark shows what the program adds to what Qt
+// itself costs to put that window on the screen; against the bare window (pavimento.cpp), what the
+// window's content costs.
+
+#include "frminizio_disegno.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleFactory>
+#include <QWidget>
+
+using namespace restolino;
+
+namespace {
+
+QColor colore(Rgb c)
+{
+    return QColor(c.r, c.g, c.b);
+}
+
+QRect inPixel(const RettangoloTwips& r)
+{
+    return QRect(qRound(r.left / 15), qRound(r.top / 15), qRound(r.width / 15), qRound(r.height / 15));
+}
+
+QFont carattere(const Carattere& c)
+{
+    QFont f(QString::fromUtf8(c.famiglia));
+    f.setPointSizeF(c.punti);
+    f.setBold(c.grassetto);
+    return f;
+}
+
+QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
+{
+    const QString testo = QString::fromUtf8(d.testo);
+    QWidget* w = nullptr;
+    switch (d.tipo) {
+    case TipoControllo::Etichetta: {
+        auto* l = new QLabel(testo, contenitore);
+        l->setTextFormat(Qt::PlainText);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignTop |
+                        (d.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
+        if (d.bordo)
+            l->setFrameShape(QFrame::Box);
+        w = l;
+        break;
+    }
+    case TipoControllo::Cornice:
+        w = d.bordo ? new QGroupBox(testo, contenitore) : new QWidget(contenitore);
+        break;
+    case TipoControllo::Forma: {
+        // A filled rectangle with an outline.
+        auto* f = new QFrame(contenitore);
+        f->setFrameShape(QFrame::Box);
+        f->setLineWidth(d.spessoreBordo);
+        w = f;
+        break;
+    }
+    case TipoControllo::Pulsante:
+        w = new QPushButton(testo, contenitore);
+        break;
+    default:
+        w = new QRadioButton(testo, contenitore);
+        break;
+    }
+    if (d.carattere)
+        w->setFont(carattere(*d.carattere));
+    QPalette tavolozza = w->palette();
+    if (d.sfondo) {
+        tavolozza.setColor(w->backgroundRole(), colore(*d.sfondo));
+        w->setAutoFillBackground(d.tipo != TipoControllo::Pulsante);
+    }
+    if (d.colore) {
+        tavolozza.setColor(d.tipo == TipoControllo::Forma ? QPalette::Window : QPalette::WindowText,
+                           colore(*d.colore));
+        if (d.tipo == TipoControllo::Forma)
+            w->setAutoFillBackground(true);
+    }
+    w->setPalette(tavolozza);
+    w->setGeometry(inPixel(d.rettangolo));
+    w->setVisible(d.visibile);
+    return w;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    QWidget finestra;
+    finestra.setWindowTitle(QString::fromUtf8(disegnoFinestraInizio.titolo));
+    finestra.setFont(carattere(disegnoFinestraInizio.carattere));
+    QPalette tavolozza = finestra.palette();
+    tavolozza.setColor(QPalette::Window, colore(disegnoFinestraInizio.sfondo));
+    finestra.setPalette(tavolozza);
+    finestra.resize(qRound(disegnoFinestraInizio.larghezzaInterna / 15),
+                    qRound(disegnoFinestraInizio.altezzaInterna / 15));
+    QHash<QString, QWidget*> perNome;
+    for (const DisegnoControllo& d : disegnoInizio()) {
+        QWidget* contenitore = d.contenitore ? perNome.value(QString::fromUtf8(d.contenitore)) : &finestra;
+        perNome.insert(QString::fromUtf8(d.nome), crea(d, contenitore));
+    }
+    for (const char* nome : impilamentoBanner)
+        perNome.value(QString::fromUtf8(nome))->raise();
+    qobject_cast<QLabel*>(perNome.value(QStringLiteral("Label6")))->setText(QString::fromUtf8(testoVersione));
+    for (const TestoDescrizione& riga : testiDescrizione)
+        qobject_cast<QLabel*>(perNome.value(QString::fromUtf8(riga.etichetta)))
+            ->setText(QString::fromUtf8(riga.testo));
+    finestra.show();
+    return app.exec();
+}

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <cmath>
+
 namespace restolino {
 
 // Whether the text can be drawn from the prepared glyph run, preparing it when the label paints the
@@ -13,7 +15,14 @@ bool Etichetta::preparaTesto()
     const QString t = text();
     const Qt::Alignment allineamento = alignment();
     if (t.isEmpty() || frameWidth() != 0 || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
-        !(allineamento & Qt::AlignTop) || !(allineamento & Qt::AlignLeft) || t.contains(QLatin1Char('\n')))
+        !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')))
+        return false;
+    // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
+    // its own way, and on whole device pixels.
+    const qreal scala = devicePixelRatioF();
+    const bool centrata = allineamento & Qt::AlignHCenter;
+    if (!(allineamento & Qt::AlignLeft) &&
+        !(centrata && !t.contains(QLatin1Char(' ')) && scala == std::floor(scala)))
         return false;
     const int dpi = logicalDpiY();
     if (t != m_perTesto || font() != m_perCarattere || dpi != m_perDpi) {
@@ -41,13 +50,17 @@ void Etichetta::paintEvent(QPaintEvent* event)
         return;
     }
     // The pen and place QLabel's style would give the text: the palette of the label's state, its
-    // foreground role, the contents' top left corner.
+    // foreground role, the contents' top edge, at the left or centred.
     QStyleOption opzione;
     opzione.initFrom(this);
     QPainter pittore(this);
     pittore.setPen(QPen(opzione.palette.brush(foregroundRole()), 1));
     pittore.setFont(font());
-    pittore.drawStaticText(contentsRect().topLeft(), m_testo);
+    const QRect contenuto = contentsRect();
+    qreal x = contenuto.left();
+    if (alignment() & Qt::AlignHCenter)
+        x += (contenuto.width() - m_larghezza) / 2;
+    pittore.drawStaticText(QPointF(x, contenuto.top()), m_testo);
 }
 
 } // namespace restolino

@@ -1,12 +1,12 @@
 #pragma once
 
 // A window label. It shows what a QLabel shows, pixel for pixel, and is one for Qt, the tests and
-// screen readers (no class name of its own). A left-aligned one-line text that fits its label is
-// drawn, from its second paint on, from a glyph run kept until the text, the font or the resolution
-// changes: the worksheet window repaints about 140 such labels at every resize, and laying out and
-// shaping their texts again each time was most of that painting. Anything else (a frame, a margin
-// or indent, a text that wraps or does not fit, a centred one, which QLabel places on a grid of its
-// own at a fractional scale) is QLabel's own painting.
+// screen readers (no class name of its own). A one-line text that fits its label, at the left or
+// centred, is drawn, from its second paint on, from a glyph run kept until the text, the font or the
+// resolution changes: the worksheet window repaints about 180 such labels at every resize, and
+// laying out and shaping their texts again each time was most of that painting. Anything else (a
+// frame, a margin or indent, a text that wraps or does not fit, a centred one with blanks or at a
+// fractional scale, which QLabel places on a grid of its own) is QLabel's own painting.
 
 #include <QLabel>
 #include <QStaticText>

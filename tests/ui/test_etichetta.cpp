@@ -92,15 +92,19 @@ private slots:
         const QFont arial = carattere("Arial", 12, true);
         const int sinistra = Qt::AlignTop | Qt::AlignLeft;
         const int centro = Qt::AlignTop | Qt::AlignHCenter;
-        // The slots' own texts, drawn from the prepared glyph run.
+        // The slots' own texts and the window's headings, drawn from the prepared glyph run.
         QTest::newRow("dividend") << "9876" << courier << sinistra << 78 << false;
         QTest::newRow("step line with blanks") << "  1087" << courier << sinistra << 74 << false;
         QTest::newRow("last step line") << "   5" << courier << sinistra << 73 << false;
         QTest::newRow("colon, centred") << ":" << courier << centro << 15 << false;
         QTest::newRow("equals, centred") << "=" << courier << centro << 20 << false;
         QTest::newRow("heading, centred") << "ESERCIZIO N.1" << verdana << centro << 376 << false;
+        QTest::newRow("centred, odd width")
+            << "RESTOLINO" << carattere("Arial", 24, true) << centro << 463 << false;
+        QTest::newRow("centred digits") << "1087" << courier << centro << 76 << false;
         QTest::newRow("just fits") << "1234" << courier << sinistra << 40 << false;
-        // QLabel's own painting: wrapped, too wide, centred with blanks, framed, two lines.
+        // QLabel's own painting: wrapped, too wide, centred with blanks, framed, two lines (and, at a
+        // fractional scale, the centred rows above).
         QTest::newRow("wraps") << "Cifre del dividendo" << arial << sinistra << 60 << false;
         QTest::newRow("wider than its label") << "123456789" << courier << sinistra << 20 << false;
         QTest::newRow("centred with blanks") << "a b c" << arial << centro << 120 << false;

@@ -8,11 +8,16 @@
 namespace restolino {
 
 // Whether the text can be drawn from the prepared glyph run, preparing it when the label paints the
-// same text in the same font at the same resolution a second time: a text painted only once, as
-// most are after "VISUALIZZA", costs less through QLabel than laid out into a glyph run first.
+// same text a second time: a text painted only once, as most are after "VISUALIZZA", costs less
+// through QLabel than laid out into a glyph run first, and its first paint asks nothing more.
 bool Etichetta::preparaTesto()
 {
     const QString t = text();
+    if (t != m_perTesto) {
+        m_perTesto = t;
+        m_preparato = false;
+        return false;
+    }
     const Qt::Alignment allineamento = alignment();
     if (t.isEmpty() || frameWidth() != 0 || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
         !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')))
@@ -25,19 +30,14 @@ bool Etichetta::preparaTesto()
         !(centrata && !t.contains(QLatin1Char(' ')) && scala == std::floor(scala)))
         return false;
     const int dpi = logicalDpiY();
-    if (t != m_perTesto || font() != m_perCarattere || dpi != m_perDpi) {
-        m_perTesto = t;
-        m_perCarattere = font();
-        m_perDpi = dpi;
-        m_preparato = false;
-        return false;
-    }
-    if (!m_preparato) {
+    if (!m_preparato || font() != m_perCarattere || dpi != m_perDpi) {
         const QFont qui(font(), this);
         m_testo.setTextFormat(Qt::PlainText);
         m_testo.setText(t);
         m_testo.prepare(QTransform(), qui);
         m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
+        m_perCarattere = font();
+        m_perDpi = dpi;
         m_preparato = true;
     }
     return m_larghezza <= contentsRect().width();

@@ -140,6 +140,7 @@ private slots:
         Etichetta etichetta(QStringLiteral("1234"));
         etichetta.setTextFormat(Qt::PlainText);
         etichetta.setWordWrap(true);
+        etichetta.setAlignment(Qt::AlignTop | Qt::AlignLeft);
         etichetta.setFont(carattere("Courier", 9.75, true));
         etichetta.resize(78, 20);
         QCOMPARE(differenza(etichetta, Crema), QString());
@@ -148,6 +149,12 @@ private slots:
         etichetta.setFont(carattere("Courier", 14, false));
         QCOMPARE(differenza(etichetta, Crema), QString());
         etichetta.setText(QStringLiteral("12345678901234"));
+        QCOMPARE(differenza(etichetta, Crema), QString());
+        // A text that fits in one font and wraps in a larger one.
+        etichetta.setFont(carattere("Courier", 9.75, true));
+        etichetta.setText(QStringLiteral("12 34"));
+        QCOMPARE(differenza(etichetta, Crema), QString());
+        etichetta.setFont(carattere("Courier", 30, true));
         QCOMPARE(differenza(etichetta, Crema), QString());
         etichetta.setText(QString());
         QCOMPARE(differenza(etichetta, Crema), QString());

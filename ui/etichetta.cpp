@@ -7,28 +7,31 @@
 
 namespace restolino {
 
-// Whether the text can be drawn from the prepared glyph run, preparing it when the label paints the
-// same text a second time: a text painted only once, as most are after "VISUALIZZA", costs less
-// through QLabel than laid out into a glyph run first, and its first paint asks nothing more.
-bool Etichetta::preparaTesto()
+// How the label's text is painted now: a text seen for the first time, as most are after
+// "VISUALIZZA", costs least drawn straight onto its baseline when it is at the left and surely fits
+// on one line; a text painted again is drawn from the glyph run prepared at its second paint.
+Etichetta::Via Etichetta::via()
 {
     const QString t = text();
-    if (t != m_perTesto) {
-        m_perTesto = t;
-        m_preparato = false;
-        return false;
-    }
     const Qt::Alignment allineamento = alignment();
     if (t.isEmpty() || frameWidth() != 0 || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
         !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')))
-        return false;
+        return Via::QLabel;
+    if (t != m_perTesto) {
+        m_perTesto = t;
+        m_preparato = false;
+        // No character is wider than the font's widest: a text that fits so never wraps.
+        const bool entra =
+            static_cast<qreal>(t.size()) * QFontMetricsF(font(), this).maxWidth() <= contentsRect().width();
+        return (allineamento & Qt::AlignLeft) && entra ? Via::Diretta : Via::QLabel;
+    }
     // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
     // its own way, and on whole device pixels.
     const qreal scala = devicePixelRatioF();
     const bool centrata = allineamento & Qt::AlignHCenter;
     if (!(allineamento & Qt::AlignLeft) &&
         !(centrata && !t.contains(QLatin1Char(' ')) && scala == std::floor(scala)))
-        return false;
+        return Via::QLabel;
     const int dpi = logicalDpiY();
     if (!m_preparato || font() != m_perCarattere || dpi != m_perDpi) {
         const QFont qui(font(), this);
@@ -40,12 +43,13 @@ bool Etichetta::preparaTesto()
         m_perDpi = dpi;
         m_preparato = true;
     }
-    return m_larghezza <= contentsRect().width();
+    return m_larghezza <= contentsRect().width() ? Via::Preparata : Via::QLabel;
 }
 
 void Etichetta::paintEvent(QPaintEvent* event)
 {
-    if (!preparaTesto()) {
+    const Via v = via();
+    if (v == Via::QLabel) {
         QLabel::paintEvent(event);
         return;
     }
@@ -57,6 +61,11 @@ void Etichetta::paintEvent(QPaintEvent* event)
     pittore.setPen(QPen(opzione.palette.brush(foregroundRole()), 1));
     pittore.setFont(font());
     const QRect contenuto = contentsRect();
+    if (v == Via::Diretta) {
+        pittore.drawText(QPointF(contenuto.left(), contenuto.top() + QFontMetricsF(font(), this).ascent()),
+                         text());
+        return;
+    }
     qreal x = contenuto.left();
     if (alignment() & Qt::AlignHCenter)
         x += (contenuto.width() - m_larghezza) / 2;

@@ -21,7 +21,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    bool preparaTesto();
+    enum class Via { QLabel, Diretta, Preparata };
+    Via via();
 
     QStaticText m_testo;
     qreal m_larghezza = 0; // the text's advance: QLabel wraps a wider one

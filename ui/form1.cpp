@@ -32,17 +32,22 @@ QString testo(const std::string& utf8)
 }
 
 // A label is changed only when what it must show differs from what it shows: every change costs a
-// repaint, and under X a show or hide costs a round trip to the server.
-void mostraTesto(QLabel* etichetta, const QString& testo)
+// repaint, and under X a show or hide costs a round trip to the server. Both say whether they changed
+// the label.
+bool mostraTesto(QLabel* etichetta, const QString& testo)
 {
-    if (etichetta->text() != testo)
-        etichetta->setText(testo);
+    if (etichetta->text() == testo)
+        return false;
+    etichetta->setText(testo);
+    return true;
 }
 
-void mostraVisibile(QWidget* widget, bool visibile)
+bool mostraVisibile(QWidget* widget, bool visibile)
 {
-    if (widget->isHidden() == visibile)
-        widget->setVisible(visibile);
+    if (widget->isHidden() != visibile)
+        return false;
+    widget->setVisible(visibile);
+    return true;
 }
 
 } // namespace
@@ -132,11 +137,25 @@ void Form1::SvuotaCaselle()
 
 void Form1::svuotaCasella(int casella)
 {
-    for (QLabel* l : {Label10(casella), Label11(casella), Label12(casella), Label13(casella),
-                      Label14(casella), Label9(casella), Label18(casella)})
-        mostraTesto(l, QString());
-    mostraVisibile(Label16(casella), false);
-    mostraVisibile(Label17(casella), false);
+    mostraCasella(casella, {});
+}
+
+// Shows `contenuto` in a slot; each label changes only where its text or visibility differs. A slot
+// that changed is then repainted whole through its frame: the frame's rectangle takes in its labels'
+// rectangles, and Qt repaints each changed slot once from a region of a few rectangles instead of
+// tracking and merging every changed label's own (asked before the labels change, the frame would be
+// painted on its own, and its labels once more). A slot left as it was is not repainted.
+void Form1::mostraCasella(int casella, const ContenutoCasella& contenuto)
+{
+    QLabel* const etichette[] = {Label10(casella), Label9(casella),  Label11(casella), Label12(casella),
+                                 Label13(casella), Label14(casella), Label18(casella)};
+    bool cambiata = false;
+    for (std::size_t k = 0; k < std::size(etichette); ++k)
+        cambiata |= mostraTesto(etichette[k], contenuto.testi[k]);
+    for (QLabel* segno : {Label16(casella), Label17(casella)})
+        cambiata |= mostraVisibile(segno, contenuto.segni);
+    if (cambiata)
+        etichette[0]->parentWidget()->update();
 }
 
 void Form1::svuotaCifreTesto()
@@ -191,26 +210,21 @@ void Form1::clickCommand1()
     mostraScheda(s);
 }
 
-// Writes the worksheet just drawn into its slots, and empties the slots beyond it. Each label changes
-// only where its text or its visibility differs from what it shows: one left as it was is not
-// repainted.
+// Writes the worksheet just drawn into its slots, and empties the slots beyond it.
 void Form1::mostraScheda(const Scheda& s)
 {
     const Int16 ultima = s.Disegnata->ultimaOperazione;
     const Int16 n = s.Disegnata->numeroCifre;
     for (Int16 i = 0; i <= ultima; ++i) {
-        const int casella = i.valore();
-        mostraVisibile(Label16(casella), true);
-        mostraVisibile(Label17(casella), true);
-        mostraTesto(Label10(casella), testo(s.Dividendo(i)));
-        mostraTesto(Label9(casella), testo(testoNumero(s.Divisore(i))));
-        mostraTesto(Label11(casella), testo(s.Riga(i, 1)));
-        mostraTesto(Label12(casella), testo(s.Riga(i, 2)));
-        mostraTesto(Label13(casella), n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString());
-        // One blank more than the step line, to line up under the digit brought down last.
-        mostraTesto(Label14(casella),
-                    n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4))) : QString());
-        mostraTesto(Label18(casella), QString::number(s.Quoziente(i).valore()));
+        mostraCasella(
+            i.valore(),
+            {.testi = {testo(s.Dividendo(i)), testo(testoNumero(s.Divisore(i))), testo(s.Riga(i, 1)),
+                       testo(s.Riga(i, 2)), n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString(),
+                       // One blank more than the step line, to line up under the digit
+                       // brought down last.
+                       n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4))) : QString(),
+                       QString::number(s.Quoziente(i).valore())},
+             .segni = true});
     }
     for (int casella = ultima.valore() + 1; casella < NumeroCaselle; ++casella)
         svuotaCasella(casella);

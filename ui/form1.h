@@ -7,6 +7,8 @@
 #include "finestra.h"
 #include "stampascheda.h"
 
+#include <QString>
+
 class QLabel;
 class QPushButton;
 class QRadioButton;
@@ -46,8 +48,16 @@ private:
     void QueryUnload() override;
     void Unload() override;
 
+    // What a slot shows: the texts of Label10, Label9, Label11, Label12, Label13, Label14 and
+    // Label18, and whether its ":" and "=" are shown.
+    struct ContenutoCasella {
+        QString testi[7];
+        bool segni = false;
+    };
+
     void SvuotaCaselle();
     void svuotaCasella(int casella);
+    void mostraCasella(int casella, const ContenutoCasella& contenuto);
     void svuotaCifreTesto();
     void mostraScheda(const Scheda& s);
     void tornaAllInizio();

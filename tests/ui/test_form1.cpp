@@ -6,6 +6,8 @@
 #include "supporto.h"
 
 #include <QGroupBox>
+#include <QImage>
+#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -285,6 +287,42 @@ private slots:
         clicca(f->Opt10());
         QCOMPARE(statoCaselle(*f), prima);
         QCOMPARE(scheda().UltimaOperazione.valore(), 19);
+    }
+
+    // After every command the window's pixels on the screen are those of the controls as they stand
+    // now: a label that changed but was not repainted would leave its old text on the screen.
+    void theScreenShowsWhatTheControlsHold()
+    {
+        const auto schermoUguale = [this](const char* dopo) {
+            QCoreApplication::processEvents();
+            const QImage schermo = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(
+                QImage::Format_RGB32);
+            const QImage attesa = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
+            QVERIFY2(schermo == attesa, dopo);
+        };
+        schermoUguale("the window shown");
+        clicca(f->Opt1(2));
+        clicca(f->Command1());
+        schermoUguale("VISUALIZZA, 4 digits");
+        clicca(f->Command1());
+        schermoUguale("VISUALIZZA again");
+        clicca(f->Opt5());
+        clicca(f->Command1());
+        schermoUguale("10 operations");
+        clicca(f->Opt10());
+        clicca(f->Opt1(1));
+        schermoUguale("3 digits, slots emptied");
+        clicca(f->Command1());
+        schermoUguale("VISUALIZZA, 3 digits");
+        clicca(f->Opt1(0));
+        clicca(f->Command1());
+        schermoUguale("VISUALIZZA, 2 digits");
+        f->resize(1000, 700);
+        schermoUguale("larger");
+        clicca(f->Command1());
+        schermoUguale("VISUALIZZA, larger");
+        f->resize(808, 573);
+        schermoUguale("back to the design size");
     }
 
     void slotZeroStandsOutInItsColour()

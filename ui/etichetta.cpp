@@ -17,12 +17,22 @@ Etichetta::Via Etichetta::via()
     if (t.isEmpty() || frameWidth() != 0 || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
         !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')))
         return Via::QLabel;
+    // The font's measures at the label's resolution, asked again only when either changes.
+    const int dpi = logicalDpiY();
+    if (font() != m_carattere || dpi != m_dpi) {
+        const QFontMetricsF misure(font(), this);
+        m_carattere = font();
+        m_dpi = dpi;
+        m_ascesa = misure.ascent();
+        m_piuLargo = misure.maxWidth();
+        m_preparato = false;
+    }
+    const int larghezza = contentsRect().width();
     if (t != m_perTesto) {
         m_perTesto = t;
         m_preparato = false;
         // No character is wider than the font's widest: a text that fits so never wraps.
-        const bool entra =
-            static_cast<qreal>(t.size()) * QFontMetricsF(font(), this).maxWidth() <= contentsRect().width();
+        const bool entra = static_cast<qreal>(t.size()) * m_piuLargo <= larghezza;
         return (allineamento & Qt::AlignLeft) && entra ? Via::Diretta : Via::QLabel;
     }
     // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
@@ -32,18 +42,15 @@ Etichetta::Via Etichetta::via()
     if (!(allineamento & Qt::AlignLeft) &&
         !(centrata && !t.contains(QLatin1Char(' ')) && scala == std::floor(scala)))
         return Via::QLabel;
-    const int dpi = logicalDpiY();
-    if (!m_preparato || font() != m_perCarattere || dpi != m_perDpi) {
+    if (!m_preparato) {
         const QFont qui(font(), this);
         m_testo.setTextFormat(Qt::PlainText);
         m_testo.setText(t);
         m_testo.prepare(QTransform(), qui);
         m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
-        m_perCarattere = font();
-        m_perDpi = dpi;
         m_preparato = true;
     }
-    return m_larghezza <= contentsRect().width() ? Via::Preparata : Via::QLabel;
+    return m_larghezza <= larghezza ? Via::Preparata : Via::QLabel;
 }
 
 void Etichetta::paintEvent(QPaintEvent* event)
@@ -62,8 +69,7 @@ void Etichetta::paintEvent(QPaintEvent* event)
     pittore.setFont(font());
     const QRect contenuto = contentsRect();
     if (v == Via::Diretta) {
-        pittore.drawText(QPointF(contenuto.left(), contenuto.top() + QFontMetricsF(font(), this).ascent()),
-                         text());
+        pittore.drawText(QPointF(contenuto.left(), contenuto.top() + m_ascesa), text());
         return;
     }
     qreal x = contenuto.left();

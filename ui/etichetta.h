@@ -26,10 +26,12 @@ private:
 
     QStaticText m_testo;
     qreal m_larghezza = 0; // the text's advance: QLabel wraps a wider one
-    QString m_perTesto;
-    QFont m_perCarattere;
-    int m_perDpi = 0;
+    QString m_perTesto;    // the text of the last paint
     bool m_preparato = false;
+    QFont m_carattere; // the font and resolution m_ascesa and m_piuLargo are for
+    int m_dpi = 0;
+    qreal m_ascesa = 0;
+    qreal m_piuLargo = 0;
 };
 
 } // namespace restolino

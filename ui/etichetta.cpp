@@ -14,8 +14,9 @@ Etichetta::Via Etichetta::via()
 {
     const QString t = text();
     const Qt::Alignment allineamento = alignment();
+    // A disabled label's style may etch its text, and one with a buddy underlines its shortcut.
     if (t.isEmpty() || frameWidth() != 0 || margin() != 0 || indent() > 0 || textFormat() != Qt::PlainText ||
-        !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')))
+        !(allineamento & Qt::AlignTop) || t.contains(QLatin1Char('\n')) || !isEnabled() || buddy())
         return Via::QLabel;
     // The font's measures at the label's resolution, asked again only when either changes.
     const int dpi = logicalDpiY();

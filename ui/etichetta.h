@@ -1,12 +1,14 @@
 #pragma once
 
 // A window label. It shows what a QLabel shows, pixel for pixel, and is one for Qt, the tests and
-// screen readers (no class name of its own). A one-line text that fits its label, at the left or
-// centred, is drawn, from its second paint on, from a glyph run kept until the text, the font or the
-// resolution changes: the worksheet window repaints about 180 such labels at every resize, and
-// laying out and shaping their texts again each time was most of that painting. Anything else (a
-// frame, a margin or indent, a text that wraps or does not fit, a centred one with blanks or at a
-// fractional scale, which QLabel places on a grid of its own) is QLabel's own painting.
+// screen readers (no class name of its own). The worksheet window repaints about 140 one-line texts
+// at every "VISUALIZZA" and about 180 at every resize, and QLabel lays out and shapes each again at
+// every paint. So a one-line text is drawn the cheapest way that lands exactly where QLabel puts it:
+// a new text at the left that surely fits, straight onto its baseline; a text painted again, at the
+// left or centred, from a glyph run kept until the text, the font or the resolution changes.
+// Anything else (a frame, a margin or indent, a disabled label, a shortcut, a text that wraps or may
+// not fit, a centred one with blanks or at a fractional scale, which QLabel places on a grid of its
+// own) is QLabel's own painting.
 
 #include <QLabel>
 #include <QStaticText>

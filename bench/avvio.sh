@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up of Restolino against the bare Qt window and the intro window as plain Qt widgets, offscreen and under a private Xvfb that this script
-# starts and stops. Usage: bash bench/avvio.sh [BUILD_DIR] [RUNS]   (default build-rel, 25 runs)
+# Start-up of Restolino against the bare Qt window and the intro window as plain Qt widgets, offscreen
+# and under a private Xvfb that this script starts and stops.
+# Usage: bash bench/avvio.sh [BUILD_DIR] [RUNS]   (default build-rel, 25 runs)
 set -euo pipefail
 radice=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$radice/build-rel}

@@ -8,6 +8,7 @@
 #include "paginaregistrata.h"
 #include "serie.h"
 #include "stampascheda.h"
+#include "unita.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -64,16 +65,20 @@ static void PavimentoPdf(benchmark::State& state)
         QFile file(percorso);
         if (!file.open(QIODevice::WriteOnly))
             std::abort();
+        // The program's own resolution for a PDF page.
+        constexpr int risoluzione = 1200;
+        const MappaTwips mappa(risoluzione);
         QPdfWriter scrittore(&file);
-        scrittore.setResolution(1200);
+        scrittore.setResolution(risoluzione);
         scrittore.setPageLayout(PaginaPdf::impaginazione());
         QPainter pittore(&scrittore);
         for (const TestoStampato& t : registro.testi) {
             QFont carattere(QString::fromStdString(t.font));
             carattere.setPointSizeF(t.punti);
             pittore.setFont(carattere);
-            pittore.drawText(QPointF(t.x * 1200 / 1440, t.y * 1200 / 1440 + pittore.fontMetrics().ascent()),
-                             QString::fromStdString(t.testo));
+            pittore.drawText(
+                QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + pittore.fontMetrics().ascent()),
+                QString::fromStdString(t.testo));
         }
         pittore.end();
     }

@@ -89,7 +89,8 @@ void verificaDivisione(const Divisione& d)
         const RigaPasso& riga = d.righe[k];
         const bool ultimaRiga = k + 1 == d.righe.size();
         const int sotto = primo - 1 + static_cast<int>(k); // the last digit of this step's partial
-        if (riga.cifre.empty() ||
+        // No line has more digits than the divisor and one brought down: a longer one is wrong anyway.
+        if (riga.cifre.empty() || riga.cifre.size() > cifreDi(d.divisore).size() + 1 ||
             !std::all_of(riga.cifre.begin(), riga.cifre.end(), [](char c) { return c >= '0' && c <= '9'; }))
             nonTorna(d, "una riga senza cifre");
         const std::string testoResto = ultimaRiga ? riga.cifre : riga.cifre.substr(0, riga.cifre.size() - 1);

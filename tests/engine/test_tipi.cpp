@@ -135,6 +135,10 @@ TEST(VerificaDivisione, RefusesEveryDivisionThatDoesNotAddUp)
              d.righe.push_back({3, "0"});
          }},
         {"an empty line", 1035, 23, [](Divisione& d) { d.righe[1].cifre.clear(); }},
+        {"a line longer than any remainder", 1035, 23,
+         [](Divisione& d) {
+             d.righe[0] = {-10, "000000000000115"};
+         }},
         {"a blank in a line", 1035, 23, [](Divisione& d) { d.righe[0].cifre = "11 5"; }},
         {"a remainder with a leading zero", 824, 4,
          [](Divisione& d) {

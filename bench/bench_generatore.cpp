@@ -1,6 +1,8 @@
-// Time to draw a whole worksheet of 20 exercises with the program's random source.
+// Time to draw a whole worksheet of 20 exercises with the program's random source, in the windows'
+// tables and, for every kind, in the model of one worked division the pages print.
 
 #include "generatore.h"
+#include "generatoretipi.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,6 +20,28 @@ static void DisegnaScheda20(benchmark::State& state)
     }
 }
 BENCHMARK(DisegnaScheda20)->ArgName("cifre")->Arg(2)->Arg(3)->Arg(4);
+
+// A worksheet of 20 divisions of a kind from a seed, as a sheet code draws it: the kind's number and
+// the dividend's digits. Kind 5 is the two-digit divisor; kind 0 goes through the windows' tables.
+static void DisegnaDivisioni20(benchmark::State& state)
+{
+    const auto tipo = static_cast<TipoDivisione>(state.range(0));
+    const int cifre = static_cast<int>(state.range(1));
+    std::uint64_t seme = 1;
+    for (auto _ : state) {
+        const std::vector<Divisione> divisioni = DisegnaDivisioni(tipo, cifre, 20, seme++);
+        benchmark::DoNotOptimize(divisioni.back().quoziente);
+    }
+}
+BENCHMARK(DisegnaDivisioni20)
+    ->ArgNames({"tipo", "cifre"})
+    ->Args({5, 3})
+    ->Args({5, 4})
+    ->Args({0, 4})
+    ->Args({1, 4})
+    ->Args({2, 4})
+    ->Args({3, 4})
+    ->Args({4, 4});
 
 // The reseed alone, which each worksheet pays once.
 static void Risemina(benchmark::State& state)

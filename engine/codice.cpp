@@ -15,20 +15,69 @@ constexpr int Base = 31;
 constexpr int CaratteriValore = LunghezzaCodice - 1;
 constexpr int BitSeme = 48;
 constexpr std::uint64_t UnoSeme = std::uint64_t{1} << BitSeme;
-constexpr int Tipi = 6;
+// tipo = kind × TipiPerGenere + (digits − 2) × 2 + (1 for 20 exercises).
+constexpr int TipiPerGenere = 6;
+// Every tipo below this holds every seed; no code has a higher one.
+constexpr int Tipi = 90;
 
 static_assert(Alfabeto.size() == Base);
 static_assert(SorgentePredefinita::BitSeme == BitSeme, "every seed the program draws has a code");
+static_assert(static_cast<int>(TipoDivisione::Da4a8) == 0, "the first codes, which have no kind, are kind 0");
+static_assert(NumeroTipi * TipiPerGenere <= Tipi, "every kind has its codes");
 
-// 31^11 > 6 × 2^48: eleven characters hold every value.
-constexpr bool valoreCiSta()
+constexpr std::uint64_t potenzaBase()
 {
     std::uint64_t potenza = 1;
     for (int k = 0; k < CaratteriValore; ++k)
         potenza *= Base;
-    return potenza >= Tipi * UnoSeme;
+    return potenza;
 }
-static_assert(valoreCiSta());
+// 90 × 2^48 <= 31^11 < 91 × 2^48: eleven characters hold tipo 0 .. 89 with every seed, and no more.
+static_assert(potenzaBase() >= Tipi * UnoSeme);
+static_assert(potenzaBase() < (Tipi + 1) * UnoSeme);
+
+// The length of the UTF-8 sequence that starts at testo[k], when it is a whole printable character
+// other than ASCII; 0 otherwise.
+std::size_t lunghezzaUtf8(const std::string& testo, std::size_t k)
+{
+    const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(testo[j]); };
+    const unsigned char primo = byte(k);
+    std::size_t lunghezza = 0;
+    std::uint32_t punto = 0;
+    if (primo >= 0xC2 && primo <= 0xDF) {
+        lunghezza = 2;
+        punto = primo & 0x1Fu;
+    } else if (primo >= 0xE0 && primo <= 0xEF) {
+        lunghezza = 3;
+        punto = primo & 0x0Fu;
+    } else if (primo >= 0xF0 && primo <= 0xF4) {
+        lunghezza = 4;
+        punto = primo & 0x07u;
+    } else {
+        return 0;
+    }
+    if (k + lunghezza > testo.size())
+        return 0;
+    for (std::size_t j = 1; j < lunghezza; ++j) {
+        if ((byte(k + j) & 0xC0u) != 0x80u)
+            return 0;
+        punto = (punto << 6) | (byte(k + j) & 0x3Fu);
+    }
+    const std::uint32_t minimo = lunghezza == 2 ? 0x80u : lunghezza == 3 ? 0x800u : 0x10000u;
+    if (punto < minimo || punto > 0x10FFFFu || (punto >= 0xD800u && punto <= 0xDFFFu) ||
+        (punto >= 0x80u && punto < 0xA0u))
+        return 0;
+    return lunghezza;
+}
+
+// The first character of a code that cannot be in one, as the message shows it.
+std::string carattereDaMostrare(const std::string& codice, std::size_t k)
+{
+    const auto c = static_cast<unsigned char>(codice[k]);
+    if (c >= 0x20 && c < 0x7F)
+        return std::string(1, codice[k]);
+    return codice.substr(k, lunghezzaUtf8(codice, k));
+}
 
 int valoreDi(char c)
 {
@@ -56,9 +105,14 @@ std::string CodiceNonValido::testo() const
         return "Il codice scheda deve avere " + std::to_string(LunghezzaCodice) +
                " caratteri, questo ne ha " + std::to_string(lunghezza) + ".";
     case Motivo::Carattere:
-        return std::string("Il carattere \"") + carattere +
-               "\" non può stare in un codice scheda (si usano le cifre e le lettere maiuscole tranne I, L, "
-               "O, U e Z).";
+        return (carattere.empty()
+                    ? std::string("Il codice scheda contiene un carattere invisibile o illeggibile, "
+                                  "che non può starci")
+                    : "Il carattere \"" + carattere + "\" non può stare in un codice scheda") +
+               " (si usano le cifre e le lettere maiuscole tranne I, L, O, U e Z).";
+    case Motivo::VersioneSuccessiva:
+        return "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
+               "disegnare schede che questa non conosce: per stamparla serve quella versione.";
     case Motivo::Controllo:
     case Motivo::FuoriIntervallo:
         break;
@@ -68,10 +122,12 @@ std::string CodiceNonValido::testo() const
 
 std::string codiceScheda(const SchedaDelCodice& scheda)
 {
-    if (scheda.cifre < 2 || scheda.cifre > 4 || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
-        scheda.seme >= UnoSeme)
+    const int genere = static_cast<int>(scheda.tipo);
+    if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
+        (scheda.esercizi != 10 && scheda.esercizi != 20) || scheda.seme >= UnoSeme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    const auto tipo = static_cast<std::uint64_t>((scheda.cifre - 2) * 2 + (scheda.esercizi == 20 ? 1 : 0));
+    const auto tipo = static_cast<std::uint64_t>(genere * TipiPerGenere + (scheda.cifre - 2) * 2 +
+                                                 (scheda.esercizi == 20 ? 1 : 0));
     std::uint64_t valore = tipo * UnoSeme + scheda.seme;
 
     std::array<int, CaratteriValore> valori{};
@@ -97,9 +153,9 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
     }
     if (codice.empty())
         return CodiceNonValido{Motivo::Vuoto};
-    for (char c : codice) {
-        if (valoreDi(c) < 0)
-            return CodiceNonValido{Motivo::Carattere, 0, c};
+    for (std::size_t k = 0; k < codice.size(); ++k) {
+        if (valoreDi(codice[k]) < 0)
+            return CodiceNonValido{Motivo::Carattere, 0, carattereDaMostrare(codice, k)};
     }
     if (codice.size() != LunghezzaCodice)
         return CodiceNonValido{Motivo::Lunghezza, static_cast<int>(codice.size())};
@@ -112,10 +168,15 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
     }
     if (valoreDi(codice.back()) != controllo(valori))
         return CodiceNonValido{Motivo::Controllo};
-    const std::uint64_t tipo = valore / UnoSeme;
+    const auto tipo = static_cast<int>(valore / UnoSeme);
     if (tipo >= Tipi)
         return CodiceNonValido{Motivo::FuoriIntervallo};
-    return SchedaDelCodice{static_cast<int>(tipo / 2) + 2, tipo % 2 == 1 ? 20 : 10, valore % UnoSeme};
+    const int genere = tipo / TipiPerGenere;
+    const int cifre = tipo % TipiPerGenere / 2 + 2;
+    if (genere >= NumeroTipi || !disegnabile(static_cast<TipoDivisione>(genere), cifre))
+        return CodiceNonValido{Motivo::VersioneSuccessiva};
+    return SchedaDelCodice{cifre, tipo % 2 == 1 ? 20 : 10, valore % UnoSeme,
+                           static_cast<TipoDivisione>(genere)};
 }
 
 } // namespace restolino

@@ -1,16 +1,25 @@
 #pragma once
 
-// The sheet code: twelve characters that name a worksheet's digits, its number of exercises and the
-// seed it is drawn from, so that the same worksheet can be drawn again on any machine, in this
-// version and in every later one. Eleven characters carry the value, the twelfth is a check
+// The sheet code: twelve characters that name a worksheet's kind of division, its digits, its number
+// of exercises and the seed it is drawn from, so that the same worksheet can be drawn again on any machine,
+// in this version and in every later one. Eleven characters carry the value, the twelfth is a check
 // character: any single mistyped character and any swap of two neighbours makes the code invalid,
 // never another sheet.
 //
 // The characters are the digits and the capital letters without I, L, O, U and Z, which are easily
-// read as other characters: 31 in all. The value is tipo × 2^48 + seed, with tipo = (digits − 2) × 2
-// + (1 for 20 exercises, 0 for 10), written in base 31, most significant first; the check character c
-// makes Σ value(k) × 3^(11 − k) + c ≡ 1 (mod 31) over the eleven characters k = 0 .. 10. These rules
-// are fixed for good: changing them would change what every printed code draws.
+// read as other characters: 31 in all. The value is tipo × 2^48 + seed, written in base 31, most
+// significant first; the check character c makes Σ value(k) × 3^(11 − k) + c ≡ 1 (mod 31) over the
+// eleven characters k = 0 .. 10. Here
+//     tipo = kind × 6 + (digits − 2) × 2 + (1 for 20 exercises, 0 for 10)
+// with the kind's number of tipodivisione.h. The first codes had no kind: they are the codes of kind 0,
+// "Divisore da 4 a 8", whose tipo is the one they always had, so they draw what they always drew.
+// Eleven characters hold tipo up to 89 with every seed, room for 15 kinds; a higher tipo is never a
+// code. A tipo this version cannot draw (a later kind, or digits a kind does not take here) is a code
+// from a later version, and is refused as such, never drawn as another kind.
+//
+// These rules are fixed for good: changing them would change what every printed code draws.
+
+#include "tipodivisione.h"
 
 #include <cstdint>
 #include <string>
@@ -24,24 +33,28 @@ struct SchedaDelCodice {
     int cifre = 2;     // 2, 3 or 4
     int esercizi = 20; // 10 or 20
     std::uint64_t seme = 0;
+    TipoDivisione tipo = TipoDivisione::Da4a8;
 
     friend bool operator==(const SchedaDelCodice&, const SchedaDelCodice&) = default;
 };
 
 // Why a text is not a sheet code; testo() says it in Italian, for a message box.
 struct CodiceNonValido {
-    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo };
+    // VersioneSuccessiva: a sound code of a kind of worksheet this version does not draw.
+    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo, VersioneSuccessiva };
     Motivo motivo;
-    int lunghezza = 0;  // Lunghezza: how many characters the text has
-    char carattere = 0; // Carattere: the first character that cannot be in a code
+    int lunghezza = 0;       // Lunghezza: how many characters the text has
+    std::string carattere{}; // Carattere: the first character that cannot be in a code, whole in UTF-8,
+                             // or empty when it is a control character or not UTF-8
     std::string testo() const;
 };
 
-// The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits other than 2..4,
-// exercises other than 10 or 20, or a seed of more than 48 bits.
+// The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits the kind does not draw
+// (disegnabile), exercises other than 10 or 20, or a seed of more than 48 bits.
 std::string codiceScheda(const SchedaDelCodice& scheda);
 
 // Reads a code as a person typed it: blanks and hyphens are ignored, small letters count as capitals.
+// A code this version reads, it draws: its kind and digits are disegnabile.
 std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& testo);
 
 } // namespace restolino

@@ -5,6 +5,7 @@
 #include "codice.h"
 #include "errore.h"
 #include "generatore.h"
+#include "generatoretipi.h"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +39,33 @@ const std::vector<SchedaDelCodice> Schede{
     {3, 20, 0x123456789ABCULL},
     {4, 10, 123456789012345ULL},
     {4, 20, 0xFFFFFFFFFFFFULL},
+    {2, 20, 0, TipoDivisione::Da2a9},
+    {4, 10, 0xFFFFFFFFFFFFULL, TipoDivisione::Da2a9},
+    {2, 10, 1, TipoDivisione::PrimaCifraPiccola},
+    {4, 20, 123456789012345ULL, TipoDivisione::PrimaCifraPiccola},
+    {3, 20, 0, TipoDivisione::ZeroNelQuoziente},
+    {2, 10, 0x123456789ABCULL, TipoDivisione::ZeroNelQuoziente},
+    {3, 10, 42, TipoDivisione::Esatte},
+    {4, 20, 0xFFFFFFFFFFFFULL, TipoDivisione::Esatte},
+    {3, 10, 0, TipoDivisione::DueCifre},
+    {4, 20, 0xFFFFFFFFFFFFULL, TipoDivisione::DueCifre},
 };
+
+// A code written from its value by the rule of codice.h, for values codiceScheda never writes.
+std::string codiceDelValore(std::uint64_t valore)
+{
+    std::string codice(11, '0');
+    for (int k = 10; k >= 0; --k) {
+        codice[static_cast<std::size_t>(k)] = Alfabeto[valore % 31];
+        valore /= 31;
+    }
+    int somma = 0;
+    for (int k = 0; k < 11; ++k)
+        somma = (somma + static_cast<int>(Alfabeto.find(codice[static_cast<std::size_t>(k)]))) * 3 % 31;
+    return codice + Alfabeto[static_cast<std::size_t>(((1 - somma) % 31 + 31) % 31)];
+}
+
+constexpr std::uint64_t UnoSeme = std::uint64_t{1} << 48;
 
 } // namespace
 
@@ -153,5 +180,136 @@ TEST(CodiceScheda, OnlyWorksheetsTheProgramDrawsHaveACode)
     for (const SchedaDelCodice& s :
          std::vector<SchedaDelCodice>{{1, 20, 0}, {5, 20, 0}, {2, 15, 0}, {2, 20, std::uint64_t{1} << 48}}) {
         EXPECT_THROW(codiceScheda(s), ErroreRuntime);
+    }
+}
+
+// A code of each new kind, pinned as the first codes are: its value by the rule (kind × 6 + (digits −
+// 2) × 2 + 20 exercises), and the first and last divisions it draws.
+TEST(CodiceScheda, PinnedCodesOfEveryKindDrawTheirPinnedWorksheets)
+{
+    using T = TipoDivisione;
+    struct Fissato {
+        const char* codice;
+        SchedaDelCodice scheda;
+        const char* primo;
+        const char* ultimo;
+    };
+    const std::vector<Fissato> fissati{
+        {"2CG5A3HTH9S8", {2, 20, 0, T::Da2a9}, "90 : 3 = 30 r 0", "81 : 6 = 13 r 3"},
+        {"3J3YVGT2C9X4", {4, 10, 123456789012345ULL, T::Da2a9}, "9807 : 4 = 2451 r 3", "9321 : 3 = 3107 r 0"},
+        {"54NBCSBNEXW2", {3, 20, 1, T::PrimaCifraPiccola}, "140 : 3 = 46 r 2", "455 : 7 = 65 r 0"},
+        {"4EC9VKWPQ9AT",
+         {2, 10, 0xFFFFFFFFFFFFULL, T::PrimaCifraPiccola},
+         "16 : 4 = 4 r 0",
+         "56 : 7 = 8 r 0"},
+        {"6TWF6QFJ9MGP", {3, 10, 42, T::ZeroNelQuoziente}, "967 : 8 = 120 r 7", "644 : 6 = 107 r 2"},
+        {"7WK10MKX5D5E",
+         {4, 20, 0x123456789ABCULL, T::ZeroNelQuoziente},
+         "7922 : 4 = 1980 r 2",
+         "9674 : 8 = 1209 r 2"},
+        {"8J4K0NKF48NB", {2, 20, 7, T::Esatte}, "96 : 8 = 12 r 0", "40 : 2 = 20 r 0"},
+        {"9K2N9F0BAPW9", {4, 10, 20261218, T::Esatte}, "5540 : 4 = 1385 r 0", "9205 : 5 = 1841 r 0"},
+        {"BA9S3CDA1WGC", {3, 20, 0, T::DueCifre}, "905 : 24 = 37 r 17", "793 : 35 = 22 r 23"},
+        {"C0JTKHV8RJ0G",
+         {4, 10, 0xFFFFFFFFFFFFULL, T::DueCifre},
+         "3626 : 42 = 86 r 14",
+         "6649 : 14 = 474 r 13"},
+    };
+    const auto testo = [](const Divisione& d) {
+        return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
+               std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
+    };
+    for (const Fissato& f : fissati) {
+        EXPECT_EQ(codiceScheda(f.scheda), f.codice);
+        const std::uint64_t tipo = static_cast<std::uint64_t>(
+            static_cast<int>(f.scheda.tipo) * 6 + (f.scheda.cifre - 2) * 2 + (f.scheda.esercizi == 20));
+        EXPECT_EQ(codiceDelValore(tipo * UnoSeme + f.scheda.seme), f.codice);
+        const auto letto = leggiCodice(f.codice);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << f.codice;
+        EXPECT_EQ(std::get<SchedaDelCodice>(letto), f.scheda);
+        const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
+        ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(f.scheda.esercizi));
+        EXPECT_EQ(testo(divisioni.front()), f.primo) << f.codice;
+        EXPECT_EQ(testo(divisioni.back()), f.ultimo) << f.codice;
+    }
+    // The first code of the first version, drawn through the kinds, is still its worksheet.
+    const auto primo = DisegnaDivisioni(std::get<SchedaDelCodice>(leggiCodice("0AM0QJ6YBA8N")));
+    EXPECT_EQ(testo(primo.front()), "90 : 4 = 22 r 2");
+    EXPECT_EQ(testo(primo.back()), "63 : 5 = 12 r 3");
+}
+
+// A sound code this version cannot draw comes from a later one: it says so, and never draws another
+// kind. Values above the last that holds every seed are no code at all.
+TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
+{
+    using M = CodiceNonValido::Motivo;
+    struct Caso {
+        std::uint64_t tipo;
+        std::uint64_t seme;
+        M motivo;
+    };
+    const std::vector<Caso> casi{
+        {30, 0, M::VersioneSuccessiva},                 // two-digit divisor, 2 digits, 10 exercises
+        {31, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the same, 20 exercises
+        {36, 0, M::VersioneSuccessiva},                 // the first kind after these six
+        {41, 12345, M::VersioneSuccessiva},
+        {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
+        {90, 0, M::FuoriIntervallo},
+    };
+    for (const Caso& c : casi) {
+        const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
+        EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
+    }
+    const auto letto = leggiCodice(codiceDelValore(36 * UnoSeme));
+    ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
+    EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
+              "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
+              "disegnare schede che questa non conosce: per stamparla serve quella versione.");
+    // Every tipo of the six kinds either reads back or is a later version's, none is lost.
+    for (std::uint64_t tipo = 0; tipo < 36; ++tipo) {
+        const auto l = leggiCodice(codiceDelValore(tipo * UnoSeme + 99));
+        if (const auto* s = std::get_if<SchedaDelCodice>(&l))
+            EXPECT_EQ(codiceScheda(*s), codiceDelValore(tipo * UnoSeme + 99));
+        else
+            EXPECT_EQ(std::get<CodiceNonValido>(l).motivo, M::VersioneSuccessiva) << tipo;
+    }
+}
+
+TEST(CodiceScheda, OnlyKindsAndDigitsThatCanBeDrawnHaveACode)
+{
+    EXPECT_THROW(codiceScheda({2, 20, 0, TipoDivisione::DueCifre}), ErroreRuntime);
+    EXPECT_THROW(codiceScheda({3, 20, 0, static_cast<TipoDivisione>(6)}), ErroreRuntime);
+    EXPECT_THROW(codiceScheda({3, 20, 0, static_cast<TipoDivisione>(-1)}), ErroreRuntime);
+}
+
+// The message names a character a person typed whole, as UTF-8, and never cuts one in two.
+TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
+{
+    struct Caso {
+        std::string testo;
+        std::string carattere;
+    };
+    const std::vector<Caso> casi{
+        {"0AM0QJ6YBA8è", "è"},           {"0AM0QJ6YBA8€", "€"},
+        {"0AM0QJ6YBA8N\n", ""},          {std::string("0AM0QJ6\0YBA8N", 13), ""},
+        {"0AM0QJ6YBA8\xC3", ""},         // half of a character
+        {"0AM0QJ6YBA8\xC3\x28", ""},     // not UTF-8
+        {"0AM0QJ6YBA8\xED\xA0\x80", ""}, // a surrogate, never a character
+        {"0AM0QJ6YBA8\xC2\x85", ""},     // a control character of Latin-1
+    };
+    for (const Caso& c : casi) {
+        const auto letto = leggiCodice(c.testo);
+        ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto)) << c.testo;
+        const CodiceNonValido& e = std::get<CodiceNonValido>(letto);
+        EXPECT_EQ(e.motivo, CodiceNonValido::Motivo::Carattere);
+        EXPECT_EQ(e.carattere, c.carattere);
+        if (c.carattere.empty())
+            EXPECT_EQ(e.testo(),
+                      "Il codice scheda contiene un carattere invisibile o illeggibile, che non può "
+                      "starci (si usano le cifre e le lettere maiuscole tranne I, L, O, U e Z).");
+        else
+            EXPECT_EQ(e.testo(), "Il carattere \"" + c.carattere +
+                                     "\" non può stare in un codice scheda (si usano le cifre e le lettere "
+                                     "maiuscole tranne I, L, O, U e Z).");
     }
 }

@@ -7,7 +7,7 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "paginaqt.h"
-#include "serie.h"
+#include "lavoro.h"
 #include "stampadialogo.h"
 #include "stampascheda.h"
 

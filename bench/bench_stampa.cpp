@@ -6,7 +6,7 @@
 #include "generatore.h"
 #include "paginaqt.h"
 #include "paginaregistrata.h"
-#include "serie.h"
+#include "lavoro.h"
 #include "stampascheda.h"
 #include "unita.h"
 

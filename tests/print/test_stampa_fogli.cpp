@@ -7,7 +7,7 @@
 #include "generatore.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
-#include "serie.h"
+#include "lavoro.h"
 #include "sorgentescritta.h"
 #include "stampa.h"
 

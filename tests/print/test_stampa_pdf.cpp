@@ -6,7 +6,7 @@
 #include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
-#include "serie.h"
+#include "lavoro.h"
 #include "stampa.h"
 #include "stampascheda.h"
 

@@ -9,7 +9,7 @@
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
-#include "serie.h"
+#include "lavoro.h"
 #include "supporto.h"
 
 #include <QLabel>

@@ -117,7 +117,8 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                         QStringLiteral("Divisioni per scheda: 10 o 20 (20)."),
                                         QStringLiteral("n"));
     const QCommandLineOption schede(
-        QStringLiteral("schede"), QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchedeRigaDiComando),
+        QStringLiteral("schede"),
+        QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchedeRigaDiComando),
         QStringLiteral("n"));
     const QCommandLineOption codice(
         QStringLiteral("codice"),
@@ -217,7 +218,8 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         }
         const QStringList codici = parser.values(codice);
         if (codici.size() > MassimoSchedeRigaDiComando)
-            usoSbagliato(QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchedeRigaDiComando));
+            usoSbagliato(
+                QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchedeRigaDiComando));
         for (const QString& c : codici) {
             const auto letto = leggiCodice(c.toStdString());
             if (const auto* e = std::get_if<CodiceNonValido>(&letto))

@@ -1,7 +1,7 @@
 #include "stampadialogo.h"
 
-#include "messaggio.h"
 #include "lavoro.h"
+#include "messaggio.h"
 #include "paginaqt.h"
 
 #include <QCheckBox>

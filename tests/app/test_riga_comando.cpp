@@ -4,8 +4,8 @@
 // lines with their exit status, their one line on standard error and whether the file is there
 // afterwards; a class set whose codes draw the same pages again.
 
-#include "paginachesiguasta.h"
 #include "codice.h"
+#include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "rigacomando.h"
 
@@ -114,21 +114,26 @@ private slots:
              "pdf=f.pdf nuova=2x20 schede=1 senza-soluzioni");
         riga("solutions only, on letter paper", {"--pdf", "f.pdf", "--solo-soluzioni", "--carta", "letter"},
              "pdf=f.pdf carta=Letter nuova=2x20 schede=1 senza-alunno");
-        riga("two codes, in their order", {"--pdf", "f.pdf", "--codice", codice, "--codice", "0am0-qj6y-ba8n"},
+        riga("two codes, in their order",
+             {"--pdf", "f.pdf", "--codice", codice, "--codice", "0am0-qj6y-ba8n"},
              "pdf=f.pdf codici=" + codice + ",0AM0QJ6YBA8N schede=1");
         riga("the printer, a queue, A5", {"--stampa", "--stampante", "TESTPDF", "--carta", "A5"},
              "stampa=TESTPDF carta=A5 nuova=2x20 schede=1");
         riga("only the codes", {"--elenco-codici", "--schede", "2"}, "elenco nuova=2x20 schede=2");
-        riga("digits out of range", {"--pdf", "f.pdf", "--cifre", "5"}, "2:--cifre accetta 2, 3 o 4, non \"5\"");
+        riga("digits out of range", {"--pdf", "f.pdf", "--cifre", "5"},
+             "2:--cifre accetta 2, 3 o 4, non \"5\"");
         riga("no sheets", {"--pdf", "f.pdf", "--schede", "0"},
-             QStringLiteral("2:--schede accetta un numero da 1 a %1, non \"0\"").arg(MassimoSchedeRigaDiComando));
-        riga("too many sheets", {"--pdf", "f.pdf", "--schede", QString::number(MassimoSchedeRigaDiComando + 1)},
+             QStringLiteral("2:--schede accetta un numero da 1 a %1, non \"0\"")
+                 .arg(MassimoSchedeRigaDiComando));
+        riga("too many sheets",
+             {"--pdf", "f.pdf", "--schede", QString::number(MassimoSchedeRigaDiComando + 1)},
              QStringLiteral("2:--schede accetta un numero da 1 a %1, non \"%2\"")
                  .arg(MassimoSchedeRigaDiComando)
                  .arg(MassimoSchedeRigaDiComando + 1));
         riga("count not 10 or 20", {"--pdf", "f.pdf", "--operazioni", "15"},
              "2:--operazioni accetta 10 o 20, non \"15\"");
-        riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"}, "2:--carta accetta A4, Letter o A5, non \"B5\"");
+        riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"},
+             "2:--carta accetta A4, Letter o A5, non \"B5\"");
         riga("unknown option", {"--pdf", "f.pdf", "--colori"},
              "2:opzione sconosciuta: --colori (restolino --help elenca le opzioni)");
         riga("missing value at the end", {"--pdf"}, "2:manca il valore dopo --pdf (<file>)");
@@ -180,9 +185,8 @@ private slots:
         QTest::addColumn<QString>("errore"); // the start of the one line on standard error
         QTest::addColumn<int>("pagine");     // of FILE afterwards; 0: no file
         const QString codice = QStringLiteral("0N91G5DXPMHC");
-        const auto riga = [&](const char* nome, QStringList a, int uscita, const QString& errore, int pagine) {
-            QTest::newRow(nome) << a << uscita << errore << pagine;
-        };
+        const auto riga = [&](const char* nome, QStringList a, int uscita, const QString& errore,
+                              int pagine) { QTest::newRow(nome) << a << uscita << errore << pagine; };
         const QString problema = QStringLiteral("restolino: ") + QString::fromUtf8(MessaggioProblemaStampa);
         riga("defaults: one sheet, both pages", {"--pdf", "FILE"}, 0, "", 2);
         riga("three sheets of 10 with 4 digits",
@@ -199,7 +203,8 @@ private slots:
              "restolino: --pdf e --stampa non vanno insieme", 0);
         riga("nothing to do", {"--cifre", "3"}, 2,
              "restolino: manca --pdf <file>, --stampa o --elenco-codici", 0);
-        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1, problema + " (la cartella di", 0);
+        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1, problema + " (la cartella di",
+             0);
         riga("no print server", {"--stampa"}, 1, problema, 0);
     }
 

@@ -63,8 +63,8 @@ std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
 
 TEST(Serie, ACodesWorksheetIsTheOneItNamesWithItsCode)
 {
-    for (const SchedaDelCodice c : {SchedaDelCodice{2, 20, 7}, SchedaDelCodice{3, 10, 42},
-                                    SchedaDelCodice{4, 20, 0xFFFFFFFFFFFFULL}}) {
+    for (const SchedaDelCodice c :
+         {SchedaDelCodice{2, 20, 7}, SchedaDelCodice{3, 10, 42}, SchedaDelCodice{4, 20, 0xFFFFFFFFFFFFULL}}) {
         const SchedaDaStampare s = schedaDelCodice(c);
         EXPECT_EQ(forma(s), c);
         EXPECT_EQ(s.codice, codiceScheda(c));
@@ -135,14 +135,18 @@ INSTANTIATE_TEST_SUITE_P(
     Serie, Richiesta,
     testing::Values(
         CasoRichiesta{"TheOneOnScreen", richiesta({}, {}, 1), {{2, 10, 77}}},
-        CasoRichiesta{"TheOneOnScreenAndTwoMore", richiesta({}, {}, 3), {{2, 10, 77}, {2, 10, 41}, {2, 10, 42}}},
-        CasoRichiesta{"ACodeInPlaceOfTheOneOnScreen", richiesta({{4, 20, 5}}, {}, 2), {{4, 20, 5}, {4, 20, 41}}},
-        CasoRichiesta{"EveryCodeOnceAndNothingMore", richiesta({{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}, {}, 1),
+        CasoRichiesta{
+            "TheOneOnScreenAndTwoMore", richiesta({}, {}, 3), {{2, 10, 77}, {2, 10, 41}, {2, 10, 42}}},
+        CasoRichiesta{
+            "ACodeInPlaceOfTheOneOnScreen", richiesta({{4, 20, 5}}, {}, 2), {{4, 20, 5}, {4, 20, 41}}},
+        CasoRichiesta{"EveryCodeOnceAndNothingMore",
+                      richiesta({{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}, {}, 1),
                       {{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}},
         CasoRichiesta{"ANewOneFromTheSeedTheSourceHoldsThenFromReseeds",
-                      richiesta({}, FormaScheda{4, 10}, 3), {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
+                      richiesta({}, FormaScheda{4, 10}, 3),
+                      {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
         CasoRichiesta{"CodesBeforeANewOne", richiesta({{3, 20, 8}}, FormaScheda{4, 10}, 1), {{3, 20, 8}}}),
-    [](const testing::TestParamInfo<CasoRichiesta>& info) { return std::string(info.param.nome); });
+    [](const testing::TestParamInfo<CasoRichiesta>& caso) { return std::string(caso.param.nome); });
 
 TEST(Serie, ARequestFromTheScreenWithNoScreenIsAProgrammingError)
 {

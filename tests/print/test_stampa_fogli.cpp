@@ -5,9 +5,9 @@
 
 #include "codice.h"
 #include "generatore.h"
+#include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
-#include "lavoro.h"
 #include "sorgentescritta.h"
 #include "stampa.h"
 

@@ -51,8 +51,7 @@ std::optional<RichiestaStampa> OpzioniStampa::scelta(QString& problema) const
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
     if (!s.alunno && !s.soluzioni) {
-        problema =
-            QStringLiteral("Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.");
+        problema = QString::fromUtf8(MessaggioNienteDaStampare);
         return std::nullopt;
     }
     if (!m_codice->text().trimmed().isEmpty()) {

@@ -19,6 +19,9 @@ class QSpinBox;
 
 namespace restolino {
 
+inline constexpr const char* MessaggioNienteDaStampare =
+    "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.";
+
 // The program's tab of the print dialog.
 class OpzioniStampa final : public QWidget {
     Q_OBJECT

@@ -134,19 +134,14 @@ private slots:
         QTest::addColumn<QString>("codice");
         QTest::addColumn<bool>("nessunTipo");
         QTest::addColumn<QString>("messaggio");
+        const auto testoDi = [](CodiceNonValido motivo) { return QString::fromStdString(motivo.testo()); };
         QTest::newRow("wrong check character")
-            << "0AM0QJ6YBA8M" << false
-            << "Il codice scheda non è valido: controlla di averlo ricopiato bene.";
+            << "0AM0QJ6YBA8M" << false << testoDi({CodiceNonValido::Motivo::Controllo, 0, 0});
         QTest::newRow("too short") << "0AM0QJ" << false
-                                   << "Il codice scheda deve avere 12 caratteri, questo ne ha 6.";
+                                   << testoDi({CodiceNonValido::Motivo::Lunghezza, 6, 0});
         QTest::newRow("a letter no code has")
-            << "0AM0QJ6YBA8O" << false
-            << "Il carattere \"O\" non può stare in un codice scheda (si usano le "
-               "cifre e le lettere maiuscole tranne I, L, O, U e Z).";
-        QTest::newRow("neither kind of page")
-            << "" << true
-            << "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o "
-               "tutte e due.";
+            << "0AM0QJ6YBA8O" << false << testoDi({CodiceNonValido::Motivo::Carattere, 0, 'O'});
+        QTest::newRow("neither kind of page") << "" << true << QString::fromUtf8(MessaggioNienteDaStampare);
     }
 
     void aBadChoiceKeepsTheDialogOpen()

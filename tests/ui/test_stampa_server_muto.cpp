@@ -1,6 +1,7 @@
 // "STAMPA" against a print server that accepts the connection and never answers, through libcups:
 // the window keeps painting, the wait ends at the limit or at "Annulla", and nothing is sent.
 
+#include "attesastampa.h"
 #include "messaggio.h"
 #include "servercups.h"
 #include "stampascheda.h"
@@ -109,7 +110,7 @@ private slots:
                                 return true;
                             });
         QVERIFY(durata.elapsed() < 8000);
-        QCOMPARE(testoBox, QStringLiteral("Invio alla stampante…"));
+        QCOMPARE(testoBox, QString::fromUtf8(TestoAttesaStampa));
         QCOMPARE(messaggi, QStringList());
     }
 };

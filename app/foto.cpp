@@ -6,8 +6,8 @@
 #include "applicazione.h"
 #include "form1.h"
 #include "frminizio.h"
+#include "lavoro.h"
 #include "paginaqt.h"
-#include "serie.h"
 #include "stampadialogo.h"
 #include "stampascheda.h"
 

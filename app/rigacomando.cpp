@@ -1,9 +1,9 @@
 #include "rigacomando.h"
 
-#include "applicazione.h"
 #include "codice.h"
+#include "lavoro.h"
 #include "paginaqt.h"
-#include "serie.h"
+#include "traduzione.h"
 #include "versione.h"
 
 #include <QCommandLineParser>
@@ -85,21 +85,6 @@ void scriviRiga(FILE* verso, const QString& riga)
     std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
 }
 
-struct Richiesta {
-    std::optional<QString> pdf;
-    bool stampa = false;
-    std::optional<QString> stampante;
-    int cifre = 2;
-    int esercizi = 20;
-    int schede = 1;
-    std::vector<SchedaDelCodice> codici;
-    bool alunno = true;
-    bool soluzioni = true;
-    QPageSize carta{QPageSize::A4};
-    bool cartaScelta = false;
-    bool elencoCodici = false;
-};
-
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
 int intero(const QString& opzione, const QString& valore, const std::function<bool(int)>& ammesso,
            const QString& quali)
@@ -111,7 +96,7 @@ int intero(const QString& opzione, const QString& valore, const std::function<bo
     return n;
 }
 
-Richiesta leggiRichiesta(const QStringList& argomenti)
+RigaDiComando leggiRichiesta(const QStringList& argomenti)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(
@@ -132,7 +117,8 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
                                         QStringLiteral("Divisioni per scheda: 10 o 20 (20)."),
                                         QStringLiteral("n"));
     const QCommandLineOption schede(
-        QStringLiteral("schede"), QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchede),
+        QStringLiteral("schede"),
+        QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchedeRigaDiComando),
         QStringLiteral("n"));
     const QCommandLineOption codice(
         QStringLiteral("codice"),
@@ -189,7 +175,7 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
             usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(o->names().constFirst()));
     }
 
-    Richiesta r;
+    RigaDiComando r;
     if (parser.isSet(pdf)) {
         r.pdf = parser.value(pdf);
         if (r.pdf->isEmpty())
@@ -208,19 +194,20 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
         usoSbagliato(
             QStringLiteral("manca --pdf <file>, --stampa o --elenco-codici: che cosa devo fare delle "
                            "schede? (restolino --help)"));
+    FormaScheda& forma = *r.richiesta.nuova;
     if (parser.isSet(cifre))
-        r.cifre = intero(
+        forma.cifre = intero(
             QStringLiteral("cifre"), parser.value(cifre), [](int n) { return n >= 2 && n <= 4; },
             QStringLiteral("2, 3 o 4"));
     if (parser.isSet(operazioni))
-        r.esercizi = intero(
+        forma.esercizi = intero(
             QStringLiteral("operazioni"), parser.value(operazioni), [](int n) { return n == 10 || n == 20; },
             QStringLiteral("10 o 20"));
     if (parser.isSet(schede)) {
-        r.schede = intero(
+        r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(schede),
-            [](int n) { return n >= 1 && n <= MassimoSchede; },
-            QStringLiteral("un numero da 1 a %1").arg(MassimoSchede));
+            [](int n) { return n >= 1 && n <= MassimoSchedeRigaDiComando; },
+            QStringLiteral("un numero da 1 a %1").arg(MassimoSchedeRigaDiComando));
     }
     if (parser.isSet(codice)) {
         for (const QCommandLineOption* o : {&cifre, &operazioni, &schede}) {
@@ -230,22 +217,25 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
                                  .arg(o->names().constFirst()));
         }
         const QStringList codici = parser.values(codice);
-        if (codici.size() > MassimoSchede)
-            usoSbagliato(QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchede));
+        if (codici.size() > MassimoSchedeRigaDiComando)
+            usoSbagliato(
+                QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchedeRigaDiComando));
         for (const QString& c : codici) {
             const auto letto = leggiCodice(c.toStdString());
             if (const auto* e = std::get_if<CodiceNonValido>(&letto))
                 usoSbagliato(
                     QStringLiteral("--codice \"%1\": %2").arg(c, QString::fromStdString(e->testo())));
-            r.codici.push_back(std::get<SchedaDelCodice>(letto));
+            r.richiesta.codici.push_back(std::get<SchedaDelCodice>(letto));
         }
+        // The codes name every worksheet: none is newly drawn.
+        r.richiesta.nuova.reset();
     }
     if (parser.isSet(soloAlunno) && parser.isSet(soloSoluzioni))
         usoSbagliato(
             QStringLiteral("--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per "
                            "avere tutte e due le pagine"));
-    r.alunno = !parser.isSet(soloSoluzioni);
-    r.soluzioni = !parser.isSet(soloAlunno);
+    r.richiesta.alunno = !parser.isSet(soloSoluzioni);
+    r.richiesta.soluzioni = !parser.isSet(soloAlunno);
     if (parser.isSet(carta)) {
         const QString nome = parser.value(carta);
         if (nome.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
@@ -256,39 +246,25 @@ Richiesta leggiRichiesta(const QStringList& argomenti)
             r.carta = QPageSize(QPageSize::A5);
         else
             usoSbagliato(QStringLiteral("--carta accetta A4, Letter o A5, non \"%1\"").arg(nome));
-        r.cartaScelta = true;
     }
     return r;
 }
 
-std::vector<SchedaDaStampare> schedeRichieste(const Richiesta& r)
+int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
 {
-    std::vector<SchedaDaStampare> schede;
-    if (!r.codici.empty()) {
-        for (const SchedaDelCodice& c : r.codici)
-            schede.push_back(schedaDelCodice(c));
-        return schede;
-    }
     SorgentePredefinita casuale;
-    casuale.riseminaDallOrologio();
-    return serieDiSchede(schedaDelCodice({r.cifre, r.esercizi, *casuale.seme()}), r.schede, casuale);
-}
-
-int esegui(const Richiesta& r, const ApriPagina& altraPagina)
-{
-    const std::vector<SchedaDaStampare> schede = schedeRichieste(r);
+    const LavoroDiStampa lavoro = lavoroDellaRichiesta(r.richiesta, casuale);
     if (r.pdf || r.stampa) {
         std::optional<Avviso> esito;
         const ApriPagina apri = [&]() -> std::unique_ptr<Pagina> {
             if (altraPagina)
                 return altraPagina();
             if (r.pdf)
-                return std::make_unique<PaginaPdf>(*r.pdf, PaginaPdf::impaginazione(r.carta));
-            return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()),
-                                                     r.cartaScelta ? std::optional(r.carta) : std::nullopt);
+                return std::make_unique<PaginaPdf>(
+                    *r.pdf, PaginaPdf::impaginazione(r.carta.value_or(QPageSize(QPageSize::A4))));
+            return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()), r.carta);
         };
-        StampaFogli(fogliDellaSerie(schede, r.alunno, r.soluzioni), apri,
-                    [&](const Avviso& a) { esito = a; });
+        StampaFogli(lavoro.fogli, apri, [&](const Avviso& a) { esito = a; });
         if (esito) {
             QString riga = QString::fromStdString(esito->testo);
             if (!esito->causa.empty())
@@ -297,7 +273,7 @@ int esegui(const Richiesta& r, const ApriPagina& altraPagina)
         }
     }
     if (r.elencoCodici) {
-        for (const SchedaDaStampare& s : schede)
+        for (const SchedaDaStampare& s : lavoro.schede)
             scriviRiga(stdout, QString::fromStdString(s.codice));
     }
     return 0;
@@ -340,10 +316,22 @@ int eseguiRigaDiComando(int argc, char** argv)
     return eseguiArgomenti(QCoreApplication::arguments());
 }
 
+std::variant<RigaDiComando, RispostaSubito> leggiRigaDiComando(const QStringList& argomenti)
+{
+    try {
+        return leggiRichiesta(argomenti);
+    } catch (const Errore& e) {
+        return RispostaSubito{e.uscita(), e.riga()};
+    }
+}
+
 int eseguiArgomenti(const QStringList& argomenti, const ApriPagina& altraPagina)
 {
     try {
-        return esegui(leggiRichiesta(argomenti), altraPagina);
+        const auto letta = leggiRigaDiComando(argomenti);
+        if (const auto* risposta = std::get_if<RispostaSubito>(&letta))
+            throw Errore(risposta->uscita, risposta->riga);
+        return esegui(std::get<RigaDiComando>(letta), altraPagina);
     } catch (const Errore& e) {
         if (e.uscita() == 0) {
             scriviRiga(stdout, e.riga());

@@ -4,15 +4,51 @@
 // file or onto a printer, each worksheet's pupil page then its solutions page, as the print dialog
 // makes them; and the codes of the worksheets, for a script to keep.
 
+#include "richiesta.h"
 #include "stampascheda.h"
 
+#include <QPageSize>
+#include <QString>
 #include <QStringList>
+
+#include <optional>
+#include <variant>
 
 namespace restolino {
 
 inline constexpr int UscitaUsoSbagliato = 2;
 inline constexpr int UscitaGuasto = 1;
-inline constexpr int MassimoSchede = 200;
+
+// What the arguments ask for: the worksheets and pages, and where they go.
+struct RigaDiComando {
+    // A new worksheet of the default shape unless the arguments say otherwise.
+    RichiestaStampa richiesta = RigaDiComando::richiestaPredefinita();
+    std::optional<QString> pdf;
+    bool stampa = false;
+    // With --stampa: the queue, if not the default one.
+    std::optional<QString> stampante;
+    // The paper asked for; without it A4 for a file, the queue's own for the printer.
+    std::optional<QPageSize> carta;
+    bool elencoCodici = false;
+
+    static RichiestaStampa richiestaPredefinita()
+    {
+        RichiestaStampa r;
+        r.nuova = FormaScheda{};
+        return r;
+    }
+};
+
+// Arguments answered without drawing anything: the help or the version (status 0, the text for
+// standard output), or arguments that cannot be used (UscitaUsoSbagliato, the line for standard
+// error without the program's name).
+struct RispostaSubito {
+    int uscita;
+    QString riga;
+};
+
+// Reads the arguments (the program's name first). Needs Qt's application object, for the help.
+std::variant<RigaDiComando, RispostaSubito> leggiRigaDiComando(const QStringList& argomenti);
 
 // Whether the arguments ask for the command line rather than the windows: anything but Qt's own
 // options for the windows does.

@@ -4,9 +4,9 @@
 // same texts, fonts and places written by plain Qt code straight into a PDF file.
 
 #include "generatore.h"
+#include "lavoro.h"
 #include "paginaqt.h"
 #include "paginaregistrata.h"
-#include "serie.h"
 #include "stampascheda.h"
 #include "unita.h"
 

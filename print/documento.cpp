@@ -8,6 +8,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 
 #include <algorithm>
 #include <map>
@@ -125,6 +126,18 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
         }
         pittore.restore();
     }
+}
+
+void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
+{
+    QPainter pittore;
+    if (!pittore.begin(&stampante))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "la stampante non si apre");
+    disegnaDocumento(pittore, stampante, documento, stampante.pageLayout(), stampante.resolution());
+    if (!pittore.end())
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "la stampante non ha accettato la pagina");
+    if (stampante.printerState() == QPrinter::Error)
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "il lavoro non è stato consegnato");
 }
 
 bool pdfIntero(const QByteArray& pdf)

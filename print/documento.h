@@ -12,6 +12,7 @@
 
 class QPagedPaintDevice;
 class QPainter;
+class QPrinter;
 
 namespace restolino {
 
@@ -37,6 +38,10 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
 // scalaPerLaCarta says; the origin is the top-left of the printable area.
 void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
                       const QPageLayout& impaginazione, int risoluzione);
+
+// Draws the job straight onto a printer of Qt's, on its own paper and resolution: the preview, and
+// Qt's own printer path. Throws ErroreStampa when the printer will not open or take the pages.
+void disegnaSuStampante(QPrinter& stampante, const Documento& documento);
 
 // The whole job as a PDF in memory, on paper of this layout. Throws ErroreStampa when the PDF cannot
 // be made whole.

@@ -14,11 +14,12 @@ export QT_QPA_PLATFORM=offscreen
 ctest --output-on-failure -j "$(nproc)" -E cups
 # The real-printer tests last, with their output, which shows that the private cupsd ran.
 ctest --output-on-failure -V -R cups
-# The configuration without libcups (Qt's own printer path, the way toward other systems): built, not
-# run, so that it never rots.
-cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build/senza-cups" -DRESTOLINO_CUPS=OFF -DBUILD_TESTING=OFF \
-    -DRESTOLINO_BENCHMARKS=OFF
+# The configuration without libcups (Qt's own printer path, the way of other systems): built with its
+# tests and run, the printing tests on the same private cupsd, which Qt's CUPS plugin talks to.
+cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build/senza-cups" -DRESTOLINO_CUPS=OFF -DRESTOLINO_BENCHMARKS=OFF
 cmake --build "$RESTOLINO_ROOT/build/senza-cups" -j "$(nproc)"
+(cd "$RESTOLINO_ROOT/build/senza-cups" && ctest --output-on-failure -j "$(nproc)" -E cups &&
+    ctest --output-on-failure -R cups)
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"

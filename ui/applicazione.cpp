@@ -4,10 +4,9 @@
 #include "errore.h"
 #include "icona.h"
 #include "messaggio.h"
+#include "traduzione.h"
 #include "versione.h"
 
-#include <QLibraryInfo>
-#include <QLocale>
 #include <QStyle>
 #include <QStyleFactory>
 
@@ -84,13 +83,6 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
     bool risultato = true;
     protetto([&] { risultato = QApplication::notify(destinatario, evento); });
     return risultato;
-}
-
-void installaTraduzioneQt(QTranslator& traduzione)
-{
-    if (traduzione.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"),
-                        QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&traduzione);
 }
 
 void eseguiGestore(const std::function<void()>& gestore)

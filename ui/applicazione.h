@@ -26,10 +26,6 @@ private:
 // The program's palette: every colour of every group from the standard palette of `stile`.
 QPalette tavolozzaPropria(const QStyle& stile);
 
-// Installs Qt's own Italian catalogue (its dialogs, the command line's help headings) through
-// `traduzione`, which must outlive its use; without the catalogue Qt's texts stay English.
-void installaTraduzioneQt(QTranslator& traduzione);
-
 // Runs one event handler of a window; a failure it lets through ends the program as above.
 void eseguiGestore(const std::function<void()>& gestore);
 

@@ -11,7 +11,7 @@ namespace restolino {
 void installaAttesaConFinestra()
 {
     impostaModoDiAttesa([](Avanzamento& avanzamento, const std::function<bool()>& finito) {
-        QProgressDialog box(QStringLiteral("Invio alla stampante…"), QStringLiteral("Annulla"), 0, 1000,
+        QProgressDialog box(QString::fromUtf8(TestoAttesaStampa), QStringLiteral("Annulla"), 0, 1000,
                             QApplication::activeWindow());
         box.setWindowTitle(QStringLiteral("Restolino"));
         box.setWindowModality(Qt::ApplicationModal);

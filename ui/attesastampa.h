@@ -7,4 +7,6 @@ namespace restolino {
 // stops the job so that nothing is sent.
 void installaAttesaConFinestra();
 
+inline constexpr const char* TestoAttesaStampa = "Invio alla stampante…";
+
 } // namespace restolino

@@ -1,8 +1,8 @@
 #include "stampadialogo.h"
 
+#include "lavoro.h"
 #include "messaggio.h"
 #include "paginaqt.h"
-#include "serie.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -44,15 +44,14 @@ OpzioniStampa::OpzioniStampa(QWidget* genitore)
     colonna->addStretch();
 }
 
-std::optional<SceltaStampa> OpzioniStampa::scelta(QString& problema) const
+std::optional<RichiestaStampa> OpzioniStampa::scelta(QString& problema) const
 {
-    SceltaStampa s;
+    RichiestaStampa s;
     s.alunno = m_alunno->isChecked();
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
     if (!s.alunno && !s.soluzioni) {
-        problema =
-            QStringLiteral("Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.");
+        problema = QString::fromUtf8(MessaggioNienteDaStampare);
         return std::nullopt;
     }
     if (!m_codice->text().trimmed().isEmpty()) {
@@ -61,7 +60,7 @@ std::optional<SceltaStampa> OpzioniStampa::scelta(QString& problema) const
             problema = QString::fromStdString(errore->testo());
             return std::nullopt;
         }
-        s.codice = std::get<SchedaDelCodice>(letto);
+        s.codici = {std::get<SchedaDelCodice>(letto)};
     }
     return s;
 }
@@ -76,7 +75,7 @@ DialogoStampa::DialogoStampa(QPrinter* stampante, QWidget* genitore)
 void DialogoStampa::accept()
 {
     QString problema;
-    const std::optional<SceltaStampa> s = m_opzioni->scelta(problema);
+    const std::optional<RichiestaStampa> s = m_opzioni->scelta(problema);
     if (!s) {
         mostraMessaggio(problema);
         return;
@@ -105,13 +104,11 @@ void stampaConDialogo(QWidget* genitore, const Scheda& tabelle, const Avvisa& av
     DialogoStampa dialogo(&stampante, genitore);
     if (dialogo.exec() != QDialog::Accepted)
         return;
-    const SceltaStampa& scelta = dialogo.scelta();
     SorgentePredefinita casuale;
-    const std::vector<SchedaDaStampare> schede = serieDiSchede(
-        scelta.codice ? schedaDelCodice(*scelta.codice) : schedaAttuale(tabelle), scelta.schede, casuale);
+    const LavoroDiStampa lavoro = lavoroDellaRichiesta(dialogo.scelta(), casuale, &tabelle);
     StampaFogli(
-        fogliDellaSerie(schede, scelta.alunno, scelta.soluzioni),
-        [&]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaDialogo>(stampante); }, avvisa);
+        lavoro.fogli, [&]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaDialogo>(stampante); },
+        avvisa);
 }
 
 void mostraAnteprima(QWidget* genitore, const Scheda& tabelle, const Avvisa& avvisa)
@@ -120,15 +117,17 @@ void mostraAnteprima(QWidget* genitore, const Scheda& tabelle, const Avvisa& avv
         avvisaNessunaScheda(avvisa);
         return;
     }
-    const std::vector<SchedaDaStampare> schede{schedaAttuale(tabelle)};
-    const std::vector<Foglio> fogli = fogliDellaSerie(schede, true, true);
+    // The worksheet on screen, both its pages.
+    SorgentePredefinita casuale;
+    const LavoroDiStampa lavoro = lavoroDellaRichiesta(RichiestaStampa{}, casuale, &tabelle);
     QPrinter stampante(QPrinter::HighResolution);
     stampante.setDocName(QStringLiteral("Scheda Restolino"));
     QPrintPreviewDialog anteprima(&stampante, genitore);
     anteprima.setWindowTitle(QStringLiteral("Anteprima della scheda"));
     QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima, [&](QPrinter* verso) {
         StampaFogli(
-            fogli, [verso]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaAnteprima>(*verso); },
+            lavoro.fogli,
+            [verso]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaAnteprima>(*verso); },
             avvisa);
     });
     anteprima.exec();

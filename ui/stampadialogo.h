@@ -5,6 +5,7 @@
 // different worksheets and a sheet code; and the print preview, which needs no printer.
 
 #include "codice.h"
+#include "richiesta.h"
 #include "scheda.h"
 #include "stampascheda.h"
 
@@ -18,16 +19,8 @@ class QSpinBox;
 
 namespace restolino {
 
-// What to print, as chosen on the dialog's tab.
-struct SceltaStampa {
-    bool alunno = true;
-    bool soluzioni = true;
-    int schede = 1;
-    // A code that names the first worksheet in place of the one on screen.
-    std::optional<SchedaDelCodice> codice;
-};
-
-inline constexpr int MassimoSchedeDialogo = 60;
+inline constexpr const char* MessaggioNienteDaStampare =
+    "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.";
 
 // The program's tab of the print dialog.
 class OpzioniStampa final : public QWidget {
@@ -41,8 +34,9 @@ public:
     QSpinBox* schedeDiverse() const { return m_schede; }
     QLineEdit* codiceScheda() const { return m_codice; }
 
-    // The choice, or the reason it cannot be printed, in Italian.
-    std::optional<SceltaStampa> scelta(QString& problema) const;
+    // The request the tab holds: the worksheet on screen, or the one its code names, first; or the
+    // reason it cannot be printed, in Italian.
+    std::optional<RichiestaStampa> scelta(QString& problema) const;
 
 private:
     QCheckBox* m_alunno;
@@ -60,13 +54,13 @@ public:
     DialogoStampa(QPrinter* stampante, QWidget* genitore);
 
     OpzioniStampa* opzioni() const { return m_opzioni; }
-    const SceltaStampa& scelta() const { return m_scelta; }
+    const RichiestaStampa& scelta() const { return m_scelta; }
 
     void accept() override;
 
 private:
     OpzioniStampa* m_opzioni;
-    SceltaStampa m_scelta;
+    RichiestaStampa m_scelta;
 };
 
 // Ctrl+P: the print dialog, then the job, for the worksheet the tables hold (or the one the code

@@ -1,8 +1,10 @@
-// restolino from the command line, run as a script would run it: with no display and no
-// QT_QPA_PLATFORM. A table of command lines with their exit status, their one line on standard error
-// and whether the file is there afterwards; a class set whose codes draw the same pages again; and a
-// job that fails after some pages, in-process, which leaves no file.
+// restolino from the command line. In-process, a table of command lines and the request each one
+// reads as, or the one line that refuses it; and a job that fails after some pages, which leaves no
+// file. Run as a script would run it, with no display and no QT_QPA_PLATFORM: a table of command
+// lines with their exit status, their one line on standard error and whether the file is there
+// afterwards; a class set whose codes draw the same pages again.
 
+#include "codice.h"
 #include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "rigacomando.h"
@@ -54,14 +56,128 @@ int pagine(const QString& pdf)
     return static_cast<int>(testoPdf(pdf).count(u'\f'));
 }
 
+QString codici(const std::vector<SchedaDelCodice>& elenco)
+{
+    QStringList c;
+    for (const SchedaDelCodice& s : elenco)
+        c << QString::fromStdString(codiceScheda(s));
+    return c.join(u',');
+}
+
+// A request in one line, so that a row says all of it and a failure shows what was read instead.
+QString descrizione(const RigaDiComando& r)
+{
+    QStringList d;
+    if (r.pdf)
+        d << QStringLiteral("pdf=") + *r.pdf;
+    if (r.stampa)
+        d << QStringLiteral("stampa") + (r.stampante ? u'=' + *r.stampante : QString());
+    if (r.carta)
+        d << QStringLiteral("carta=") + r.carta->key();
+    if (r.elencoCodici)
+        d << QStringLiteral("elenco");
+    if (!r.richiesta.codici.empty())
+        d << QStringLiteral("codici=") + codici(r.richiesta.codici);
+    if (r.richiesta.nuova)
+        d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
+    d << QStringLiteral("schede=%1").arg(r.richiesta.schede);
+    if (!r.richiesta.alunno)
+        d << QStringLiteral("senza-alunno");
+    if (!r.richiesta.soluzioni)
+        d << QStringLiteral("senza-soluzioni");
+    return d.join(u' ');
+}
+
 } // namespace
 
 class TestRigaComando : public QObject {
     Q_OBJECT
 
-    QTemporaryDir cartella;
-
 private slots:
+    // What each command line reads as: a request, or status 2 with the line that says why (the
+    // process adds "restolino: " before it). A reading starting with "2:" is that line.
+    void comeLeggeLaRiga_data()
+    {
+        QTest::addColumn<QStringList>("argomenti");
+        QTest::addColumn<QString>("lettura");
+        const QString codice = QStringLiteral("0N91G5DXPMHC");
+        const auto riga = [](const char* nome, QStringList a, const QString& lettura) {
+            QTest::newRow(nome) << a << lettura;
+        };
+        riga("defaults", {"--pdf", "f.pdf"}, "pdf=f.pdf nuova=2x20 schede=1");
+        riga("three sheets of 10 with 4 digits",
+             {"--pdf", "f.pdf", "--cifre", "4", "--operazioni", "10", "--schede", "3"},
+             "pdf=f.pdf nuova=4x10 schede=3");
+        riga("the most sheets", {"--pdf", "f.pdf", "--schede", QString::number(MassimoSchedeRigaDiComando)},
+             QStringLiteral("pdf=f.pdf nuova=2x20 schede=%1").arg(MassimoSchedeRigaDiComando));
+        riga("pupil copies only", {"--pdf", "f.pdf", "--solo-alunno"},
+             "pdf=f.pdf nuova=2x20 schede=1 senza-soluzioni");
+        riga("solutions only, on letter paper", {"--pdf", "f.pdf", "--solo-soluzioni", "--carta", "letter"},
+             "pdf=f.pdf carta=Letter nuova=2x20 schede=1 senza-alunno");
+        riga("two codes, in their order",
+             {"--pdf", "f.pdf", "--codice", codice, "--codice", "0am0-qj6y-ba8n"},
+             "pdf=f.pdf codici=" + codice + ",0AM0QJ6YBA8N schede=1");
+        riga("the printer, a queue, A5", {"--stampa", "--stampante", "TESTPDF", "--carta", "A5"},
+             "stampa=TESTPDF carta=A5 nuova=2x20 schede=1");
+        riga("only the codes", {"--elenco-codici", "--schede", "2"}, "elenco nuova=2x20 schede=2");
+        riga("digits out of range", {"--pdf", "f.pdf", "--cifre", "5"},
+             "2:--cifre accetta 2, 3 o 4, non \"5\"");
+        riga("no sheets", {"--pdf", "f.pdf", "--schede", "0"},
+             QStringLiteral("2:--schede accetta un numero da 1 a %1, non \"0\"")
+                 .arg(MassimoSchedeRigaDiComando));
+        riga("too many sheets",
+             {"--pdf", "f.pdf", "--schede", QString::number(MassimoSchedeRigaDiComando + 1)},
+             QStringLiteral("2:--schede accetta un numero da 1 a %1, non \"%2\"")
+                 .arg(MassimoSchedeRigaDiComando)
+                 .arg(MassimoSchedeRigaDiComando + 1));
+        riga("count not 10 or 20", {"--pdf", "f.pdf", "--operazioni", "15"},
+             "2:--operazioni accetta 10 o 20, non \"15\"");
+        riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"},
+             "2:--carta accetta A4, Letter o A5, non \"B5\"");
+        riga("unknown option", {"--pdf", "f.pdf", "--colori"},
+             "2:opzione sconosciuta: --colori (restolino --help elenca le opzioni)");
+        riga("missing value at the end", {"--pdf"}, "2:manca il valore dopo --pdf (<file>)");
+        riga("missing value before another option", {"--pdf", "f.pdf", "--cifre", "--schede", "2"},
+             "2:manca il valore dopo --cifre (<n>)");
+        riga("an empty file name", {"--pdf", ""}, "2:--pdf vuole il nome di un file");
+        riga("a bad code", {"--pdf", "f.pdf", "--codice", "0AM0QJ6YBA8M"},
+             "2:--codice \"0AM0QJ6YBA8M\": " +
+                 QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo()));
+        riga("a code with digits", {"--pdf", "f.pdf", "--codice", codice, "--cifre", "3"},
+             "2:--codice non va insieme a --cifre: il codice dice già cifre e operazioni, e ogni --codice è "
+             "una scheda");
+        riga("a code with sheets", {"--pdf", "f.pdf", "--schede", "2", "--codice", codice},
+             "2:--codice non va insieme a --schede: il codice dice già cifre e operazioni, e ogni --codice è "
+             "una scheda");
+        riga("both kinds left out", {"--pdf", "f.pdf", "--solo-alunno", "--solo-soluzioni"},
+             "2:--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per avere tutte e due "
+             "le pagine");
+        riga("a file and the printer", {"--pdf", "f.pdf", "--stampa"},
+             "2:--pdf e --stampa non vanno insieme: o un file o la stampante");
+        riga("a queue with a file", {"--pdf", "f.pdf", "--stampante", "TESTPDF"},
+             "2:--stampante vale solo con --stampa");
+        riga("nothing to do", {"--cifre", "3"},
+             "2:manca --pdf <file>, --stampa o --elenco-codici: che cosa devo fare delle schede? (restolino "
+             "--help)");
+        riga("an argument of no option", {"--pdf", "f.pdf", "scheda"},
+             "2:argomento inatteso: \"scheda\" (restolino --help elenca le opzioni)");
+        riga("the same option twice", {"--pdf", "f.pdf", "--cifre", "2", "--cifre", "3"},
+             "2:--cifre si può dare una volta sola");
+        riga("the version", {"--version"}, "0:restolino " RESTOLINO_VERSIONE);
+    }
+
+    void comeLeggeLaRiga()
+    {
+        QFETCH(QStringList, argomenti);
+        QFETCH(QString, lettura);
+        const auto letta = leggiRigaDiComando(QStringList{QStringLiteral("restolino")} + argomenti);
+        if (const auto* risposta = std::get_if<RispostaSubito>(&letta))
+            QCOMPARE(QString::number(risposta->uscita) + u':' + risposta->riga, lettura);
+        else
+            QCOMPARE(descrizione(std::get<RigaDiComando>(letta)), lettura);
+    }
+
+    // Run as a script runs it: the exit status, the one line on standard error, and the file.
     void righeDiComando_data()
     {
         QTest::addColumn<QStringList>("argomenti");
@@ -69,9 +185,9 @@ private slots:
         QTest::addColumn<QString>("errore"); // the start of the one line on standard error
         QTest::addColumn<int>("pagine");     // of FILE afterwards; 0: no file
         const QString codice = QStringLiteral("0N91G5DXPMHC");
-        const auto riga = [&](const char* nome, QStringList a, int uscita, const char* errore, int pagine) {
-            QTest::newRow(nome) << a << uscita << QString::fromUtf8(errore) << pagine;
-        };
+        const auto riga = [&](const char* nome, QStringList a, int uscita, const QString& errore,
+                              int pagine) { QTest::newRow(nome) << a << uscita << errore << pagine; };
+        const QString problema = QStringLiteral("restolino: ") + QString::fromUtf8(MessaggioProblemaStampa);
         riga("defaults: one sheet, both pages", {"--pdf", "FILE"}, 0, "", 2);
         riga("three sheets of 10 with 4 digits",
              {"--pdf", "FILE", "--cifre", "4", "--operazioni", "10", "--schede", "3"}, 0, "", 6);
@@ -81,41 +197,15 @@ private slots:
         riga("two codes", {"--pdf", "FILE", "--codice", codice, "--codice", "0AM0QJ6YBA8N"}, 0, "", 4);
         riga("digits out of range", {"--pdf", "FILE", "--cifre", "5"}, 2,
              "restolino: --cifre accetta 2, 3 o 4, non \"5\"", 0);
-        riga("no sheets", {"--pdf", "FILE", "--schede", "0"}, 2,
-             "restolino: --schede accetta un numero da 1 a 200", 0);
-        riga("too many sheets", {"--pdf", "FILE", "--schede", "1000"}, 2,
-             "restolino: --schede accetta un numero da 1 a 200, non \"1000\"", 0);
-        riga("count not 10 or 20", {"--pdf", "FILE", "--operazioni", "15"}, 2,
-             "restolino: --operazioni accetta 10 o 20", 0);
-        riga("paper unknown", {"--pdf", "FILE", "--carta", "B5"}, 2,
-             "restolino: --carta accetta A4, Letter o A5", 0);
         riga("unknown option", {"--pdf", "FILE", "--colori"}, 2, "restolino: opzione sconosciuta: --colori",
              0);
-        riga("missing value at the end", {"--pdf"}, 2, "restolino: manca il valore dopo --pdf", 0);
-        riga("missing value before another option", {"--pdf", "FILE", "--cifre", "--schede", "2"}, 2,
-             "restolino: manca il valore dopo --cifre", 0);
-        riga("a bad code", {"--pdf", "FILE", "--codice", "0AM0QJ6YBA8M"}, 2,
-             "restolino: --codice \"0AM0QJ6YBA8M\": Il codice scheda non è valido", 0);
-        riga("a code with digits", {"--pdf", "FILE", "--codice", codice, "--cifre", "3"}, 2,
-             "restolino: --codice non va insieme a --cifre", 0);
-        riga("a code with sheets", {"--pdf", "FILE", "--schede", "2", "--codice", codice}, 2,
-             "restolino: --codice non va insieme a --schede", 0);
-        riga("both kinds left out", {"--pdf", "FILE", "--solo-alunno", "--solo-soluzioni"}, 2,
-             "restolino: --solo-alunno e --solo-soluzioni non vanno insieme", 0);
         riga("a file and the printer", {"--pdf", "FILE", "--stampa"}, 2,
              "restolino: --pdf e --stampa non vanno insieme", 0);
-        riga("a queue with a file", {"--pdf", "FILE", "--stampante", "TESTPDF"}, 2,
-             "restolino: --stampante vale solo con --stampa", 0);
         riga("nothing to do", {"--cifre", "3"}, 2,
              "restolino: manca --pdf <file>, --stampa o --elenco-codici", 0);
-        riga("an argument of no option", {"--pdf", "FILE", "scheda"}, 2,
-             "restolino: argomento inatteso: \"scheda\"", 0);
-        riga("the same option twice", {"--pdf", "FILE", "--cifre", "2", "--cifre", "3"}, 2,
-             "restolino: --cifre si può dare una volta sola", 0);
-        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1,
-             "restolino: Problema di stampa nella stampante utilizzata. (la cartella di", 0);
-        riga("no print server", {"--stampa"}, 1, "restolino: Problema di stampa nella stampante utilizzata.",
+        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1, problema + " (la cartella di",
              0);
+        riga("no print server", {"--stampa"}, 1, problema, 0);
     }
 
     void righeDiComando()
@@ -124,8 +214,9 @@ private slots:
         QFETCH(int, uscita);
         QFETCH(QString, errore);
         QFETCH(int, pagine);
+        // A folder of the row's own: the count of files below is this row's alone.
+        QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
-        QFile::remove(file);
         argomenti.replaceInStrings(QStringLiteral("MANCA"), cartella.filePath(QStringLiteral("manca")));
         argomenti.replaceInStrings(QStringLiteral("FILE"), file);
 
@@ -148,6 +239,7 @@ private slots:
     // A file already there stays as it was when the command fails, in its arguments or later.
     void unFileEsistenteRestaIntatto()
     {
+        QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("ieri.pdf"));
         QFile f(file);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -163,6 +255,7 @@ private slots:
     // draw exactly the same pages.
     void unaClasseERifattaDaiCodici()
     {
+        QTemporaryDir cartella;
         const QString classe = cartella.filePath(QStringLiteral("classe.pdf"));
         const Esito e = restolinoCon({"--pdf", classe, "--schede", "25", "--cifre", "3", "--elenco-codici"});
         QCOMPARE(e.uscita, 0);
@@ -209,6 +302,7 @@ private slots:
     // The page fails late, after the pupil pages of several sheets: no file, status 1.
     void unGuastoDopoQualchePagina()
     {
+        QTemporaryDir cartella;
         const QString file = cartella.filePath(QStringLiteral("guasto.pdf"));
         for (int chiamata : {200, 600}) {
             const int uscita = eseguiArgomenti({"restolino", "--pdf", file, "--schede", "4"}, [&] {

@@ -5,9 +5,9 @@
 
 #include "codice.h"
 #include "generatore.h"
+#include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
-#include "serie.h"
 #include "sorgentescritta.h"
 #include "stampa.h"
 
@@ -170,6 +170,28 @@ private slots:
         const Lavoro lavoro(fogliDellaSerie(serie, true, true));
         QCOMPARE(lavoro.pagine(), 8);
         QCOMPARE(impronta(tabelle), prima);
+    }
+
+    // A request's job, moved as the front ends move it: its pages still point at its own
+    // worksheets, pupil page then solutions page each, and print them with their codes.
+    void unLavoroSpostatoStampaLeSueSchede()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{3, 10};
+        richiesta.schede = 3;
+        SorgentePredefinita casuale(21);
+        LavoroDiStampa primo = lavoroDellaRichiesta(richiesta, casuale);
+        const LavoroDiStampa lavoro = std::move(primo);
+        QCOMPARE(lavoro.schede.size(), std::size_t(3));
+        QCOMPARE(lavoro.fogli.size(), std::size_t(6));
+        for (std::size_t k = 0; k < lavoro.fogli.size(); ++k) {
+            QCOMPARE(lavoro.fogli[k].scheda, &lavoro.schede[k / 2].scheda);
+            QCOMPARE(lavoro.fogli[k].codice, lavoro.schede[k / 2].codice);
+            QCOMPARE(lavoro.fogli[k].tipo, k % 2 == 0 ? TipoFoglio::Alunno : TipoFoglio::Soluzioni);
+        }
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.pagine(), 6);
+        QVERIFY(stampato.secondaRiga(4).ends_with(lavoro.schede[2].codice));
     }
 
     // A worksheet drawn from a scripted source has no seed and so no code; further sheets need seeds.

@@ -2,11 +2,11 @@
 // in an embedded face, on one page; and a file that cannot be written.
 
 #include "documento.h"
+#include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginachesiguasta.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
-#include "serie.h"
 #include "stampa.h"
 #include "stampascheda.h"
 

@@ -2,14 +2,14 @@
 // and "10 operazioni", presses "VISUALIZZA" and "STAMPA", and the page the queue writes holds the ten
 // divisions the window shows, with their step lines, where the layout puts them. Run by
 // tests/print/cups_e2e.sh, which starts a private cupsd whose default queue writes each job as a PDF
-// into RESTOLINO_CUPS_PDF; run alone, it skips. Also the print dialog on that queue, and a job with
-// no spool folder to write in.
+// into RESTOLINO_CUPS_PDF; run alone, it skips. Also the print dialog on that queue. Both through
+// whichever way to the printers the program is built with.
 
 #include "lavoricups.h"
+#include "lavoro.h"
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
-#include "serie.h"
 #include "supporto.h"
 
 #include <QLabel>
@@ -92,29 +92,6 @@ private slots:
             if (p.testo == codice)
                 codici << QString::number(p.pagina);
         QCOMPARE(codici, (QStringList{"0", "1"}));
-    }
-
-    // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
-    // so a spool folder that cannot be written changes nothing.
-    void aSpoolFolderThatCannotBeWrittenDoesNotCutTheJob()
-    {
-        const QByteArray vecchio = qgetenv("TMPDIR");
-        qputenv("TMPDIR", "/proc/restolino-no-spool");
-        Form1& f = Form1::istanza();
-        f.mostra();
-        clicca(f.Opt1(2));
-        clicca(f.Command1());
-        clicca(f.cmdStampa());
-        qputenv("TMPDIR", vecchio);
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
-        QCOMPARE(attendiFineLavori(), 0);
-
-        const LetturaPdf lettura = leggiParole(pdf);
-        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
-        QCOMPARE(lettura.pagine, 1);
-        const QString problemi =
-            confrontaParole(paginaAttesa(scheda(), 20, 4), lettura.parole, OrigineAreaStampabile);
-        QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
     }
 };
 

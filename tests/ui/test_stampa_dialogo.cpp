@@ -1,24 +1,17 @@
 // The other ways out of the worksheet window: Ctrl+P (Qt's print dialog with the program's tab) and
-// Ctrl+Shift+P (the preview), with no print server at all; and "STAMPA" against a print server that
-// accepts the connection and never answers: the window keeps painting, the wait ends at the limit or
-// at "Annulla", and nothing is sent.
+// Ctrl+Shift+P (the preview), with no print server at all.
 
 #include "codice.h"
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
-#include "servercups.h"
 #include "stampadialogo.h"
 #include "supporto.h"
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QLineEdit>
-#include <QLocalServer>
-#include <QLocalSocket>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
-#include <QProgressDialog>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -27,34 +20,6 @@
 
 using namespace restolino;
 using namespace restolino::prova;
-
-namespace {
-
-// A print server that takes every connection and never says a word.
-class ServerMuto {
-public:
-    ServerMuto()
-    {
-        m_server.listen(m_cartella.filePath(QStringLiteral("cups.sock")));
-        QObject::connect(&m_server, &QLocalServer::newConnection, [this] {
-            while (QLocalSocket* s = m_server.nextPendingConnection())
-                m_connessi.push_back(s);
-        });
-        qputenv("CUPS_SERVER", m_server.fullServerName().toLocal8Bit());
-    }
-    ~ServerMuto()
-    {
-        qunsetenv("CUPS_SERVER");
-        impostaLimiteServer(std::chrono::seconds(15));
-    }
-
-private:
-    QTemporaryDir m_cartella;
-    QLocalServer m_server;
-    std::vector<QLocalSocket*> m_connessi;
-};
-
-} // namespace
 
 class TestStampaDialogo : public QObject {
     Q_OBJECT
@@ -169,19 +134,14 @@ private slots:
         QTest::addColumn<QString>("codice");
         QTest::addColumn<bool>("nessunTipo");
         QTest::addColumn<QString>("messaggio");
+        const auto testoDi = [](CodiceNonValido motivo) { return QString::fromStdString(motivo.testo()); };
         QTest::newRow("wrong check character")
-            << "0AM0QJ6YBA8M" << false
-            << "Il codice scheda non è valido: controlla di averlo ricopiato bene.";
+            << "0AM0QJ6YBA8M" << false << testoDi({CodiceNonValido::Motivo::Controllo, 0, 0});
         QTest::newRow("too short") << "0AM0QJ" << false
-                                   << "Il codice scheda deve avere 12 caratteri, questo ne ha 6.";
+                                   << testoDi({CodiceNonValido::Motivo::Lunghezza, 6, 0});
         QTest::newRow("a letter no code has")
-            << "0AM0QJ6YBA8O" << false
-            << "Il carattere \"O\" non può stare in un codice scheda (si usano le "
-               "cifre e le lettere maiuscole tranne I, L, O, U e Z).";
-        QTest::newRow("neither kind of page")
-            << "" << true
-            << "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o "
-               "tutte e due.";
+            << "0AM0QJ6YBA8O" << false << testoDi({CodiceNonValido::Motivo::Carattere, 0, 'O'});
+        QTest::newRow("neither kind of page") << "" << true << QString::fromUtf8(MessaggioNienteDaStampare);
     }
 
     void aBadChoiceKeepsTheDialogOpen()
@@ -211,56 +171,6 @@ private slots:
         QCOMPARE(messaggi, QStringList{messaggio});
         QVERIFY(!QFile::exists(pdf));
         QCOMPARE(statoFinestra(*f), finestra);
-    }
-
-    // The server takes the connection and never answers: "STAMPA" gives up at the limit, says why,
-    // sends nothing, and all the while the window's event loop runs and the progress box shows.
-    void aSilentServerIsGivenUpAtTheLimit()
-    {
-        ServerMuto server;
-        impostaLimiteServer(std::chrono::milliseconds(1000));
-        clicca(f->Command1());
-        int battiti = 0;
-        bool boxVisto = false;
-        QTimer battito;
-        QObject::connect(&battito, &QTimer::timeout, [&] {
-            ++battiti;
-            boxVisto |= qobject_cast<QProgressDialog*>(QApplication::activeModalWidget()) != nullptr;
-        });
-        battito.start(20);
-        QElapsedTimer durata;
-        durata.start();
-
-        clicca(f->cmdStampa());
-
-        QVERIFY(durata.elapsed() < 8000);
-        QVERIFY2(battiti >= 25, qPrintable(QString::number(battiti)));
-        QVERIFY(boxVisto);
-        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
-        QVERIFY2(cause.at(0).contains(QStringLiteral("non ha risposto entro 1 secondo")),
-                 qPrintable(cause.at(0)));
-        QVERIFY(cause.at(0).contains(QStringLiteral("Ctrl+P")));
-    }
-
-    void annullaStopsTheWaitAndSaysNothing()
-    {
-        ServerMuto server;
-        clicca(f->Command1());
-        QElapsedTimer durata;
-        durata.start();
-        QString testoBox;
-        conLaFinestraModale([&] { clicca(f->cmdStampa()); },
-                            [&](QWidget* d) {
-                                auto* box = qobject_cast<QProgressDialog*>(d);
-                                if (!box)
-                                    return false;
-                                testoBox = box->labelText();
-                                box->findChild<QPushButton*>()->click();
-                                return true;
-                            });
-        QVERIFY(durata.elapsed() < 8000);
-        QCOMPARE(testoBox, QStringLiteral("Invio alla stampante…"));
-        QCOMPARE(messaggi, QStringList());
     }
 };
 

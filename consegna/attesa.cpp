@@ -9,7 +9,7 @@ namespace restolino {
 
 namespace {
 
-ModoDiAttesa& modoDiAttesa()
+ModoDiAttesa& modoScelto()
 {
     static ModoDiAttesa modo;
     return modo;
@@ -19,7 +19,12 @@ ModoDiAttesa& modoDiAttesa()
 
 void impostaModoDiAttesa(ModoDiAttesa modo)
 {
-    modoDiAttesa() = std::move(modo);
+    modoScelto() = std::move(modo);
+}
+
+const ModoDiAttesa& modoDiAttesa()
+{
+    return modoScelto();
 }
 
 void eseguiInAttesa(const std::function<void(Avanzamento&)>& lavoro)
@@ -30,8 +35,8 @@ void eseguiInAttesa(const std::function<void(Avanzamento&)>& lavoro)
     std::thread filo(std::move(compito));
     const auto finito = [&] { return esito.wait_for(std::chrono::seconds(0)) == std::future_status::ready; };
     try {
-        if (modoDiAttesa())
-            modoDiAttesa()(avanzamento, finito);
+        if (const ModoDiAttesa& modo = modoScelto())
+            modo(avanzamento, finito);
     } catch (...) {
         avanzamento.annullato = true;
         esito.wait();

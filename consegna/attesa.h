@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <functional>
+#include <utility>
 
 namespace restolino {
 
@@ -22,6 +23,23 @@ using ModoDiAttesa = std::function<void(Avanzamento& avanzamento, const std::fun
 
 // The windows put their progress box here; an empty function puts back the plain wait.
 void impostaModoDiAttesa(ModoDiAttesa modo);
+const ModoDiAttesa& modoDiAttesa();
+
+// `modo` for as long as it lives, the way of waiting before it afterwards: a test that waits its own
+// way leaves the next test the program's.
+class ModoDiAttesaProvvisorio {
+public:
+    explicit ModoDiAttesaProvvisorio(ModoDiAttesa modo) : m_prima(modoDiAttesa())
+    {
+        impostaModoDiAttesa(std::move(modo));
+    }
+    ~ModoDiAttesaProvvisorio() { impostaModoDiAttesa(std::move(m_prima)); }
+    ModoDiAttesaProvvisorio(const ModoDiAttesaProvvisorio&) = delete;
+    ModoDiAttesaProvvisorio& operator=(const ModoDiAttesaProvvisorio&) = delete;
+
+private:
+    ModoDiAttesa m_prima;
+};
 
 // Runs `lavoro` on a thread of its own and waits for it as the program has chosen; whatever the work
 // throws is thrown again here, on the caller's thread. `lavoro` must not touch Qt's windows or

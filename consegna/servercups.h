@@ -52,4 +52,20 @@ void inviaLavoro(const std::string& coda, const QByteArray& pdf, const OpzioniLa
 void impostaLimiteServer(std::chrono::milliseconds limite);
 std::chrono::milliseconds limiteServer();
 
+// The limit `limite` for as long as it lives, the one before it afterwards: a test that needs a
+// shorter wait leaves the next test the limit it found.
+class LimiteServerProvvisorio {
+public:
+    explicit LimiteServerProvvisorio(std::chrono::milliseconds limite) : m_prima(limiteServer())
+    {
+        impostaLimiteServer(limite);
+    }
+    ~LimiteServerProvvisorio() { impostaLimiteServer(m_prima); }
+    LimiteServerProvvisorio(const LimiteServerProvvisorio&) = delete;
+    LimiteServerProvvisorio& operator=(const LimiteServerProvvisorio&) = delete;
+
+private:
+    std::chrono::milliseconds m_prima;
+};
+
 } // namespace restolino

@@ -10,6 +10,7 @@
 // memory and checked, then sent to the print server as one job; for a file, a file written beside the
 // target and renamed over it once complete. A job that fails or is dropped leaves nothing behind.
 
+#include "coda.h"
 #include "documento.h"
 #include "pagina.h"
 
@@ -70,8 +71,8 @@ public:
     // the default), before anything is drawn.
     explicit PaginaStampante(const QString& coda = {}, const std::optional<QPageSize>& carta = std::nullopt);
 
-    QString coda() const { return m_coda; }
-    const QPageLayout& impaginazione() const { return m_impaginazione; }
+    QString coda() const { return m_coda.nome; }
+    const QPageLayout& impaginazione() const { return m_coda.impaginazione; }
 
 protected:
     // The resident fonts from the queue's PPD, then the installed families: a font the printer holds
@@ -80,9 +81,7 @@ protected:
     void consegna(const Documento& documento) override;
 
 private:
-    QString m_coda;
-    QStringList m_fontResidenti;
-    QPageLayout m_impaginazione;
+    Coda m_coda;
     std::optional<QPageSize> m_carta;
 };
 
@@ -144,9 +143,5 @@ private:
 // The real page: the default printer. Throws ErroreStampa when there is none.
 std::unique_ptr<Pagina> apriStampantePredefinita();
 std::unique_ptr<Pagina> apriFilePdf(const QString& percorso);
-
-// Writes `dati` to the file whole or not at all: beside it first, then renamed over it. Throws
-// ErroreStampa, in words for the person, when the folder is missing or not writable, or the disk full.
-void salvaFileIntero(const QString& percorso, const QByteArray& dati);
 
 } // namespace restolino

@@ -1,0 +1,52 @@
+#pragma once
+
+// What to print, as the person asked for it in the print dialog or on the command line: which
+// worksheets (those named by codes, the one on screen, or a new one of a given shape), how many
+// different ones, and which pages of each. Both front ends only fill this in; schedeDellaRichiesta
+// (serie.h) draws the set and lavoroDellaRichiesta (print/lavoro.h) makes its pages.
+//
+// New choices join the group they belong to: what a newly drawn worksheet is made of joins
+// FormaScheda, what each page carries joins the page fields.
+
+#include "codice.h"
+
+#include <optional>
+#include <vector>
+
+namespace restolino {
+
+// The shape of a newly drawn worksheet.
+struct FormaScheda {
+    int cifre = 2;     // 2, 3 or 4
+    int esercizi = 20; // 10 or 20
+
+    friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
+};
+
+struct RichiestaStampa {
+    // The worksheets these codes name begin the set, in this order.
+    std::vector<SchedaDelCodice> codici;
+    // With no code: a new worksheet of this shape begins the set; without it, the one on screen.
+    std::optional<FormaScheda> nuova;
+    // Different worksheets in all; those past the first ones given are newly drawn with the first
+    // one's shape.
+    int schede = 1;
+
+    // The pages of each worksheet: the pupil copy, then the solutions.
+    bool alunno = true;
+    bool soluzioni = true;
+
+    friend bool operator==(const RichiestaStampa&, const RichiestaStampa&) = default;
+};
+
+// The most different worksheets the print dialog offers: two classes of thirty, what one person
+// takes from the printer in one go; a box that went higher would only let a slip (600 for 60) send
+// hundreds of pages to a shared printer.
+inline constexpr int MassimoSchedeDialogo = 60;
+
+// The most the command line takes, for --schede and for --codice given again and again: a script
+// preparing a whole school's sets into one file. The job is laid out and made into a PDF in memory
+// before anything is written, and 200 sheets (400 pages) stay within some tens of megabytes.
+inline constexpr int MassimoSchedeRigaDiComando = 200;
+
+} // namespace restolino

@@ -9,6 +9,7 @@
 // FormaScheda, what each page carries joins the page fields.
 
 #include "codice.h"
+#include "tipodivisione.h"
 
 #include <optional>
 #include <vector>
@@ -19,6 +20,9 @@ namespace restolino {
 struct FormaScheda {
     int cifre = 2;     // 2, 3 or 4
     int esercizi = 20; // 10 or 20
+    // The kind of division; some kinds cannot be drawn with every number of digits
+    // (motivoNonDisegnabile in tipodivisione.h says why).
+    TipoDivisione tipo = TipoDivisione::Da4a8;
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };
@@ -35,6 +39,9 @@ struct RichiestaStampa {
     // The pages of each worksheet: the pupil copy, then the solutions.
     bool alunno = true;
     bool soluzioni = true;
+    // Each division's proof: written out beside it on the solutions page, a labelled empty space for
+    // it on the pupil page.
+    bool prova = false;
 
     friend bool operator==(const RichiestaStampa&, const RichiestaStampa&) = default;
 };

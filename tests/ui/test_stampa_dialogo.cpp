@@ -136,11 +136,11 @@ private slots:
         QTest::addColumn<QString>("messaggio");
         const auto testoDi = [](CodiceNonValido motivo) { return QString::fromStdString(motivo.testo()); };
         QTest::newRow("wrong check character")
-            << "0AM0QJ6YBA8M" << false << testoDi({CodiceNonValido::Motivo::Controllo, 0, 0});
+            << "0AM0QJ6YBA8M" << false << testoDi({CodiceNonValido::Motivo::Controllo, 0, {}});
         QTest::newRow("too short") << "0AM0QJ" << false
-                                   << testoDi({CodiceNonValido::Motivo::Lunghezza, 6, 0});
+                                   << testoDi({CodiceNonValido::Motivo::Lunghezza, 6, {}});
         QTest::newRow("a letter no code has")
-            << "0AM0QJ6YBA8O" << false << testoDi({CodiceNonValido::Motivo::Carattere, 0, 'O'});
+            << "0AM0QJ6YBA8O" << false << testoDi({CodiceNonValido::Motivo::Carattere, 0, "O"});
         QTest::newRow("neither kind of page") << "" << true << QString::fromUtf8(MessaggioNienteDaStampare);
     }
 

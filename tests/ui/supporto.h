@@ -7,13 +7,18 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "opzionistampa.h"
 #include "scheda.h"
 #include "stampadialogo.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -21,9 +26,13 @@
 
 namespace restolino::prova {
 
-// Runs a QtTest class under the program's own application object.
+// Runs a QtTest class under the program's own application object, with the settings (the print
+// options remembered between runs) in a folder of this run's own, never the user's file.
 template <typename Test> int esegui(int argc, char** argv)
 {
+    const QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
     Applicazione app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
@@ -61,6 +70,7 @@ inline void ripristinaProgramma()
     ripristinaMessaggi();
     Form1::impostaApriPagina({});
     impostaSorgenteCasuale(nullptr);
+    ricordaScelte(ScelteStampa{});
 }
 
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the
@@ -94,15 +104,21 @@ inline void conLaFinestraModale(const std::function<void()>& azione,
     QTimer controllo;
     bool fatto = false;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget(); d && !fatto)
-            fatto = cosa(d);
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || fatto)
+            return;
+        // `cosa` may open a window of its own and wait for it: not handed to `cosa` meanwhile.
+        controllo.stop();
+        fatto = cosa(d);
+        if (!fatto)
+            controllo.start();
     });
     controllo.start(5);
     azione();
 }
 
-// Presses Ctrl+P on the worksheet window and hands the print dialog, once it is open, to `cosa`,
-// which fills it in and accepts or rejects it. Returns whether the dialog opened.
+// Presses Ctrl+P on the worksheet window and hands the print options dialog, once it is open, to
+// `cosa`, which fills it in and presses its buttons. Returns whether the dialog opened.
 inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
 {
     bool aperto = false;
@@ -124,10 +140,31 @@ inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>
     return aperto;
 }
 
-// Points the print dialog at "print to file" into this PDF file.
-inline void stampaInFile(DialogoStampa& dialogo, const QString& pdf)
+// Presses "Stampa…" and hands the system's print dialog, once it is open, to `cosa` before accepting
+// it. Returns whether it opened.
+inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QPrintDialog&)>& cosa = {})
 {
-    dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    bool aperto = false;
+    conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
+                        [&](QWidget* finestra) {
+                            auto* sistema = qobject_cast<QPrintDialog*>(finestra);
+                            if (!sistema)
+                                return false;
+                            aperto = true;
+                            if (cosa)
+                                cosa(*sistema);
+                            sistema->accept();
+                            return true;
+                        });
+    return aperto;
+}
+
+// Prints through "Stampa…" with the system's print dialog at "print to file" into this PDF file.
+inline bool stampaInFile(DialogoStampa& dialogo, const QString& pdf)
+{
+    return stampaDalSistema(dialogo, [&](QPrintDialog& sistema) {
+        sistema.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    });
 }
 
 // A design rectangle in twips as logical pixels at 96 dpi.

@@ -67,8 +67,6 @@ QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* g
     auto* p = new QPushButton(testoConTasto, genitore);
     p->setObjectName(QString::fromLatin1(nome));
     p->setAccessibleName(QString(testoConTasto).remove(u'&'));
-    // Enter presses the default button only; the others take the Space bar when they have the focus.
-    p->setAutoDefault(false);
     return p;
 }
 
@@ -189,6 +187,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
+    // Enter presses "Stampa…", or the button that has the focus, as in the program's windows.
     m_stampa->setDefault(true);
 
     auto* campi = new QFormLayout;

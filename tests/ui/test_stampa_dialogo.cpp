@@ -481,7 +481,7 @@ private slots:
     }
 
     // Tab goes through the controls top to bottom and then the buttons; Alt and a label's letter
-    // goes to its field; Enter is "Stampa…"; Esc is "Annulla".
+    // goes to its field; Enter is "Stampa…", or the button that has the focus; Esc is "Annulla".
     void theDialogsKeys()
     {
         clicca(f->Command1());
@@ -516,6 +516,14 @@ private slots:
         QTest::keyClick(d.codiceScheda(), Qt::Key_Escape);
         QVERIFY(!d.isVisible());
         QCOMPARE(d.result(), int(QDialog::Rejected));
+
+        // Enter on a button presses that button.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.pulsanteAnnulla()->setFocus();
+        QCOMPARE(finestreAperte([&] { QTest::keyClick(d.pulsanteAnnulla(), Qt::Key_Return); }),
+                 QStringList());
+        QVERIFY(!d.isVisible());
         QCOMPARE(messaggi, QStringList());
     }
 

@@ -16,6 +16,8 @@
 #include <QScreen>
 #include <QShortcut>
 
+#include <utility>
+
 namespace restolino {
 
 namespace {
@@ -52,9 +54,14 @@ bool mostraVisibile(QWidget* widget, bool visibile)
 
 } // namespace
 
-void Form1::impostaApriPagina(ApriPagina apri)
+Form1::ApriPaginaSostituita::ApriPaginaSostituita(ApriPagina apri)
+    : m_precedente(std::exchange(apriPagina(), std::move(apri)))
 {
-    apriPagina() = apri ? std::move(apri) : apriStampantePredefinita;
+}
+
+Form1::ApriPaginaSostituita::~ApriPaginaSostituita()
+{
+    apriPagina() = std::move(m_precedente);
 }
 
 Form1::Form1() : FinestraUnica(disegnoFinestraForm1)

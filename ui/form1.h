@@ -35,8 +35,19 @@ public:
     QPushButton* cmdStampa() const;
     QPushButton* Command2() const;
 
-    // Where "STAMPA" sends the page: the default printer unless a test says otherwise.
-    static void impostaApriPagina(ApriPagina apri);
+    // Where "STAMPA" sends the page: the default printer, unless a guard of this kind is in force.
+    // For as long as it lives, "STAMPA" opens its page through `apri`; then the opener in force before
+    // it comes back, whatever way a test ends. Guards nest; each must end before the one made before it.
+    class ApriPaginaSostituita {
+    public:
+        explicit ApriPaginaSostituita(ApriPagina apri);
+        ~ApriPaginaSostituita();
+        ApriPaginaSostituita(const ApriPaginaSostituita&) = delete;
+        ApriPaginaSostituita& operator=(const ApriPaginaSostituita&) = delete;
+
+    private:
+        ApriPagina m_precedente;
+    };
 
 private:
     friend class FinestraUnica<Form1>;

@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "frminizio.h"
+#include "stampascheda.h"
 #include "supporto.h"
 
 #include <QAccessible>
@@ -193,9 +194,9 @@ private slots:
             testo = i->text(QAccessible::Value);
             qobject_cast<QMessageBox*>(box)->accept();
         });
-        mostraMessaggio(QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        mostraMessaggio(QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(titolo, QStringLiteral("Restolino"));
-        QCOMPARE(testo, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(testo, QString::fromUtf8(MessaggioProblemaStampa));
     }
 
     void anOptionsAccessibleActionRunsItsHandlerOnce_data()

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "stampascheda.h"
 #include "supporto.h"
 
 #include <QMessageBox>
@@ -45,9 +46,9 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             box->accept();
         });
-        mostraMessaggio(QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        mostraMessaggio(QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(titolo, QStringLiteral("Restolino"));
-        QCOMPARE(testo, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(testo, QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(icona, QMessageBox::NoIcon);
         QCOMPARE(pulsanti.size(), 1);
     }
@@ -55,9 +56,9 @@ private slots:
     void runTimeErrorInAClickHandlerShowsItAndEndsTheProgram()
     {
         SorgenteGuasta guasta;
-        impostaSorgenteCasuale(&guasta);
+        const SorgenteCasualeSostituita sorgente(guasta);
         QStringList messaggi;
-        intercettaMessaggi([&](const QString& m) { messaggi << m; });
+        const MessaggiIntercettati intercettati([&](const QString& m) { messaggi << m; });
 
         Form1& f = Form1::istanza();
         f.mostra();

@@ -1,7 +1,6 @@
 #include "finestra.h"
 
 #include "controllato.h"
-#include "etichetta.h"
 #include "forma.h"
 
 #include <QApplication>
@@ -103,7 +102,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new Etichetta(testo, contenitore);
+        auto* etichetta = new QLabel(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |

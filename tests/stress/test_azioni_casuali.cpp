@@ -250,10 +250,7 @@ class TestAzioniCasuali : public QObject {
     }
 
 private slots:
-    void cleanup()
-    {
-        ripristinaProgramma();
-    }
+    void cleanup() { ripristinaProgramma(); }
 
     void everyActionShowsWhatTheModelSays()
     {

@@ -7,10 +7,10 @@
 
 #include <QGroupBox>
 #include <QImage>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <functional>
 #include <map>
@@ -295,8 +295,8 @@ private slots:
     {
         const auto schermoUguale = [this](const char* dopo) {
             QCoreApplication::processEvents();
-            const QImage schermo = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
+            const QImage schermo =
+                f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
             const QImage attesa = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(schermo == attesa, dopo);
         };

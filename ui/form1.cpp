@@ -247,16 +247,16 @@ void Form1::mostraScheda(const Scheda& s)
     const Int16 ultima = s.Disegnata->ultimaOperazione;
     const Int16 n = s.Disegnata->numeroCifre;
     for (Int16 i = 0; i <= ultima; ++i) {
-        mostraCasella(i.valore(),
-                      {.dividendo = testo(s.Dividendo(i)),
-                       .divisore = testo(testoNumero(s.Divisore(i))),
-                       .quoziente = QString::number(s.Quoziente(i).valore()),
-                       .righe = {testo(s.Riga(i, 1)), testo(s.Riga(i, 2)),
-                                 n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString(),
-                                 // One blank more than the step line, to line up under the digit
-                                 // brought down last.
-                                 n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4))) : QString()},
-                       .segni = true});
+        mostraCasella(i.valore(), {.dividendo = testo(s.Dividendo(i)),
+                                   .divisore = testo(testoNumero(s.Divisore(i))),
+                                   .quoziente = QString::number(s.Quoziente(i).valore()),
+                                   .righe = {testo(s.Riga(i, 1)), testo(s.Riga(i, 2)),
+                                             n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString(),
+                                             // One blank more than the step line, to line up under the digit
+                                             // brought down last.
+                                             n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4)))
+                                                    : QString()},
+                                   .segni = true});
     }
     for (int casella = ultima.valore() + 1; casella < NumeroCaselle; ++casella)
         svuotaCasella(casella);

@@ -170,8 +170,10 @@ void preparaTastiera(Finestra& finestra, std::span<const DisegnoControllo> diseg
             premiConInvio(pulsante);
             // The table's key names are Qt's portable ones, whatever language Qt's own texts are in.
             if (d.tasto)
-                scorciatoia(&finestra, QKeySequence::fromString(QString::fromLatin1(d.tasto), QKeySequence::PortableText),
-                            pulsante);
+                scorciatoia(
+                    &finestra,
+                    QKeySequence::fromString(QString::fromLatin1(d.tasto), QKeySequence::PortableText),
+                    pulsante);
         } else if (d.tipo == TipoControllo::Opzione) {
             auto gruppo = std::find_if(gruppi.begin(), gruppi.end(),
                                        [&](const auto& g) { return qstrcmp(g.first, d.contenitore) == 0; });

@@ -39,7 +39,7 @@ QString nome(QObject* oggetto)
 // The slot of exercise i (0-based) is the frame that holds its labels.
 QString fraseCasella(const Form1& f, int i)
 {
-    return nome(f.Label10(i)->parentWidget());
+    return nome(f.casella(i).cornice());
 }
 
 QString senzaSpazi(const std::string& testo)

@@ -66,13 +66,7 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
     costruisci(disegnoForm1());
-    for (int i = 0; i < NumeroCaselle; ++i) {
-        Casella& c = m_caselle[static_cast<std::size_t>(i)];
-        c.m_indice = i;
-        for (const ArrayCasella& array : ArrayDellaCasella)
-            c.m_etichette[static_cast<std::size_t>(array.parte)] = widget<QLabel>(array.nome, i);
-        c.m_cornice = c.dividendo()->parentWidget();
-    }
+    risolviCaselle();
 
     for (int i = 0; i < 3; ++i)
         collega(Opt1(i), &QRadioButton::clicked, [this, i] { clickOpt1(i); });
@@ -95,6 +89,34 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(posizioneCentrata(schermo->availableGeometry(), size() + dimensioneCornice()));
+}
+
+// One pass over the controls: each element of a slot's label array goes to its slot, in the place of
+// its part. A slot left without one of its labels is a design table that does not match the window.
+void Form1::risolviCaselle()
+{
+    for (int k = 0; k < Count(); ++k) {
+        const Controllo& c = controllo(k);
+        if (!c.eDiTipo(TipoControllo::Etichetta) || c.indice() < 0 || c.indice() >= NumeroCaselle)
+            continue;
+        for (const ArrayCasella& array : ArrayDellaCasella) {
+            if (c.nome() == QLatin1String(array.nome)) {
+                Casella& casella = m_caselle[static_cast<std::size_t>(c.indice())];
+                casella.m_etichette[static_cast<std::size_t>(array.parte)] =
+                    qobject_cast<QLabel*>(c.widget());
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < NumeroCaselle; ++i) {
+        Casella& casella = m_caselle[static_cast<std::size_t>(i)];
+        casella.m_indice = i;
+        for (QLabel* etichetta : casella.m_etichette) {
+            if (!etichetta)
+                throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+        }
+        casella.m_cornice = casella.dividendo()->parentWidget();
+    }
 }
 
 QLabel* Casella::riga(int k) const

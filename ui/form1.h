@@ -89,6 +89,7 @@ private:
     Form1();
 
     QLabel* etichetta(const char* nome, int i) const;
+    void risolviCaselle();
 
     void Load() override;
     void QueryUnload() override;

@@ -53,6 +53,31 @@ private slots:
         QCOMPARE(pulsanti.size(), 1);
     }
 
+    // Nested guards, as a fixture's and a test's own: each puts back what was in force before it.
+    void guardsPutBackWhatWasInForceBeforeThem()
+    {
+        SorgenteCasuale* const programma = &sorgenteCasuale();
+        SorgenteGuasta esterna;
+        SorgenteGuasta interna;
+        QStringList fuori, dentro;
+        {
+            const SorgenteCasualeSostituita primo(esterna);
+            const MessaggiIntercettati intercettatiFuori([&](const QString& m) { fuori << m; });
+            {
+                const SorgenteCasualeSostituita secondo(interna);
+                const MessaggiIntercettati intercettatiDentro(
+                    [&](const QString& m, const QString& causa) { dentro << m + causa; });
+                QCOMPARE(&sorgenteCasuale(), &interna);
+                mostraMessaggio(QStringLiteral("a"), QStringLiteral("b"));
+            }
+            QCOMPARE(&sorgenteCasuale(), &esterna);
+            mostraMessaggio(QStringLiteral("c"), QStringLiteral("d"));
+        }
+        QCOMPARE(&sorgenteCasuale(), programma);
+        QCOMPARE(dentro, QStringList{"ab"});
+        QCOMPARE(fuori, QStringList{"c"});
+    }
+
     void runTimeErrorInAClickHandlerShowsItAndEndsTheProgram()
     {
         SorgenteGuasta guasta;

@@ -35,6 +35,20 @@ inline constexpr std::array<ArrayCasella, 9> ArrayDellaCasella{{
     {"Label14", ParteCasella::Riga4, "Label14", 0, Allineamento::Sinistra},
 }};
 
+// Each part of a slot is shown by exactly one array, so that a slot's labels can be kept by part.
+constexpr bool ogniParteUnaVolta()
+{
+    for (std::size_t p = 0; p < ArrayDellaCasella.size(); ++p) {
+        int volte = 0;
+        for (const ArrayCasella& array : ArrayDellaCasella)
+            volte += static_cast<std::size_t>(array.parte) == p;
+        if (volte != 1)
+            return false;
+    }
+    return true;
+}
+static_assert(ogniParteUnaVolta());
+
 extern const DisegnoFinestra disegnoFinestraForm1;
 // Every control of the worksheet window, in creation order (the order of its controls collection).
 std::vector<DisegnoControllo> disegnoForm1();

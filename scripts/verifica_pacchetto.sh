@@ -23,13 +23,17 @@ if ! diff -u "$dir/attesi" "$dir/contenuti" >"$dir/differenze"; then
     cat "$dir/differenze" >&2
 fi
 # The icon's sizes are the build's (latiIcona in ui/icona.h): a folder NxN of PNGs for each.
-lati=$(cd "$dir/installato/usr/share/icons/hicolor" && ls -d [0-9]*x[0-9]*) || true
-[ -n "$lati" ] || guasto "the build installs the icon at no size in pixels"
+mapfile -t lati < <(cd "$dir/installato/usr/share/icons/hicolor" && ls -d [0-9]*x[0-9]*)
+[ ${#lati[@]} -gt 0 ] || guasto "the build installs the icon at no size in pixels"
+icone=()
+for lato in "${lati[@]}"; do
+    icone+=("./usr/share/icons/hicolor/$lato/apps/restolino.png")
+done
 for f in ./usr/bin/restolino ./usr/share/applications/restolino.desktop \
     ./usr/share/metainfo/restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
     ./usr/share/icons/hicolor/scalable/apps/restolino.svg ./usr/share/doc/restolino/copyright \
     ./usr/share/fontconfig/conf.avail/61-restolino-courier.conf ./etc/fonts/conf.d/61-restolino-courier.conf \
-    $(printf './usr/share/icons/hicolor/%s/apps/restolino.png ' $lati); do
+    "${icone[@]}"; do
     grep -qxF "$f" "$dir/contenuti" || guasto "missing from the package: $f"
 done
 
@@ -40,7 +44,7 @@ appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/restolino.meta
 avvisi=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
     "$dir/pacchetto/usr/share/man/man1/restolino.1.gz" 2>&1 >/dev/null)
 [ -z "$avvisi" ] || guasto "the manual page has warnings: $avvisi"
-for lato in $lati; do
+for lato in "${lati[@]}"; do
     png="$dir/pacchetto/usr/share/icons/hicolor/$lato/apps/restolino.png"
     dimensioni=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
     [ "$dimensioni" = "$lato" ] || guasto "the $lato icon is $dimensioni"

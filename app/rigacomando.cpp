@@ -22,7 +22,10 @@ namespace restolino {
 namespace {
 
 // Qt's own options for the windows, with whether each takes a value; any other argument asks for the
-// command line.
+// command line. The list is QGuiApplication's and QApplication's documented options (plus the X11
+// ones), written out here because Qt offers no call that lists them: the only way to learn them from
+// Qt would be to build an application object first, which would cost every command line the start-up
+// of the windows' side and would open the windows for a mistyped option instead of refusing it.
 const std::vector<std::pair<QString, bool>>& opzioniDiQt()
 {
     static const std::vector<std::pair<QString, bool>> opzioni{

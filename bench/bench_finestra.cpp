@@ -21,6 +21,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -61,7 +62,7 @@ public:
         m_carattere = QFont(QStringLiteral("Courier"));
         m_carattere.setPointSizeF(9.75);
         m_carattere.setBold(true);
-        // The slot labels' places, in the window, in pixels; the same order as each slot's texts.
+        // The slot labels' places, in the window, in pixels, with the part of its slot each shows.
         std::vector<DisegnoControllo> disegno = disegnoForm1();
         for (const DisegnoControllo& d : disegno) {
             if (d.tipo != TipoControllo::Etichetta || d.indice < 0)
@@ -72,9 +73,13 @@ public:
                     cornice = &c;
             const RettangoloTwips& r = d.rettangolo;
             const RettangoloTwips& rc = cornice->rettangolo;
+            const auto array =
+                std::find_if(ArrayDellaCasella.begin(), ArrayDellaCasella.end(),
+                             [&](const ArrayCasella& a) { return std::string(a.nome) == d.nome; });
             m_posti.push_back({QRect(qRound((rc.left + r.left) / 15), qRound((rc.top + r.top) / 15),
                                      qRound(r.width / 15), qRound(r.height / 15)),
-                               d.indice == 0 ? QColor(192, 64, 0) : QColor(192, 0, 0)});
+                               d.indice == 0 ? QColor(192, 64, 0) : QColor(192, 0, 0), d.indice,
+                               array->parte});
         }
         m_testi.resize(m_posti.size());
     }
@@ -83,22 +88,9 @@ public:
     void visualizza(Scheda& s, SorgenteCasuale& casuale)
     {
         DisegnaScheda(s, casuale);
-        // The nine texts of each slot in the order of the design table: dividend, ":", divisor, "=",
-        // quotient, step lines 1 to 4.
         const int n = s.NumeroCifre.comeInt16().valore();
-        std::size_t k = 0;
-        for (Int16 i = 0; i <= Int16(19); ++i) {
-            m_testi[k++] = QString::fromStdString(s.Dividendo(i));
-            m_testi[k++] = QStringLiteral(":");
-            m_testi[k++] = QString::fromStdString(testoNumero(s.Divisore(i)));
-            m_testi[k++] = QStringLiteral("=");
-            m_testi[k++] = QString::number(s.Quoziente(i).valore());
-            m_testi[k++] = QString::fromStdString(s.Riga(i, 1));
-            m_testi[k++] = QString::fromStdString(s.Riga(i, 2));
-            m_testi[k++] = n >= 3 ? QString::fromStdString(s.Riga(i, 3)) : QString();
-            m_testi[k++] =
-                n == 4 ? QStringLiteral(" ") + QString::fromStdString(testoNumero(s.Resto(i, 4))) : QString();
-        }
+        for (std::size_t k = 0; k < m_posti.size(); ++k)
+            m_testi[k] = testo(s, n, m_posti[k].casella, m_posti[k].parte);
         update();
     }
 
@@ -116,9 +108,38 @@ protected:
     }
 
 private:
+    // What the label of `parte` in slot `i` shows, as the window's "VISUALIZZA" writes it.
+    static QString testo(const Scheda& s, int n, int i, ParteCasella parte)
+    {
+        switch (parte) {
+        case ParteCasella::Dividendo:
+            return QString::fromStdString(s.Dividendo(i));
+        case ParteCasella::Diviso:
+            return QStringLiteral(":");
+        case ParteCasella::Divisore:
+            return QString::fromStdString(testoNumero(s.Divisore(i)));
+        case ParteCasella::Uguale:
+            return QStringLiteral("=");
+        case ParteCasella::Quoziente:
+            return QString::number(s.Quoziente(i).valore());
+        case ParteCasella::Riga1:
+            return QString::fromStdString(s.Riga(i, 1));
+        case ParteCasella::Riga2:
+            return QString::fromStdString(s.Riga(i, 2));
+        case ParteCasella::Riga3:
+            return n >= 3 ? QString::fromStdString(s.Riga(i, 3)) : QString();
+        case ParteCasella::Riga4:
+            return n == 4 ? QStringLiteral(" ") + QString::fromStdString(testoNumero(s.Resto(i, 4)))
+                          : QString();
+        }
+        return {};
+    }
+
     struct Posto {
         QRect rettangolo;
         QColor colore;
+        int casella;
+        ParteCasella parte;
     };
     std::vector<Posto> m_posti;
     std::vector<QString> m_testi;

@@ -3,6 +3,11 @@
 // program's own code. Against it, the start-up benchmark shows what the program adds to what Qt
 // itself costs to put that window on the screen; against the bare window (pavimento.cpp), what the
 // window's content costs.
+//
+// It mirrors, and must follow when they change: Finestra::crea and coloraSfondo (ui/finestra.cpp) for
+// each control, Forma (ui/forma.cpp) for the shapes, the Finestra constructor (ui/finestra.cpp) for
+// the window, the frmInizio constructor and frmInizio::Load (ui/frminizio.cpp) for the stacking and
+// the texts, and the Applicazione constructor (ui/applicazione.cpp) for the style.
 
 #include "frminizio_disegno.h"
 
@@ -38,6 +43,7 @@ QFont carattere(const Carattere& c)
     return f;
 }
 
+// As Finestra::crea (ui/finestra.cpp).
 QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
 {
     const QString testo = QString::fromUtf8(d.testo);
@@ -58,7 +64,7 @@ QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
         w = d.bordo ? new QGroupBox(testo, contenitore) : new QWidget(contenitore);
         break;
     case TipoControllo::Forma: {
-        // A filled rectangle with an outline.
+        // A filled rectangle with an outline, standing for Forma (ui/forma.cpp), which rounds its corners.
         auto* f = new QFrame(contenitore);
         f->setFrameShape(QFrame::Box);
         f->setLineWidth(d.spessoreBordo);
@@ -72,6 +78,10 @@ QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
         w = new QRadioButton(testo, contenitore);
         break;
     }
+    if (d.suggerimento)
+        w->setToolTip(QString::fromUtf8(d.suggerimento));
+    if (d.nomeAccessibile)
+        w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
     if (d.carattere)
         w->setFont(carattere(*d.carattere));
     QPalette tavolozza = w->palette();
@@ -96,7 +106,9 @@ QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // As the Applicazione constructor (ui/applicazione.cpp).
     QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+    // As the Finestra constructor (ui/finestra.cpp).
     QWidget finestra;
     finestra.setWindowTitle(QString::fromUtf8(disegnoFinestraInizio.titolo));
     finestra.setFont(carattere(disegnoFinestraInizio.carattere));
@@ -110,6 +122,7 @@ int main(int argc, char** argv)
         QWidget* contenitore = d.contenitore ? perNome.value(QString::fromUtf8(d.contenitore)) : &finestra;
         perNome.insert(QString::fromUtf8(d.nome), crea(d, contenitore));
     }
+    // As the frmInizio constructor and frmInizio::Load (ui/frminizio.cpp).
     for (const char* nome : impilamentoBanner)
         perNome.value(QString::fromUtf8(nome))->raise();
     qobject_cast<QLabel*>(perNome.value(QStringLiteral("Label6")))->setText(QString::fromUtf8(testoVersione));

@@ -44,9 +44,14 @@ SorgenteCasuale& sorgenteCasuale()
     return sostituta ? *sostituta : programma;
 }
 
-void impostaSorgenteCasuale(SorgenteCasuale* sorgente)
+SorgenteCasualeSostituita::SorgenteCasualeSostituita(SorgenteCasuale& sorgente) : m_precedente(sostituta)
 {
-    sostituta = sorgente;
+    sostituta = &sorgente;
+}
+
+SorgenteCasualeSostituita::~SorgenteCasualeSostituita()
+{
+    sostituta = m_precedente;
 }
 
 } // namespace restolino

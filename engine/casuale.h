@@ -39,9 +39,22 @@ private:
     std::uint64_t m_seme = 0;
 };
 
-// The program's random source: the default one, unless a test has put another in its place
-// (nullptr puts the default back).
+// The program's random source: the default one, unless a SorgenteCasualeSostituita is in force.
 SorgenteCasuale& sorgenteCasuale();
-void impostaSorgenteCasuale(SorgenteCasuale* sorgente);
+
+// Puts `sorgente` in place of the program's random source for as long as it lives, then puts back
+// the one that was in force before it: tests and benchmarks draw from a source of their own, and
+// whatever way a test ends, the next one finds the source as it was. Guards nest; each must end
+// before the one made before it.
+class SorgenteCasualeSostituita {
+public:
+    explicit SorgenteCasualeSostituita(SorgenteCasuale& sorgente);
+    ~SorgenteCasualeSostituita();
+    SorgenteCasualeSostituita(const SorgenteCasualeSostituita&) = delete;
+    SorgenteCasualeSostituita& operator=(const SorgenteCasualeSostituita&) = delete;
+
+private:
+    SorgenteCasuale* m_precedente;
+};
 
 } // namespace restolino

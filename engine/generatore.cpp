@@ -60,6 +60,7 @@ namespace {
 
 void disegnaEsercizi(Scheda& s, SorgenteCasuale& casuale)
 {
+    // Emptied by the worksheet window's digit option too (Form1::svuotaCifreTesto): the same rule.
     for (Int16 k = 1; k <= 4; ++k)
         s.CifraTesto(k).clear();
     const Int16 ultima = s.UltimaOperazione;

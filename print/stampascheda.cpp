@@ -147,7 +147,7 @@ void stampaLavoro(const std::vector<PaginaDaStampare>& pagine, const ApriPagina&
         guasto = true;
         switch (errore.tipo()) {
         case ErroreStampa::Tipo::Guasto:
-            avviso = Avviso{MessaggioProblemaStampa, errore.causa()};
+            avviso = Avviso{MessaggioProblemaStampa, errore.causa(), TipoAvviso::ProblemaStampa};
             break;
         case ErroreStampa::Tipo::FontSenzaCifre:
             avviso = Avviso{MessaggioFontMancante, errore.causa() + " " + CausaFontMancante};
@@ -158,11 +158,11 @@ void stampaLavoro(const std::vector<PaginaDaStampare>& pagine, const ApriPagina&
     } catch (const ErroreRuntime& errore) {
         qCWarning(lcStampa, "stampa non riuscita: errore %d: %s", errore.numero(), errore.what());
         guasto = true;
-        avviso = Avviso{MessaggioProblemaStampa, errore.testo()};
+        avviso = Avviso{MessaggioProblemaStampa, errore.testo(), TipoAvviso::ProblemaStampa};
     } catch (const std::exception& errore) {
         qCWarning(lcStampa, "stampa non riuscita: %s", errore.what());
         guasto = true;
-        avviso = Avviso{MessaggioProblemaStampa, errore.what()};
+        avviso = Avviso{MessaggioProblemaStampa, errore.what(), TipoAvviso::ProblemaStampa};
     }
     if (pagina && guasto)
         pagina->annullaLavoro();

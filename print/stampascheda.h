@@ -16,10 +16,15 @@
 
 namespace restolino {
 
+// What a message is about, for a front end that adds a word of its own to some of them; it tells
+// them apart by this, never by their texts.
+enum class TipoAvviso { Generico, ProblemaStampa };
+
 // A message for the person printing: the text of the box and, when known, why.
 struct Avviso {
     std::string testo;
     std::string causa{};
+    TipoAvviso tipo = TipoAvviso::Generico;
 };
 
 using ApriPagina = std::function<std::unique_ptr<Pagina>()>;

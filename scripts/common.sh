@@ -38,16 +38,19 @@ restolino_install_packages() {
 }
 
 # A family named exactly "Courier" for a program run from the source tree, as the Debian package
-# gives it: links to the Nimbus Mono PS Type 1 faces in /usr/local/share/fonts/restolino-courier and the
-# fontconfig rule of data/61-restolino-courier.conf, which names them "Courier". Only as root; as
-# another user it prints the commands and goes on (printing then needs a queue that lists Courier).
+# gives it: links to the faces of data/courier.txt (Nimbus Mono PS) in
+# /usr/local/share/fonts/restolino-courier and the fontconfig rule of data/61-restolino-courier.conf,
+# which names them "Courier". Only as root; as another user it prints the commands and goes on
+# (printing then needs a queue that lists Courier).
 RESTOLINO_REGOLA_COURIER=/etc/fonts/conf.d/61-restolino-courier-sorgenti.conf
 restolino_install_courier() {
     fc-list :family=Courier file | grep -q . && return 0
     local cartella=/usr/local/share/fonts/restolino-courier
+    local facce
+    facce=$(grep '^/' "$RESTOLINO_ROOT/data/courier.txt" | tr '\n' ' ')
     local comandi=(
         "install -d $cartella"
-        "ln -sf /usr/share/fonts/type1/urw-base35/NimbusMonoPS-{Regular,Bold,Italic,BoldItalic}.t1 $cartella/"
+        "ln -sf $facce$cartella/"
         "install -m 644 $RESTOLINO_ROOT/data/61-restolino-courier.conf $RESTOLINO_REGOLA_COURIER"
         "fc-cache $cartella"
     )
@@ -63,19 +66,28 @@ restolino_install_courier() {
     done
 }
 
-# Configures and builds the whole tree in build/.
+# The configurations of CMakePresets.json, each in a folder of its own: ordinaria (build/: the
+# program, its tests and benchmarks), senza-cups (build/senza-cups: Qt's own printer path instead of
+# libcups, with its tests), pacchetto (build/pacchetto: what the Debian package is packed from),
+# sanitizzatori (build-asan/: the tests under ASan and UBSan). Each has a build preset of the same
+# name; the test presets are the configuration's name for every test but those on the private cupsd,
+# and that name with -cupsd for those (ctest --list-presets lists them); cpack's preset is pacchetto.
+
+# Configures and builds one configuration: restolino_build [PRESET], ordinaria by default.
 restolino_build() {
-    cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build" &&
-        cmake --build "$RESTOLINO_ROOT/build" -j "$(nproc)"
+    local preset=${1:-ordinaria}
+    (cd "$RESTOLINO_ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)")
+}
+
+# Runs a test preset of a configuration built before: restolino_test PRESET [CTEST OPTIONS...].
+restolino_test() {
+    (cd "$RESTOLINO_ROOT" && ctest --preset "$@")
 }
 
 # Builds the Debian package in build/pacchetto and leaves it as build/restolino_<version>_<arch>.deb.
 restolino_package() {
-    local dir="$RESTOLINO_ROOT/build/pacchetto"
     rm -f "$RESTOLINO_ROOT"/build/restolino_*.deb
-    cmake -S "$RESTOLINO_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-        -DBUILD_TESTING=OFF -DRESTOLINO_BENCHMARKS=OFF &&
-        cmake --build "$dir" -j "$(nproc)" &&
-        (cd "$dir" && cpack -G DEB -B "$RESTOLINO_ROOT/build") &&
+    restolino_build pacchetto &&
+        (cd "$RESTOLINO_ROOT" && cpack --preset pacchetto) &&
         rm -rf "$RESTOLINO_ROOT/build/_CPack_Packages"
 }

@@ -1,25 +1,27 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
-# the printing test starts and stops a private CUPS server of its own); then builds and runs it all
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh).
+# the printing tests start and stop a private CUPS server of their own), with every test program
+# also run with its tests backwards and shuffled; then builds the configuration without libcups and
+# runs its tests; builds and checks the Debian package; then builds and runs it all again under
+# AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh). The configurations and
+# the tests each step runs are the presets of CMakePresets.json.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
 restolino_install_packages
 restolino_install_courier
-restolino_build
-cd "$RESTOLINO_ROOT/build"
-export QT_QPA_PLATFORM=offscreen
-# In parallel: the long stress tests run beside the others.
-ctest --output-on-failure -j "$(nproc)" -E cups
-# The real-printer tests last, with their output, which shows that the private cupsd ran.
-ctest --output-on-failure -V -R cups
-# The configuration without libcups (Qt's own printer path, the way of other systems): built with its
-# tests and run, the printing tests on the same private cupsd, which Qt's CUPS plugin talks to.
-cmake -S "$RESTOLINO_ROOT" -B "$RESTOLINO_ROOT/build/senza-cups" -DRESTOLINO_CUPS=OFF -DRESTOLINO_BENCHMARKS=OFF
-cmake --build "$RESTOLINO_ROOT/build/senza-cups" -j "$(nproc)"
-(cd "$RESTOLINO_ROOT/build/senza-cups" && ctest --output-on-failure -j "$(nproc)" -E cups &&
-    ctest --output-on-failure -R cups)
+# The ordinary build. In parallel, every test but those on the private cupsd: the long stress tests
+# beside the others, and each program again backwards and shuffled (label ordine; a failing shuffle
+# prints its seed). Then the tests on the private cupsd, one at a time, with their output, which
+# shows that the private cupsd ran.
+restolino_build ordinaria
+restolino_test ordinaria -j "$(nproc)"
+restolino_test ordinaria-cupsd
+# The configuration without libcups: Qt's own printer path, the one of other systems, and all its
+# tests, those on the private cupsd too (it serves Qt's path as well).
+restolino_build senza-cups
+restolino_test senza-cups -j "$(nproc)"
+restolino_test senza-cups-cupsd
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"

@@ -22,11 +22,18 @@ if ! diff -u "$dir/attesi" "$dir/contenuti" >"$dir/differenze"; then
     guasto "the package does not hold exactly the installed files:"
     cat "$dir/differenze" >&2
 fi
+# The icon's sizes are the build's (latiIcona in ui/icona.h): a folder NxN of PNGs for each.
+mapfile -t lati < <(cd "$dir/installato/usr/share/icons/hicolor" && ls -d [0-9]*x[0-9]*)
+[ ${#lati[@]} -gt 0 ] || guasto "the build installs the icon at no size in pixels"
+icone=()
+for lato in "${lati[@]}"; do
+    icone+=("./usr/share/icons/hicolor/$lato/apps/restolino.png")
+done
 for f in ./usr/bin/restolino ./usr/share/applications/restolino.desktop \
     ./usr/share/metainfo/restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
     ./usr/share/icons/hicolor/scalable/apps/restolino.svg ./usr/share/doc/restolino/copyright \
     ./usr/share/fontconfig/conf.avail/61-restolino-courier.conf ./etc/fonts/conf.d/61-restolino-courier.conf \
-    ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/restolino.png; do
+    "${icone[@]}"; do
     grep -qxF "$f" "$dir/contenuti" || guasto "missing from the package: $f"
 done
 
@@ -37,10 +44,10 @@ appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/restolino.meta
 avvisi=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
     "$dir/pacchetto/usr/share/man/man1/restolino.1.gz" 2>&1 >/dev/null)
 [ -z "$avvisi" ] || guasto "the manual page has warnings: $avvisi"
-for lato in 16 22 24 32 48 64 128 256; do
-    png="$dir/pacchetto/usr/share/icons/hicolor/${lato}x${lato}/apps/restolino.png"
+for lato in "${lati[@]}"; do
+    png="$dir/pacchetto/usr/share/icons/hicolor/$lato/apps/restolino.png"
     dimensioni=$(od -An -tu1 -j16 -N8 "$png" | awk '{ print $3 * 256 + $4 "x" $7 * 256 + $8 }')
-    [ "$dimensioni" = "${lato}x${lato}" ] || guasto "the ${lato} px icon is $dimensioni"
+    [ "$dimensioni" = "$lato" ] || guasto "the $lato icon is $dimensioni"
 done
 
 # lintian shows what it finds; only errors fail.

@@ -1,7 +1,6 @@
 #include "accessibilita.h"
 
 #include "form1.h"
-#include "frminizio.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,8 +9,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
-
-#include <map>
 
 namespace restolino {
 
@@ -35,44 +32,35 @@ QString comeSiLegge(const QString& testo)
 // A slot of the worksheet window: one sentence, read from the texts of its labels.
 class AccessibileCasella final : public QAccessibleWidget {
 public:
-    explicit AccessibileCasella(QWidget* cornice) : QAccessibleWidget(cornice, QAccessible::Grouping) {}
+    AccessibileCasella(QWidget* cornice, const Casella& casella)
+        : QAccessibleWidget(cornice, QAccessible::Grouping), m_casella(casella)
+    {
+    }
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const auto* finestra = qobject_cast<const Finestra*>(widget()->parentWidget());
-        if (!finestra)
-            return QAccessibleWidget::text(t);
-        // The slot's labels by the name of their control array; the index is the exercise's.
-        std::map<QString, QString> testi;
-        int indice = -1;
-        for (int k = 0; k < finestra->Count(); ++k) {
-            const Controllo& c = finestra->controllo(k);
-            if (c.widget()->parentWidget() != widget())
-                continue;
-            if (const auto* etichetta = qobject_cast<const QLabel*>(c.widget())) {
-                testi[c.nome()] = etichetta->text();
-                indice = c.indice();
-            }
-        }
-        if (indice < 0)
-            return QAccessibleWidget::text(t);
-        const QString esercizio = QStringLiteral("Esercizio %1: ").arg(indice + 1);
-        const QString dividendo = senzaSpazi(testi[QStringLiteral("Label10")]);
+        const QString esercizio = QStringLiteral("Esercizio %1: ").arg(m_casella.indice() + 1);
+        const QString dividendo = senzaSpazi(m_casella.dividendo()->text());
         if (dividendo.isEmpty())
             return esercizio + QStringLiteral("vuoto");
         QString frase = esercizio + QStringLiteral("%1 diviso %2 uguale %3")
-                                        .arg(dividendo, senzaSpazi(testi[QStringLiteral("Label9")]),
-                                             senzaSpazi(testi[QStringLiteral("Label18")]));
+                                        .arg(dividendo, senzaSpazi(m_casella.divisore()->text()),
+                                             senzaSpazi(m_casella.quoziente()->text()));
         // The remainder is the number on the last step line that holds one.
-        for (const char* riga : {"Label14", "Label13", "Label12", "Label11"}) {
-            const QString resto = senzaSpazi(testi[QString::fromLatin1(riga)]);
+        for (int riga = Casella::RighePasso; riga >= 1; --riga) {
+            const QString resto = senzaSpazi(m_casella.riga(riga)->text());
             if (!resto.isEmpty())
                 return frase + QStringLiteral(", resto ") + resto;
         }
         return frase;
     }
+
+private:
+    // The window and its slots outlive every interface of its controls: Qt drops a control's
+    // interface when the control is deleted.
+    const Casella& m_casella;
 };
 
 // An option group: its heading, then the option checked in it.
@@ -140,21 +128,23 @@ private:
     QRadioButton* opzione() const { return static_cast<QRadioButton*>(widget()); }
 };
 
-// The program's interfaces, before Qt's own. Only controls of exactly these classes get them: the
-// slots are the plain frames of the worksheet window, the groups its framed boxes.
+// The program's interfaces, before Qt's own: for the option buttons and the framed option groups of
+// the program's windows, and for the frames the worksheet window knows as its slots. Its slots are
+// resolved as soon as its controls are built, before any event reaches them, and so before anyone
+// can ask for their interfaces.
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
     auto* w = qobject_cast<QWidget*>(oggetto);
-    if (!w || classe != QLatin1String(w->metaObject()->className()))
+    if (!w || classe != QLatin1String(w->metaObject()->className()) || !qobject_cast<Finestra*>(w->window()))
         return nullptr;
-    if (classe == QLatin1String("QRadioButton") && qobject_cast<Finestra*>(w->window()))
-        return new AccessibileOpzione(static_cast<QRadioButton*>(w));
-    if (!qobject_cast<Form1*>(w->parentWidget()))
-        return nullptr;
-    if (classe == QLatin1String("QGroupBox"))
-        return new AccessibileGruppo(static_cast<QGroupBox*>(w));
-    if (classe == QLatin1String("QWidget"))
-        return new AccessibileCasella(w);
+    if (auto* opzione = qobject_cast<QRadioButton*>(w))
+        return new AccessibileOpzione(opzione);
+    if (auto* gruppo = qobject_cast<QGroupBox*>(w))
+        return new AccessibileGruppo(gruppo);
+    if (const auto* finestra = qobject_cast<const Form1*>(w->parentWidget())) {
+        if (const Casella* casella = finestra->casellaDellaCornice(w))
+            return new AccessibileCasella(w, *casella);
+    }
     return nullptr;
 }
 
@@ -170,9 +160,8 @@ void installaAccessibilita()
     (void)installata;
 }
 
-void preparaAccessibilita(Form1& finestra)
+void preparaAccessibilita(Finestra& finestra)
 {
-    installaAccessibilita();
     // A group's name tells its choice: say so when the choice changes.
     for (QGroupBox* gruppo : finestra.findChildren<QGroupBox*>()) {
         for (QRadioButton* opzione : gruppo->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
@@ -184,14 +173,6 @@ void preparaAccessibilita(Form1& finestra)
             });
         }
     }
-}
-
-void preparaAccessibilita(frmInizio& finestra)
-{
-    installaAccessibilita();
-    // The captions are spaced out letter by letter; the names are the words.
-    finestra.Command1()->setAccessibleName(QStringLiteral("Entra"));
-    finestra.Command2()->setAccessibleName(QStringLiteral("Esci"));
 }
 
 } // namespace restolino

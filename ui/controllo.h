@@ -17,11 +17,6 @@ enum class TipoControllo {
     Forma,
     Pulsante,
     Opzione,
-    // Kinds the proportional layout leaves alone; no window of the program has one.
-    Timer,
-    VoceMenu,
-    ComboBox,
-    Linea,
 };
 
 // A rectangle in twips within a container.

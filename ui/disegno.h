@@ -36,6 +36,11 @@ struct DisegnoControllo {
     bool visibile = true;
     bool selezionato = false; // option buttons
     int spessoreBordo = 1;    // a shape's outline, in pixels
+    // A key of the window that presses this button while the window is the active one, as
+    // QKeySequence reads it ("F5"); Enter and Return press every button that has the focus anyway.
+    const char* tasto = nullptr;
+    const char* suggerimento = nullptr;    // the tooltip, UTF-8; it names the button's keys
+    const char* nomeAccessibile = nullptr; // what assistive technology reads in place of the caption
 };
 
 // The window itself.

@@ -1,8 +1,9 @@
 #include "finestra.h"
 
+#include "accessibilita.h"
 #include "controllato.h"
-#include "etichetta.h"
 #include "forma.h"
+#include "tastiera.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -84,6 +85,8 @@ float Finestra::altezzaInterna() const
 
 void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
 {
+    // Qt makes a control's accessible interface as the control is built.
+    installaAccessibilita();
     // Every control is on the window's screen.
     const MappaTwips mappa = mappaTwips(this);
     for (const DisegnoControllo& d : disegno) {
@@ -95,6 +98,8 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
             w->hide();
         m_controlli.push_back(std::move(c));
     }
+    preparaTastiera(*this, disegno);
+    preparaAccessibilita(*this);
 }
 
 QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
@@ -103,7 +108,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new Etichetta(testo, contenitore);
+        auto* etichetta = new QLabel(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |
@@ -136,6 +141,10 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     }
     w->setObjectName(d.indice < 0 ? QString::fromUtf8(d.nome)
                                   : QStringLiteral("%1_%2").arg(QString::fromUtf8(d.nome)).arg(d.indice));
+    if (d.suggerimento)
+        w->setToolTip(QString::fromUtf8(d.suggerimento));
+    if (d.nomeAccessibile)
+        w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
     if (d.carattere)
         w->setFont(carattere(*d.carattere));
     if (d.sfondo)
@@ -190,9 +199,6 @@ void Finestra::ApplicaPosizioni()
     const Int16 ultimo = Int16(Count()) - 1;
     for (Int16 i = 0; i <= ultimo; ++i) {
         Controllo& c = controllo(i.valore());
-        if (c.eDiTipo(TipoControllo::Timer) || c.eDiTipo(TipoControllo::VoceMenu) ||
-            c.eDiTipo(TipoControllo::ComboBox) || c.eDiTipo(TipoControllo::Linea))
-            continue;
         if (i.valore() >= static_cast<int>(m_Posizioni.size()))
             throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
         const Posizione& p = m_Posizioni[static_cast<std::size_t>(i.valore())];

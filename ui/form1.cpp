@@ -1,13 +1,11 @@
 #include "form1.h"
 
-#include "accessibilita.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
-#include "tastiera.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,6 +13,8 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QShortcut>
+
+#include <utility>
 
 namespace restolino {
 
@@ -52,17 +52,21 @@ bool mostraVisibile(QWidget* widget, bool visibile)
 
 } // namespace
 
-void Form1::impostaApriPagina(ApriPagina apri)
+Form1::ApriPaginaSostituita::ApriPaginaSostituita(ApriPagina apri)
+    : m_precedente(std::exchange(apriPagina(), std::move(apri)))
 {
-    apriPagina() = apri ? std::move(apri) : apriStampantePredefinita;
+}
+
+Form1::ApriPaginaSostituita::~ApriPaginaSostituita()
+{
+    apriPagina() = std::move(m_precedente);
 }
 
 Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
-    // Qt makes a control's accessible interface as the control is built.
-    installaAccessibilita();
     costruisci(disegnoForm1());
+    risolviCaselle();
 
     for (int i = 0; i < 3; ++i)
         collega(Opt1(i), &QRadioButton::clicked, [this, i] { clickOpt1(i); });
@@ -72,11 +76,8 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     collega(cmdStampa(), &QPushButton::clicked, [this] { clickCmdStampa(); });
     collega(Command2(), &QPushButton::clicked, [this] { clickCommand2(); });
 
-    // The other ways to print, by keyboard: Qt's print dialog and the preview.
-    cmdStampa()->setToolTip(QStringLiteral("Stampa la scheda sulla stampante predefinita.\n"
-                                           "Ctrl+P: scegli la stampante o il PDF, la copia per l'alunno, "
-                                           "più schede diverse.\n"
-                                           "Ctrl+Shift+P: anteprima di stampa."));
+    // The other ways to print, by keyboard: Qt's print dialog and the preview ("STAMPA"'s tooltip in
+    // the design table names them).
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
             [this] { dialogoStampa(); });
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated,
@@ -85,11 +86,60 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     QWidget* ordine[] = {Opt5(), Opt10(), Opt1(1), Opt1(0), Opt1(2), cmdStampa(), Command2(), Command1()};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
-    preparaTastiera(*this);
-    preparaAccessibilita(*this);
 
     if (const QScreen* schermo = QGuiApplication::primaryScreen())
         move(posizioneCentrata(schermo->availableGeometry(), size() + dimensioneCornice()));
+}
+
+// One pass over the controls: each element of a slot's label array goes to its slot, in the place of
+// its part. A slot left without one of its labels is a design table that does not match the window.
+void Form1::risolviCaselle()
+{
+    for (int k = 0; k < Count(); ++k) {
+        const Controllo& c = controllo(k);
+        if (!c.eDiTipo(TipoControllo::Etichetta) || c.indice() < 0 || c.indice() >= NumeroCaselle)
+            continue;
+        for (const ArrayCasella& array : ArrayDellaCasella) {
+            if (c.nome() == QLatin1String(array.nome)) {
+                Casella& casella = m_caselle[static_cast<std::size_t>(c.indice())];
+                casella.m_etichette[static_cast<std::size_t>(array.parte)] =
+                    qobject_cast<QLabel*>(c.widget());
+                break;
+            }
+        }
+    }
+    for (int i = 0; i < NumeroCaselle; ++i) {
+        Casella& casella = m_caselle[static_cast<std::size_t>(i)];
+        casella.m_indice = i;
+        for (QLabel* etichetta : casella.m_etichette) {
+            if (!etichetta)
+                throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+        }
+        casella.m_cornice = casella.dividendo()->parentWidget();
+    }
+}
+
+QLabel* Casella::riga(int k) const
+{
+    if (k < 1 || k > RighePasso)
+        throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
+    return etichetta(static_cast<ParteCasella>(static_cast<int>(ParteCasella::Riga1) + k - 1));
+}
+
+const Casella& Form1::casella(int i) const
+{
+    if (i < 0 || i >= NumeroCaselle)
+        throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
+    return m_caselle[static_cast<std::size_t>(i)];
+}
+
+const Casella* Form1::casellaDellaCornice(const QWidget* cornice) const
+{
+    for (const Casella& c : m_caselle) {
+        if (c.cornice() && c.cornice() == cornice)
+            return &c;
+    }
+    return nullptr;
 }
 
 QLabel* Form1::etichetta(const char* nome, int i) const
@@ -147,17 +197,20 @@ void Form1::svuotaCasella(int casella)
 // painted on its own, and its labels once more). A slot left as it was is not repainted.
 void Form1::mostraCasella(int casella, const ContenutoCasella& contenuto)
 {
-    QLabel* const etichette[] = {Label10(casella), Label9(casella),  Label11(casella), Label12(casella),
-                                 Label13(casella), Label14(casella), Label18(casella)};
-    bool cambiata = false;
-    for (std::size_t k = 0; k < std::size(etichette); ++k)
-        cambiata |= mostraTesto(etichette[k], contenuto.testi[k]);
-    for (QLabel* segno : {Label16(casella), Label17(casella)})
+    const Casella& c = m_caselle[static_cast<std::size_t>(casella)];
+    bool cambiata = mostraTesto(c.dividendo(), contenuto.dividendo);
+    cambiata |= mostraTesto(c.divisore(), contenuto.divisore);
+    cambiata |= mostraTesto(c.quoziente(), contenuto.quoziente);
+    for (int k = 1; k <= Casella::RighePasso; ++k)
+        cambiata |= mostraTesto(c.riga(k), contenuto.righe[static_cast<std::size_t>(k - 1)]);
+    for (QLabel* segno : {c.diviso(), c.uguale()})
         cambiata |= mostraVisibile(segno, contenuto.segni);
     if (cambiata)
-        etichette[0]->parentWidget()->update();
+        c.cornice()->update();
 }
 
+// The drawing empties the digit texts too before each worksheet (disegnaEsercizi in generatore.cpp):
+// the same rule, kept in both places because each does it at its own moment.
 void Form1::svuotaCifreTesto()
 {
     for (int k = 1; k <= 4; ++k)
@@ -216,15 +269,16 @@ void Form1::mostraScheda(const Scheda& s)
     const Int16 ultima = s.Disegnata->ultimaOperazione;
     const Int16 n = s.Disegnata->numeroCifre;
     for (Int16 i = 0; i <= ultima; ++i) {
-        mostraCasella(
-            i.valore(),
-            {.testi = {testo(s.Dividendo(i)), testo(testoNumero(s.Divisore(i))), testo(s.Riga(i, 1)),
-                       testo(s.Riga(i, 2)), n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString(),
-                       // One blank more than the step line, to line up under the digit
-                       // brought down last.
-                       n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4))) : QString(),
-                       QString::number(s.Quoziente(i).valore())},
-             .segni = true});
+        mostraCasella(i.valore(), {.dividendo = testo(s.Dividendo(i)),
+                                   .divisore = testo(testoNumero(s.Divisore(i))),
+                                   .quoziente = QString::number(s.Quoziente(i).valore()),
+                                   .righe = {testo(s.Riga(i, 1)), testo(s.Riga(i, 2)),
+                                             n == 3 || n == 4 ? testo(s.Riga(i, 3)) : QString(),
+                                             // One blank more than the step line, to line up under the digit
+                                             // brought down last.
+                                             n == 4 ? QStringLiteral(" ") + testo(testoNumero(s.Resto(i, 4)))
+                                                    : QString()},
+                                   .segni = true});
     }
     for (int casella = ultima.valore() + 1; casella < NumeroCaselle; ++casella)
         svuotaCasella(casella);
@@ -234,7 +288,7 @@ void Form1::clickCmdStampa()
 {
     StampaScheda(scheda(), apriPagina(), [](const Avviso& avviso) {
         QString causa = testo(avviso.causa);
-        if (avviso.testo == MessaggioProblemaStampa)
+        if (avviso.tipo == TipoAvviso::ProblemaStampa)
             causa += QStringLiteral("\nCon Ctrl+P si può scegliere un'altra stampante o salvare in PDF.");
         mostraMessaggio(testo(avviso.testo), causa.trimmed());
     });
@@ -255,6 +309,11 @@ void Form1::mostraAvviso(const Avviso& avviso)
     mostraMessaggio(testo(avviso.testo), testo(avviso.causa));
 }
 
+// The window's three ways out each go back to the intro window first and then unload the window:
+// "ESCI" is a click, the close box reaches the query-unload handler, and anything else that unloads
+// the window (the test fixtures, the program's end) reaches the unload handler only. Whichever comes
+// first shows the intro window; the others run within its unload, find the intro window shown and
+// the unload under way, and do nothing.
 void Form1::clickCommand2()
 {
     tornaAllInizio();
@@ -272,7 +331,10 @@ void Form1::Unload()
 
 void Form1::tornaAllInizio()
 {
-    frmInizio::istanza().mostra();
+    if (!m_inizioMostrato) {
+        m_inizioMostrato = true;
+        frmInizio::istanza().mostra();
+    }
     scarica();
 }
 

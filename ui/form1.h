@@ -5,9 +5,12 @@
 
 #include "controllato.h"
 #include "finestra.h"
+#include "form1_disegno.h"
 #include "stampascheda.h"
 
 #include <QString>
+
+#include <array>
 
 class QLabel;
 class QPushButton;
@@ -15,10 +18,42 @@ class QRadioButton;
 
 namespace restolino {
 
+// One exercise slot of the worksheet window: its frame and its labels by what they show. The window
+// resolves its 20 slots from the design table (ArrayDellaCasella) once its controls are built, and
+// its handlers, its accessibility and the tests read the slots through here, never by the labels'
+// names.
+class Casella {
+public:
+    static constexpr int RighePasso = 4;
+
+    // The slot's place among the 20, from 0; its exercise's number is one more.
+    int indice() const { return m_indice; }
+    QWidget* cornice() const { return m_cornice; }
+    QLabel* etichetta(ParteCasella parte) const { return m_etichette[static_cast<std::size_t>(parte)]; }
+
+    QLabel* dividendo() const { return etichetta(ParteCasella::Dividendo); }
+    QLabel* divisore() const { return etichetta(ParteCasella::Divisore); }
+    QLabel* quoziente() const { return etichetta(ParteCasella::Quoziente); }
+    // Step line 1 to RighePasso, under the dividend.
+    QLabel* riga(int k) const;
+    QLabel* diviso() const { return etichetta(ParteCasella::Diviso); }
+    QLabel* uguale() const { return etichetta(ParteCasella::Uguale); }
+
+private:
+    friend class Form1;
+    int m_indice = -1;
+    QWidget* m_cornice = nullptr;
+    std::array<QLabel*, ArrayDellaCasella.size()> m_etichette{};
+};
+
 class Form1 final : public FinestraUnica<Form1> {
     Q_OBJECT
 
 public:
+    const Casella& casella(int i) const;
+    // The slot whose frame this is, or nullptr.
+    const Casella* casellaDellaCornice(const QWidget* cornice) const;
+
     QLabel* Label9(int i) const { return etichetta("Label9", i); }
     QLabel* Label10(int i) const { return etichetta("Label10", i); }
     QLabel* Label11(int i) const { return etichetta("Label11", i); }
@@ -35,23 +70,37 @@ public:
     QPushButton* cmdStampa() const;
     QPushButton* Command2() const;
 
-    // Where "STAMPA" sends the page: the default printer unless a test says otherwise.
-    static void impostaApriPagina(ApriPagina apri);
+    // Where "STAMPA" sends the page: the default printer, unless a guard of this kind is in force.
+    // For as long as it lives, "STAMPA" opens its page through `apri`; then the opener in force before
+    // it comes back, whatever way a test ends. Guards nest; each must end before the one made before it.
+    class ApriPaginaSostituita {
+    public:
+        explicit ApriPaginaSostituita(ApriPagina apri);
+        ~ApriPaginaSostituita();
+        ApriPaginaSostituita(const ApriPaginaSostituita&) = delete;
+        ApriPaginaSostituita& operator=(const ApriPaginaSostituita&) = delete;
+
+    private:
+        ApriPagina m_precedente;
+    };
 
 private:
     friend class FinestraUnica<Form1>;
     Form1();
 
     QLabel* etichetta(const char* nome, int i) const;
+    void risolviCaselle();
 
     void Load() override;
     void QueryUnload() override;
     void Unload() override;
 
-    // What a slot shows: the texts of Label10, Label9, Label11, Label12, Label13, Label14 and
-    // Label18, and whether its ":" and "=" are shown.
+    // What a slot shows: its texts, and whether its ":" and "=" are shown. Empty, it is an empty slot.
     struct ContenutoCasella {
-        QString testi[7];
+        QString dividendo;
+        QString divisore;
+        QString quoziente;
+        std::array<QString, Casella::RighePasso> righe;
         bool segni = false;
     };
 
@@ -61,6 +110,9 @@ private:
     void svuotaCifreTesto();
     void mostraScheda(const Scheda& s);
     void tornaAllInizio();
+
+    std::array<Casella, NumeroCaselle> m_caselle;
+    bool m_inizioMostrato = false;
 
     void clickOpt1(Int16 indice);
     void clickOpt5();

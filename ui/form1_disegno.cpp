@@ -14,25 +14,6 @@ constexpr Carattere Verdana975{"Verdana", 9.75, true};
 constexpr Carattere SansSerif825{"MS Sans Serif", 8.25, false};
 constexpr Carattere CourierCasella{"Courier", 9.75, true};
 
-// The nine label arrays of an exercise slot, in the order their elements are created in each slot.
-struct ArrayCasella {
-    const char* nome;
-    const char* testo;
-    float larghezza; // 0: the slot's own width
-    Allineamento allineamento;
-};
-constexpr std::array<ArrayCasella, 9> ArrayDellaCasella{{
-    {"Label10", "Label10", 0, Allineamento::Sinistra}, // dividend
-    {"Label16", ":", 225, Allineamento::Centro},
-    {"Label9", "?", 330, Allineamento::Sinistra}, // divisor
-    {"Label17", "=", 300, Allineamento::Centro},
-    {"Label18", "*", 0, Allineamento::Sinistra},          // quotient
-    {"Label11", "Label11", 960, Allineamento::Sinistra},  // step line 1
-    {"Label12", "Label12", 1110, Allineamento::Sinistra}, // step line 2
-    {"Label13", "Label13", 1110, Allineamento::Sinistra}, // step line 3
-    {"Label14", "Label14", 0, Allineamento::Sinistra},    // step line 4
-}};
-
 struct Posto {
     float left, top;
     float larghezza = 0; // 0: the array's common width
@@ -146,14 +127,17 @@ std::vector<DisegnoControllo> disegnoForm1()
                                 .carattere = Verdana975,
                                 .selezionato = selezionato};
     };
-    const auto pulsante = [](const char* nome, const char* testo, float top, bool visibile) {
+    const auto pulsante = [](const char* nome, const char* testo, float top, bool visibile, const char* tasto,
+                             const char* suggerimento) {
         return DisegnoControllo{.tipo = Pulsante,
                                 .nome = nome,
                                 .testo = testo,
                                 .rettangolo = {9210, top, 2085, 540},
                                 .sfondo = Albicocca,
                                 .carattere = Verdana975,
-                                .visibile = visibile};
+                                .visibile = visibile,
+                                .tasto = tasto,
+                                .suggerimento = suggerimento};
     };
     const std::vector<DisegnoControllo> comandi{
         {.tipo = Cornice,
@@ -175,9 +159,13 @@ std::vector<DisegnoControllo> disegnoForm1()
          .bordo = true},
         opzione("Opt5", -1, "Frame5", "10 operazioni", {225, 315, 2040, 375}, false),
         opzione("Opt10", -1, "Frame5", "20 operazioni ", {210, 900, 2040, 330}, true),
-        pulsante("Command1", "VISUALIZZA", 6360, true),
-        pulsante("cmdStampa", "STAMPA", 6900, false),
-        pulsante("Command2", "ESCI", 7440, true),
+        pulsante("Command1", "VISUALIZZA", 6360, true, "F5", "Disegna una nuova scheda (F5)"),
+        // Ctrl+P and Ctrl+Shift+P are the window's own keys (Form1), for the other ways to print.
+        pulsante("cmdStampa", "STAMPA", 6900, false, nullptr,
+                 "Stampa la scheda sulla stampante predefinita.\n"
+                 "Ctrl+P: scegli la stampante o il PDF, la copia per l'alunno, più schede diverse.\n"
+                 "Ctrl+Shift+P: anteprima di stampa."),
+        pulsante("Command2", "ESCI", 7440, true, "Esc", "Torna alla finestra iniziale (Esc)"),
     };
     d.insert(d.end(), comandi.begin(), comandi.end());
     return d;

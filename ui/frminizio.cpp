@@ -1,9 +1,7 @@
 #include "frminizio.h"
 
-#include "accessibilita.h"
 #include "form1.h"
 #include "frminizio_disegno.h"
-#include "tastiera.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -38,8 +36,6 @@ frmInizio::frmInizio() : FinestraUnica(disegnoFinestraInizio)
     connect(qGuiApp, &QGuiApplication::focusWindowChanged, this,
             [this](QWindow* attiva) { eseguiGestore([this, attiva] { finestraAttivaCambiata(attiva); }); });
     setTabOrder(Command1(), Command2());
-    preparaTastiera(*this);
-    preparaAccessibilita(*this);
 
     // The frame sits at the screen's top-left corner.
     move(0, 0);

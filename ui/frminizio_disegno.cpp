@@ -31,13 +31,17 @@ std::vector<DisegnoControllo> disegnoInizio()
                                 .colore = Rosso,
                                 .carattere = VerdanaDescrizione};
     };
-    const auto pulsante = [](const char* nome, const char* testo, float top) {
+    // The captions are spaced out letter by letter; assistive technology reads the words.
+    const auto pulsante = [](const char* nome, const char* testo, float top, const char* suggerimento,
+                             const char* nomeAccessibile) {
         return DisegnoControllo{.tipo = Pulsante,
                                 .nome = nome,
                                 .testo = testo,
                                 .rettangolo = {3345, top, 3900, 735},
                                 .sfondo = Albicocca,
-                                .carattere = VerdanaPulsante};
+                                .carattere = VerdanaPulsante,
+                                .suggerimento = suggerimento,
+                                .nomeAccessibile = nomeAccessibile};
     };
     return {
         {.tipo = Cornice, .nome = "Frame1", .rettangolo = {0, 0, 11805, 2460}, .sfondo = Pesca},
@@ -92,8 +96,8 @@ std::vector<DisegnoControllo> disegnoInizio()
         descrizione("Label4", {1545, 4065, 9495, 525}),
         descrizione("Label7", {1545, 4605, 9495, 525}),
         descrizione("Label8", {1545, 5115, 9495, 525}),
-        pulsante("Command1", "E N T R A", 5970),
-        pulsante("Command2", "E S C I", 6750),
+        pulsante("Command1", "E N T R A", 5970, "Apre la scheda delle divisioni (Invio)", "Entra"),
+        pulsante("Command2", "E S C I", 6750, "Termina il programma", "Esci"),
         {.tipo = Etichetta,
          .nome = "Label5",
          .testo = "Il nuovo software di Velmoro",

@@ -18,7 +18,8 @@ void disegnaIcona(QPainter& pittore, qreal lato);
 QImage immagineIcona(int lato);
 
 // The sizes, in pixels, at which the icon is drawn for the window and installed in the desktop's
-// icon theme.
+// icon theme; the one list of them: the build draws a folder NxN for each (data/icone.cpp), and the
+// package check (scripts/verifica_pacchetto.sh) takes the sizes from those folders.
 inline constexpr std::array<int, 8> latiIcona{16, 22, 24, 32, 48, 64, 128, 256};
 
 // The window icon of both windows, at every size above.

@@ -20,25 +20,20 @@ void mostraMessaggio(const QString& testo, const QString& causa)
     box.exec();
 }
 
-void intercettaMessaggi(std::function<void(const QString&)> ricevitore)
+MessaggiIntercettati::MessaggiIntercettati(std::function<void(const QString&)> ricevitore)
+    : MessaggiIntercettati(std::function<void(const QString&, const QString&)>(
+          [ricevitore = std::move(ricevitore)](const QString& testo, const QString&) { ricevitore(testo); }))
 {
-    if (!ricevitore) {
-        ripristinaMessaggi();
-        return;
-    }
-    ricevitoreMessaggi = [ricevitore = std::move(ricevitore)](const QString& testo, const QString&) {
-        ricevitore(testo);
-    };
 }
 
-void intercettaMessaggi(std::function<void(const QString&, const QString&)> ricevitore)
+MessaggiIntercettati::MessaggiIntercettati(std::function<void(const QString&, const QString&)> ricevitore)
+    : m_precedente(std::exchange(ricevitoreMessaggi, std::move(ricevitore)))
 {
-    ricevitoreMessaggi = std::move(ricevitore);
 }
 
-void ripristinaMessaggi()
+MessaggiIntercettati::~MessaggiIntercettati()
 {
-    ricevitoreMessaggi = nullptr;
+    ricevitoreMessaggi = std::move(m_precedente);
 }
 
 } // namespace restolino

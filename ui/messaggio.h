@@ -10,10 +10,19 @@ namespace restolino {
 // cause, when given, is the box's informative text, under the message.
 void mostraMessaggio(const QString& testo, const QString& causa = {});
 
-// Tests put a receiver in place of the box, with or without the cause; ripristinaMessaggi() brings
-// the box back.
-void intercettaMessaggi(std::function<void(const QString& testo)> ricevitore);
-void intercettaMessaggi(std::function<void(const QString& testo, const QString& causa)> ricevitore);
-void ripristinaMessaggi();
+// For as long as it lives, every message goes to `ricevitore` (with or without its cause) in place of
+// the box; then the receiver in force before it, or the box, comes back, whatever way a test ends.
+// Guards nest; each must end before the one made before it.
+class MessaggiIntercettati {
+public:
+    explicit MessaggiIntercettati(std::function<void(const QString& testo)> ricevitore);
+    explicit MessaggiIntercettati(std::function<void(const QString& testo, const QString& causa)> ricevitore);
+    ~MessaggiIntercettati();
+    MessaggiIntercettati(const MessaggiIntercettati&) = delete;
+    MessaggiIntercettati& operator=(const MessaggiIntercettati&) = delete;
+
+private:
+    std::function<void(const QString&, const QString&)> m_precedente;
+};
 
 } // namespace restolino

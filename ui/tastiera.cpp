@@ -1,7 +1,6 @@
 #include "tastiera.h"
 
-#include "form1.h"
-#include "frminizio.h"
+#include "finestra.h"
 
 #include <QAbstractButton>
 #include <QEvent>
@@ -12,6 +11,8 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace restolino {
@@ -45,7 +46,7 @@ protected:
 
 class GruppoOpzioni final : public QObject {
 public:
-    GruppoOpzioni(std::initializer_list<QRadioButton*> opzioni, QObject* genitore)
+    GruppoOpzioni(std::span<QRadioButton* const> opzioni, QObject* genitore)
         : QObject(genitore), m_opzioni(opzioni.begin(), opzioni.end())
     {
         for (QRadioButton* opzione : opzioni) {
@@ -135,16 +136,15 @@ private:
 
 } // namespace
 
-void premiConInvio(std::initializer_list<QAbstractButton*> pulsanti)
+void premiConInvio(QAbstractButton* pulsante)
 {
-    for (QAbstractButton* pulsante : pulsanti)
-        pulsante->installEventFilter(new PremiConInvio(pulsante));
+    pulsante->installEventFilter(new PremiConInvio(pulsante));
 }
 
-void gruppoDiOpzioni(std::initializer_list<QRadioButton*> opzioni)
+void gruppoDiOpzioni(std::span<QRadioButton* const> opzioni)
 {
-    if (opzioni.size() != 0)
-        new GruppoOpzioni(opzioni, (*opzioni.begin())->parentWidget());
+    if (!opzioni.empty())
+        new GruppoOpzioni(opzioni, opzioni.front()->parentWidget());
 }
 
 QShortcut* scorciatoia(QWidget* finestra, const QKeySequence& tasto, QAbstractButton* pulsante)
@@ -160,22 +160,30 @@ QShortcut* scorciatoia(QWidget* finestra, const QKeySequence& tasto, QAbstractBu
     return scorciatoia;
 }
 
-void preparaTastiera(Form1& finestra)
+void preparaTastiera(Finestra& finestra, std::span<const DisegnoControllo> disegno)
 {
-    premiConInvio({finestra.Command1(), finestra.cmdStampa(), finestra.Command2()});
-    gruppoDiOpzioni({finestra.Opt1(0), finestra.Opt1(1), finestra.Opt1(2)});
-    gruppoDiOpzioni({finestra.Opt5(), finestra.Opt10()});
-    scorciatoia(&finestra, QKeySequence(Qt::Key_F5), finestra.Command1());
-    scorciatoia(&finestra, QKeySequence(Qt::Key_Escape), finestra.Command2());
-    finestra.Command1()->setToolTip(QStringLiteral("Disegna una nuova scheda (F5)"));
-    finestra.Command2()->setToolTip(QStringLiteral("Torna alla finestra iniziale (Esc)"));
-}
-
-void preparaTastiera(frmInizio& finestra)
-{
-    premiConInvio({finestra.Command1(), finestra.Command2()});
-    finestra.Command1()->setToolTip(QStringLiteral("Apre la scheda delle divisioni (Invio)"));
-    finestra.Command2()->setToolTip(QStringLiteral("Termina il programma"));
+    // The option groups by the frame that holds them, in the order the frames were built.
+    std::vector<std::pair<const char*, std::vector<QRadioButton*>>> gruppi;
+    for (const DisegnoControllo& d : disegno) {
+        if (d.tipo == TipoControllo::Pulsante) {
+            auto* pulsante = finestra.widget<QPushButton>(d.nome, d.indice);
+            premiConInvio(pulsante);
+            // The table's key names are Qt's portable ones, whatever language Qt's own texts are in.
+            if (d.tasto)
+                scorciatoia(
+                    &finestra,
+                    QKeySequence::fromString(QString::fromLatin1(d.tasto), QKeySequence::PortableText),
+                    pulsante);
+        } else if (d.tipo == TipoControllo::Opzione) {
+            auto gruppo = std::find_if(gruppi.begin(), gruppi.end(),
+                                       [&](const auto& g) { return qstrcmp(g.first, d.contenitore) == 0; });
+            if (gruppo == gruppi.end())
+                gruppo = gruppi.insert(gruppi.end(), {d.contenitore, {}});
+            gruppo->second.push_back(finestra.widget<QRadioButton>(d.nome, d.indice));
+        }
+    }
+    for (const auto& [cornice, opzioni] : gruppi)
+        gruppoDiOpzioni(opzioni);
 }
 
 } // namespace restolino

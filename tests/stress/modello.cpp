@@ -13,6 +13,7 @@
 #include <malloc.h>
 
 #include <cmath>
+#include <optional>
 
 namespace restolino::prova {
 
@@ -34,29 +35,42 @@ QString q(const std::string& s)
     return QString::fromStdString(s);
 }
 
-// What slot label `nome` of slot `i` shows, for a slot filled from a worksheet of `cifre` digits.
-QString testoCasella(const QString& nome, int i, int cifre)
+// What the label showing `parte` of slot `i` shows, for a slot filled from a worksheet of `cifre`
+// digits.
+QString testoCasella(ParteCasella parte, int i, int cifre)
 {
     const Scheda& s = scheda();
-    if (nome == u"Label10")
+    switch (parte) {
+    case ParteCasella::Dividendo:
         return q(s.Dividendo(i));
-    if (nome == u"Label9")
+    case ParteCasella::Divisore:
         return q(s.DivisoreTesto(i));
-    if (nome == u"Label16")
+    case ParteCasella::Diviso:
         return QStringLiteral(":");
-    if (nome == u"Label17")
+    case ParteCasella::Uguale:
         return QStringLiteral("=");
-    if (nome == u"Label18")
+    case ParteCasella::Quoziente:
         return QString::number(s.Quoziente(i).valore());
-    if (nome == u"Label11")
+    case ParteCasella::Riga1:
         return q(s.Riga(i, 1));
-    if (nome == u"Label12")
+    case ParteCasella::Riga2:
         return q(s.Riga(i, 2));
-    if (nome == u"Label13")
+    case ParteCasella::Riga3:
         return cifre >= 3 ? q(s.Riga(i, 3)) : QString();
-    if (nome == u"Label14")
+    case ParteCasella::Riga4:
         return cifre == 4 ? QStringLiteral("  %1").arg(s.Resto(i, 4).valore()) : QString();
+    }
     return QStringLiteral("?");
+}
+
+// Which part of slot `i` a label of the window shows, through the window's own slot.
+std::optional<ParteCasella> parteDi(const Form1& f, int i, const QWidget* etichetta)
+{
+    for (const ArrayCasella& array : ArrayDellaCasella) {
+        if (f.casella(i).etichetta(array.parte) == etichetta)
+            return array.parte;
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -75,9 +89,12 @@ QString differenzaScheda(const Form1& f, const VistaScheda& v)
         QString testo = QString::fromUtf8(d.testo);
         bool visibile = d.visibile;
         if (d.tipo == TipoControllo::Etichetta && d.indice >= 0) {
+            const std::optional<ParteCasella> parte = parteDi(f, d.indice, c.widget());
+            if (!parte)
+                return QStringLiteral("%1(%2) is in no part of its slot").arg(nome).arg(d.indice);
             const bool piena = d.indice < v.caselleRiempite;
-            const bool simbolo = nome == u"Label16" || nome == u"Label17";
-            testo = piena ? testoCasella(nome, d.indice, v.cifreMostrate) : simbolo ? testo : QString();
+            const bool simbolo = *parte == ParteCasella::Diviso || *parte == ParteCasella::Uguale;
+            testo = piena ? testoCasella(*parte, d.indice, v.cifreMostrate) : simbolo ? testo : QString();
             visibile = piena || !simbolo;
         }
         if (nome == u"cmdStampa")

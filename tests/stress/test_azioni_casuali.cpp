@@ -248,13 +248,7 @@ class TestAzioniCasuali : public QObject {
     }
 
 private slots:
-    void cleanup()
-    {
-        ripristinaProgramma();
-        if (frmInizio::caricata())
-            frmInizio::caricata()->scarica();
-        eliminaFinestreScaricate();
-    }
+    void cleanup() { ripristinaProgramma(); }
 
     void everyActionShowsWhatTheModelSays()
     {
@@ -265,9 +259,9 @@ private slots:
               static_cast<unsigned long long>(seme));
         generatore.seed(seme);
         SorgenteDelSeme sorgente(generatore);
-        impostaSorgenteCasuale(&sorgente);
-        intercettaMessaggi([this](const QString& m) { messaggi << m; });
-        Form1::impostaApriPagina(registro.apritore());
+        const SorgenteCasualeSostituita sostituita(sorgente);
+        const MessaggiIntercettati intercettati([this](const QString& m) { messaggi << m; });
+        const Form1::ApriPaginaSostituita apritore(registro.apritore());
 
         const std::vector<Azione> tabella = azioni();
         Modello m;
@@ -290,7 +284,6 @@ private slots:
                 d.isEmpty(),
                 qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seme).arg(n).arg(a.nome, d)));
         }
-        impostaSorgenteCasuale(nullptr);
     }
 };
 

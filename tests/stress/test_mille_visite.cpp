@@ -35,7 +35,8 @@ private slots:
 
     void visitsLeaveNothingBehind()
     {
-        intercettaMessaggi([](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
+        const MessaggiIntercettati intercettati(
+            [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
         frmInizio& inizio = frmInizio::istanza();
         inizio.mostra();
         double memoria1000 = 0;
@@ -62,7 +63,8 @@ private slots:
 
     void tenThousandWorksheetsInOneVisit()
     {
-        intercettaMessaggi([](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
+        const MessaggiIntercettati intercettati(
+            [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
         Form1& f = Form1::istanza();
         f.mostra();
         const VistaScheda vista{.caselleRiempite = 20, .stampaVisibile = true};

@@ -30,7 +30,8 @@ private slots:
     {
         QFETCH(bool, inizio);
         QFETCH(QSize, dimensione);
-        intercettaMessaggi([](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
+        const MessaggiIntercettati intercettati(
+            [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
         Finestra* finestra = inizio ? static_cast<Finestra*>(&frmInizio::istanza()) : &Form1::istanza();
         finestra->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(finestra));

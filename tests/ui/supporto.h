@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include <functional>
+#include <optional>
 
 namespace restolino::prova {
 
@@ -56,20 +57,21 @@ inline void eliminaFinestreScaricate()
     QCoreApplication::processEvents();
 }
 
-// A fresh start for the next test, so that every test runs alone and in any order: the worksheet
-// window unloaded, the intro window hidden, the worksheet and its settings as at program start, and
-// the messages, the printer and the random source back to the program's own.
+// A fresh start for the next test, so that every test runs alone and in any order: no window loaded,
+// as before the program shows its first one (a window left loaded would keep its focus and its
+// state for the next test), the worksheet and its settings as at program start, and the print
+// options as never chosen. The messages,
+// the printer and the random source come back by their own guards (MessaggiIntercettati,
+// Form1::ApriPaginaSostituita, SorgenteCasualeSostituita), which a test keeps in its own scope.
+// Unloading the last window asks the event loop to end; no loop runs here, so nothing ends.
 inline void ripristinaProgramma()
 {
     if (Form1::caricata())
         Form1::caricata()->scarica();
     if (frmInizio::caricata())
-        frmInizio::caricata()->hide();
+        frmInizio::caricata()->scarica();
     eliminaFinestreScaricate();
     scheda() = Scheda{};
-    ripristinaMessaggi();
-    Form1::impostaApriPagina({});
-    impostaSorgenteCasuale(nullptr);
     ricordaScelte(ScelteStampa{});
 }
 

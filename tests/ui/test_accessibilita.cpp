@@ -4,6 +4,7 @@
 
 #include "form1.h"
 #include "frminizio.h"
+#include "stampascheda.h"
 #include "supporto.h"
 
 #include <QAccessible>
@@ -38,7 +39,7 @@ QString nome(QObject* oggetto)
 // The slot of exercise i (0-based) is the frame that holds its labels.
 QString fraseCasella(const Form1& f, int i)
 {
-    return nome(f.Label10(i)->parentWidget());
+    return nome(f.casella(i).cornice());
 }
 
 QString senzaSpazi(const std::string& testo)
@@ -193,9 +194,9 @@ private slots:
             testo = i->text(QAccessible::Value);
             qobject_cast<QMessageBox*>(box)->accept();
         });
-        mostraMessaggio(QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        mostraMessaggio(QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(titolo, QStringLiteral("Restolino"));
-        QCOMPARE(testo, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(testo, QString::fromUtf8(MessaggioProblemaStampa));
     }
 
     void anOptionsAccessibleActionRunsItsHandlerOnce_data()

@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "stampascheda.h"
 #include "supporto.h"
 
 #include <QMessageBox>
@@ -45,19 +46,44 @@ private slots:
             QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
             box->accept();
         });
-        mostraMessaggio(QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        mostraMessaggio(QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(titolo, QStringLiteral("Restolino"));
-        QCOMPARE(testo, QStringLiteral("Problema di stampa nella stampante utilizzata."));
+        QCOMPARE(testo, QString::fromUtf8(MessaggioProblemaStampa));
         QCOMPARE(icona, QMessageBox::NoIcon);
         QCOMPARE(pulsanti.size(), 1);
+    }
+
+    // Nested guards, as a fixture's and a test's own: each puts back what was in force before it.
+    void guardsPutBackWhatWasInForceBeforeThem()
+    {
+        SorgenteCasuale* const programma = &sorgenteCasuale();
+        SorgenteGuasta esterna;
+        SorgenteGuasta interna;
+        QStringList fuori, dentro;
+        {
+            const SorgenteCasualeSostituita primo(esterna);
+            const MessaggiIntercettati intercettatiFuori([&](const QString& m) { fuori << m; });
+            {
+                const SorgenteCasualeSostituita secondo(interna);
+                const MessaggiIntercettati intercettatiDentro(
+                    [&](const QString& m, const QString& causa) { dentro << m + causa; });
+                QCOMPARE(&sorgenteCasuale(), &interna);
+                mostraMessaggio(QStringLiteral("a"), QStringLiteral("b"));
+            }
+            QCOMPARE(&sorgenteCasuale(), &esterna);
+            mostraMessaggio(QStringLiteral("c"), QStringLiteral("d"));
+        }
+        QCOMPARE(&sorgenteCasuale(), programma);
+        QCOMPARE(dentro, QStringList{"ab"});
+        QCOMPARE(fuori, QStringList{"c"});
     }
 
     void runTimeErrorInAClickHandlerShowsItAndEndsTheProgram()
     {
         SorgenteGuasta guasta;
-        impostaSorgenteCasuale(&guasta);
+        const SorgenteCasualeSostituita sorgente(guasta);
         QStringList messaggi;
-        intercettaMessaggi([&](const QString& m) { messaggi << m; });
+        const MessaggiIntercettati intercettati([&](const QString& m) { messaggi << m; });
 
         Form1& f = Form1::istanza();
         f.mostra();

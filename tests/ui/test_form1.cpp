@@ -7,10 +7,10 @@
 
 #include <QGroupBox>
 #include <QImage>
-#include <QScreen>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 
 #include <functional>
 #include <map>
@@ -29,22 +29,25 @@ QColor coloreTesto(const QLabel* etichetta)
 QStringList statoCaselle(const Form1& f)
 {
     QStringList stato;
-    for (int i = 0; i < 20; ++i) {
-        for (const QLabel* l : {f.Label10(i), f.Label9(i), f.Label11(i), f.Label12(i), f.Label13(i),
-                                f.Label14(i), f.Label18(i), f.Label16(i), f.Label17(i)})
+    for (int i = 0; i < NumeroCaselle; ++i) {
+        for (const ArrayCasella& array : ArrayDellaCasella) {
+            const QLabel* l = f.casella(i).etichetta(array.parte);
             stato << (l->isVisibleTo(&f) ? l->text() : QStringLiteral("<hidden>"));
+        }
     }
     return stato;
 }
 
+// Empty: no text, and the two signs hidden.
 bool casellaVuota(const Form1& f, int i)
 {
-    for (const QLabel* l :
-         {f.Label10(i), f.Label9(i), f.Label11(i), f.Label12(i), f.Label13(i), f.Label14(i), f.Label18(i)}) {
-        if (!l->text().isEmpty())
+    const Casella& c = f.casella(i);
+    for (const ArrayCasella& array : ArrayDellaCasella) {
+        if (array.parte != ParteCasella::Diviso && array.parte != ParteCasella::Uguale &&
+            !c.etichetta(array.parte)->text().isEmpty())
             return false;
     }
-    return !f.Label16(i)->isVisibleTo(&f) && !f.Label17(i)->isVisibleTo(&f);
+    return !c.diviso()->isVisibleTo(&f) && !c.uguale()->isVisibleTo(&f);
 }
 
 std::vector<QRect> geometrie(const Finestra& finestra)
@@ -295,8 +298,8 @@ private slots:
     {
         const auto schermoUguale = [this](const char* dopo) {
             QCoreApplication::processEvents();
-            const QImage schermo = f->screen()->grabWindow(f->winId()).toImage().convertToFormat(
-                QImage::Format_RGB32);
+            const QImage schermo =
+                f->screen()->grabWindow(f->winId()).toImage().convertToFormat(QImage::Format_RGB32);
             const QImage attesa = f->grab().toImage().convertToFormat(QImage::Format_RGB32);
             QVERIFY2(schermo == attesa, dopo);
         };

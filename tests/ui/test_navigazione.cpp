@@ -35,7 +35,7 @@ Form1& entra(frmInizio& inizio)
     clicca(inizio.Command1());
     Form1* f = Form1::caricata();
     [&] { QVERIFY(f); }();
-    [&] { QTRY_VERIFY(!inizio.isVisible()); }();
+    [&] { QVERIFY(QTest::qWaitFor([&] { return !inizio.isVisible(); })); }();
     return *f;
 }
 

@@ -24,6 +24,7 @@ class TestStampaCupsFinestra : public QObject {
 
     QString pdf;
     QStringList messaggi;
+    std::optional<MessaggiIntercettati> intercettati;
 
 private slots:
     void init()
@@ -32,10 +33,14 @@ private slots:
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
         messaggi.clear();
-        intercettaMessaggi([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+        intercettati.emplace([this](const QString& m, const QString& causa) { messaggi << m + causa; });
     }
 
-    void cleanup() { ripristinaProgramma(); }
+    void cleanup()
+    {
+        ripristinaProgramma();
+        intercettati.reset();
+    }
 
     void stampaFromTheWindowReachesThePrinter()
     {

@@ -20,6 +20,7 @@ class TestStampaCupsMemoria : public QObject {
 
     QString pdf;
     QStringList messaggi;
+    std::optional<MessaggiIntercettati> intercettati;
 
 private slots:
     void init()
@@ -28,10 +29,14 @@ private slots:
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
         messaggi.clear();
-        intercettaMessaggi([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+        intercettati.emplace([this](const QString& m, const QString& causa) { messaggi << m + causa; });
     }
 
-    void cleanup() { ripristinaProgramma(); }
+    void cleanup()
+    {
+        ripristinaProgramma();
+        intercettati.reset();
+    }
 
     // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
     // so a spool folder that cannot be written changes nothing.

@@ -89,6 +89,7 @@ class TestStampaDialogo : public QObject {
     Form1* f = nullptr;
     QStringList messaggi;
     QStringList cause;
+    std::optional<MessaggiIntercettati> intercettati;
 
     void premi(QKeyCombination tasti) { QTest::keyClick(f, tasti.key(), tasti.keyboardModifiers()); }
 
@@ -120,7 +121,7 @@ private slots:
         qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
         messaggi.clear();
         cause.clear();
-        intercettaMessaggi([this](const QString& m, const QString& c) {
+        intercettati.emplace([this](const QString& m, const QString& c) {
             messaggi << m;
             cause << c;
         });
@@ -133,6 +134,7 @@ private slots:
     {
         qunsetenv("CUPS_SERVER");
         ripristinaProgramma();
+        intercettati.reset();
     }
 
     void withNoWorksheetNeitherOpens_data()

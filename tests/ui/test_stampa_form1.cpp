@@ -2,6 +2,7 @@
 // and that no printing failure ends the program or changes the window or the worksheet.
 
 #include "messaggio.h"
+#include "paginaqt.h"
 #include "paginaregistrata.h"
 #include "supporto.h"
 
@@ -14,8 +15,8 @@ using namespace restolino::prova;
 
 namespace {
 
-const QString NessunaScheda = QStringLiteral("Nessuna scheda da stampare: premi prima VISUALIZZA.");
-const QString ProblemaStampa = QStringLiteral("Problema di stampa nella stampante utilizzata.");
+const QString NessunaScheda = QString::fromUtf8(MessaggioNessunaScheda);
+const QString ProblemaStampa = QString::fromUtf8(MessaggioProblemaStampa);
 
 // The exercise lines as the window shows them: dividend, ":", divisor, " = ", quotient.
 QStringList righeMostrate(const Form1& f, int quante)
@@ -71,6 +72,8 @@ class TestStampaForm1 : public QObject {
     Form1* f = nullptr;
     RegistroPagina registro;
     QStringList messaggi;
+    std::optional<MessaggiIntercettati> intercettati;
+    std::optional<Form1::ApriPaginaSostituita> apritore;
 
     void stampa() { clicca(f->cmdStampa()); }
 
@@ -79,14 +82,19 @@ private slots:
     {
         registro = RegistroPagina{};
         messaggi.clear();
-        intercettaMessaggi([this](const QString& m) { messaggi << m; });
-        Form1::impostaApriPagina(registro.apritore());
+        intercettati.emplace([this](const QString& m) { messaggi << m; });
+        apritore.emplace(registro.apritore());
         f = &Form1::istanza();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
 
-    void cleanup() { ripristinaProgramma(); }
+    void cleanup()
+    {
+        ripristinaProgramma();
+        apritore.reset();
+        intercettati.reset();
+    }
 
     // No worksheet has been drawn yet in this run.
     void stampaBeforeAnyVisualizzaSendsNothing()
@@ -173,7 +181,7 @@ private slots:
     {
         // The real default printer, with CUPS asked at a socket where no server listens.
         qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
-        Form1::impostaApriPagina({});
+        const Form1::ApriPaginaSostituita predefinita(apriStampantePredefinita);
         clicca(f->Command1());
         const QStringList finestra = statoFinestra(*f);
         const int uscita = eseguiFinoAllaFine([&] {
@@ -189,7 +197,7 @@ private slots:
     void aFailingOpenerLeavesTheProgramRunning()
     {
         clicca(f->Command1());
-        Form1::impostaApriPagina(
+        const Form1::ApriPaginaSostituita guasta(
             []() -> std::unique_ptr<Pagina> { throw ErroreRuntime(CodiceErrore::ErroreStampante); });
         const int uscita = eseguiFinoAllaFine([&] {
             stampa();

@@ -14,6 +14,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace restolino;
 using namespace restolino::prova;
 
@@ -47,13 +49,14 @@ class TestStampaServerMuto : public QObject {
     Form1* f = nullptr;
     QStringList messaggi;
     QStringList cause;
+    std::optional<MessaggiIntercettati> intercettati;
 
 private slots:
     void init()
     {
         messaggi.clear();
         cause.clear();
-        intercettaMessaggi([this](const QString& m, const QString& c) {
+        intercettati.emplace([this](const QString& m, const QString& c) {
             messaggi << m;
             cause << c;
         });
@@ -62,7 +65,11 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(f));
     }
 
-    void cleanup() { ripristinaProgramma(); }
+    void cleanup()
+    {
+        ripristinaProgramma();
+        intercettati.reset();
+    }
 
     // The server takes the connection and never answers: "STAMPA" gives up at the limit, says why,
     // sends nothing, and all the while the window's event loop runs and the progress box shows.

@@ -17,6 +17,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace restolino;
@@ -103,15 +104,20 @@ class TestTastiera : public QObject {
     Q_OBJECT
 
     QStringList messaggi;
+    std::optional<MessaggiIntercettati> intercettati;
 
 private slots:
     void init()
     {
         messaggi.clear();
-        intercettaMessaggi([this](const QString& m) { messaggi << m; });
+        intercettati.emplace([this](const QString& m) { messaggi << m; });
     }
 
-    void cleanup() { ripristinaProgramma(); }
+    void cleanup()
+    {
+        ripristinaProgramma();
+        intercettati.reset();
+    }
 
     void enterAndReturnPressTheFocusedButtonOnce_data()
     {
@@ -131,7 +137,7 @@ private slots:
             [] {
                 QVERIFY(Form1::caricata());
                 QVERIFY(Form1::caricata()->isVisible());
-                QTRY_VERIFY(!frmInizio::caricata()->isVisible());
+                QVERIFY(QTest::qWaitFor([] { return !frmInizio::caricata()->isVisible(); }));
             });
         righe(
             "VISUALIZZA", false, [] { return Form1::caricata()->Command1(); },
@@ -360,7 +366,7 @@ private slots:
     void aRunTimeErrorFromF5TakesTheProgramsErrorPath()
     {
         SorgenteGuasta guasta;
-        impostaSorgenteCasuale(&guasta);
+        const SorgenteCasualeSostituita sorgente(guasta);
         apriScheda();
         const int uscita = eseguiFinoAllaFine([] { premi(Qt::Key_F5); });
         QCOMPARE(uscita, Applicazione::UscitaPerErrore);
@@ -369,7 +375,8 @@ private slots:
 
     void whileAMessageBoxIsOpenEscClosesItAndF5DoesNothing()
     {
-        ripristinaMessaggi();
+        // The program's own box.
+        intercettati.reset();
         Form1& f = apriScheda();
         clicca(f.Opt1(1));
         QSignalSpy visualizza(f.Command1(), &QAbstractButton::clicked);

@@ -235,7 +235,8 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
     EXPECT_THROW(schedaDelCodice({2, 20, 1, TipoDivisione::DueCifre}), SchedaNonDisegnabile);
     // Every other kind takes two digits.
     for (TipoDivisione tipo : TuttiITipi) {
-        if (tipo != TipoDivisione::DueCifre)
+        if (tipo != TipoDivisione::DueCifre) {
             EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo}).divisioni.size(), 10U);
+        }
     }
 }

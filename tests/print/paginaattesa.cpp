@@ -78,6 +78,17 @@ std::vector<RigaAttesa> paginaAttesaAlunno(const Scheda& s, int esercizi, int ci
     return pagina;
 }
 
+std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
+                                     const std::string& codice)
+{
+    pagina[0] = {16, 1000, 500, "SCHEDA RESTOLINO"};
+    pagina[1] = {12, 1000, 1000, alunno ? "Nome ____________________   Data __________" : "Soluzioni"};
+    const std::size_t piede = pagina.size() - 3;
+    pagina[piede + 1].testo = "Livello di difficoltà: " + nomeTipo;
+    pagina[piede + 2].testo = codice.empty() ? "" : "Codice scheda: " + codice;
+    return pagina;
+}
+
 Scheda schedaDisegnata(int cifre, int ultima)
 {
     Scheda s;

@@ -30,6 +30,12 @@ std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int eserci
 std::vector<RigaAttesa> paginaAttesaAlunno(const restolino::Scheda& scheda, int esercizi, int cifre,
                                            const std::string& secondaRiga);
 
+// The same exercise and step lines as the pages of a set print them (StampaFogli): `pagina` is
+// paginaAttesa or paginaAttesaAlunno, whose header and footer give way to the set's: the title and
+// the pupil's line (or "Soluzioni") higher up, the kind's name and the code in the footer.
+std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
+                                     const std::string& codice);
+
 // A worksheet as the window leaves it after "VISUALIZZA" with `cifre` digits and last index `ultima`,
 // drawn from fixed seeds over an older worksheet of 20 exercises and 4 digits whose entries stay
 // beyond the new one's. Disegnata records the new drawing.

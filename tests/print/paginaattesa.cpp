@@ -36,6 +36,16 @@ void disegna(Scheda& s, int cifre, int ultima, std::uint64_t seme)
 
 } // namespace
 
+double xEsercizio(int n)
+{
+    return n % 2 == 0 ? 1000 : 5000;
+}
+
+double yEsercizio(int n)
+{
+    return YEsercizio.at(static_cast<std::size_t>(n));
+}
+
 std::vector<RigaAttesa> paginaAttesa(const Scheda& s, int esercizi, int cifre, const std::string& secondaRiga)
 {
     std::vector<RigaAttesa> pagina{{16, 1000, 1000, "SCHEDA RESTOLINO"}, {12, 1000, 1500, secondaRiga}};

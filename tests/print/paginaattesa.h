@@ -19,6 +19,11 @@ struct RigaAttesa {
     std::string testo;
 };
 
+// Where exercise n (0 .. 19) begins on every page, in twips: the left column at x 1000 for even n,
+// the right at 5000; five rows 1200 apart from y 1700, the second block of ten 2200 below the fifth.
+double xEsercizio(int n);
+double yEsercizio(int n);
+
 // The header, exercises 0 .. esercizi - 1 each with `cifre` step lines, and the footer, in output
 // order. The texts come from the worksheet's numbers (dividend rebuilt from quotient, divisor and last
 // remainder), not from its text tables.

@@ -138,12 +138,18 @@ Posto postoEsercizio(int n)
 constexpr double PostoCifra = 280;
 constexpr double PassoRighe = 200;
 
-// The proof stands beside the step lines, in a smaller size: the step lines end at most 1144 twips
-// right of the column (a line of three digits from the second place, or of one digit from the fourth),
-// and the longest proof line, 23 characters at 9 points (108 twips each), ends 3784 twips right of
-// it, inside the column's 4000. It starts below the exercise line's box (12 points, 300 twips high)
-// and its two lines take 240 twips each, so that both end well before the next row, 1200 below.
-constexpr double XProva = 1300;
+// The proof is written out beside the step lines, on two lines: "Prova: q × d = p" and "p + r =
+// dividend" with its numbers under those of the first. A column multiplication would need four or five
+// lines more under each division, and the rows are 1200 twips apart with the step lines taking 1040 of
+// them. The step lines end at most 1144 twips right of the column (three digits from the second place,
+// or one from the fourth); the proof starts 256 further on, and its longest line, 23 characters
+// ("       9900 + 97 = 9997"), ends 3884 right of the column at 9 points (108 twips a character),
+// inside the column's 4000, so that the left column's never reaches the right column's exercises: 9
+// points is the largest size that fits (at 10 points, 120 twips a character, it would end at 4160). It
+// starts below the exercise line's box (12 points, 300 twips high) and each line takes the height of a
+// line of 12 points, 240 twips; the pupil page has the label alone in the same place, and the room
+// to its right and below it, to the next row, for the pupil's own proof.
+constexpr double XProva = 1400;
 constexpr double YProva = 300;
 constexpr double InterlineaProva = 240;
 constexpr double PuntiProva = 9;

@@ -154,9 +154,8 @@ constexpr double YProva = 300;
 constexpr double InterlineaProva = 240;
 constexpr double PuntiProva = 9;
 
-void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo, bool prova)
+void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
 {
-    pagina.impostaDimensioneFont(12);
     std::string esercizio =
         cifreSpaziate(cifreDi(d.dividendo)) + ":" + cifreSpaziate(cifreDi(d.divisore)) + " = ";
     if (tipo == TipoFoglio::Soluzioni)
@@ -164,17 +163,18 @@ void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio
     pagina.impostaX(posto.x);
     pagina.impostaY(posto.y);
     pagina.stampa(esercizio);
-    if (tipo == TipoFoglio::Soluzioni) {
-        for (std::size_t k = 0; k < d.righe.size(); ++k) {
-            const RigaPasso& r = d.righe[k];
-            pagina.impostaX(posto.x + PostoCifra * r.colonna);
-            pagina.impostaY(posto.y + PassoRighe * static_cast<double>(k + 1));
-            pagina.stampa(cifreSpaziate(r.cifre));
-        }
-    }
-    if (!prova)
+    if (tipo == TipoFoglio::Alunno)
         return;
-    pagina.impostaDimensioneFont(PuntiProva);
+    for (std::size_t k = 0; k < d.righe.size(); ++k) {
+        const RigaPasso& r = d.righe[k];
+        pagina.impostaX(posto.x + PostoCifra * r.colonna);
+        pagina.impostaY(posto.y + PassoRighe * static_cast<double>(k + 1));
+        pagina.stampa(cifreSpaziate(r.cifre));
+    }
+}
+
+void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
+{
     const std::vector<std::string> righe =
         tipo == TipoFoglio::Soluzioni ? righeProva(d) : std::vector<std::string>{EtichettaProva};
     for (std::size_t k = 0; k < righe.size(); ++k) {
@@ -208,12 +208,21 @@ void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
     stampaIn(pagina, 1000, 15500, rigaCodice(s.codice));
 }
 
+// The divisions first and then their proofs, so that the page changes its font size once: a PDF
+// page that switches between two sizes at every division takes twice as long to make.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     stampaIntestazioneFoglio(pagina, f.tipo);
     const std::vector<Divisione>& divisioni = f.scheda->divisioni;
-    for (std::size_t n = 0; n < divisioni.size() && n < 20; ++n)
-        stampaDivisione(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo, f.prova);
+    const std::size_t quante = std::min<std::size_t>(divisioni.size(), 20);
+    pagina.impostaDimensioneFont(12);
+    for (std::size_t n = 0; n < quante; ++n)
+        stampaDivisione(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+    if (f.prova) {
+        pagina.impostaDimensioneFont(PuntiProva);
+        for (std::size_t n = 0; n < quante; ++n)
+            stampaProva(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+    }
     stampaPiePaginaFoglio(pagina, *f.scheda);
 }
 

@@ -214,6 +214,38 @@ private slots:
         QCOMPARE(stampato.rigaCodice(4), "Codice scheda: " + lavoro.schede[2].codice);
     }
 
+    // A request of a new kind with the proof: every sheet of the set in that kind, every page with the
+    // proofs, a label on the pupil page and one worked out on the solutions page for each division.
+    void unaRichiestaConTipoEProva()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{3, 10, TipoDivisione::DueCifre};
+        richiesta.schede = 2;
+        richiesta.prova = true;
+        SorgentePredefinita casuale(22);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        QCOMPARE(lavoro.schede.size(), std::size_t(2));
+        for (const SchedaDaStampare& s : lavoro.schede)
+            QCOMPARE(s.tipo, TipoDivisione::DueCifre);
+        for (const Foglio& f : lavoro.fogli)
+            QVERIFY(f.prova);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        QCOMPARE(stampato.pagine(), 4);
+        for (int n = 0; n < 4; ++n) {
+            int prove = 0;
+            for (const TestoStampato& t : stampato.pagina(n))
+                prove += t.testo.starts_with("Prova:") && t.punti == 9 ? 1 : 0;
+            QCOMPARE(prove, 10);
+            QCOMPARE(stampato.pagina(n).at(stampato.pagina(n).size() - 2).testo,
+                     std::string("Livello di difficoltà: Divisore a due cifre"));
+        }
+        richiesta.prova = false;
+        SorgentePredefinita ancora(22);
+        for (const Foglio& f : lavoroDellaRichiesta(richiesta, ancora).fogli)
+            QVERIFY(!f.prova);
+    }
+
     // A worksheet drawn from a scripted source has no seed and so no code; further sheets need seeds.
     void senzaSemeNessunCodice()
     {

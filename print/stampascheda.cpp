@@ -140,9 +140,10 @@ constexpr double PassoRighe = 200;
 
 // The proof is written out beside the step lines, on two lines: "Prova: q × d = p" and "p + r =
 // dividend" with its numbers under those of the first. A column multiplication would need four or five
-// lines more under each division, and the rows are 1200 twips apart with the step lines taking 1040 of
-// them. The step lines end at most 1144 twips right of the column (three digits from the second place,
-// or one from the fourth); the proof starts 256 further on, and its longest line, 23 characters
+// lines more under each division, and the rows are 1200 twips apart with the step lines reaching 1100
+// below the exercise line's top. The step lines end at most 1144 twips right of the column (three digits from
+// the second place, or one from the fourth); the proof starts 256 further on, and its longest line, 23
+// characters
 // ("       9900 + 97 = 9997"), ends 3884 right of the column at 9 points (108 twips a character),
 // inside the column's 4000, so that the left column's never reaches the right column's exercises: 9
 // points is the largest size that fits (at 10 points, 120 twips a character, it would end at 4160). It
@@ -185,8 +186,8 @@ void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tip
 }
 
 // The title and the second line sit higher than StampaIntestazione's, each as far below the one above
-// as there: the pupil's line then ends about 420 twips, more than a line of 12 points, above the first
-// row at 1700.
+// as there: the pupil's line's box (12 points, 300 twips high) then ends 400 twips above the first
+// row at 1700, room for more than a line of 12 points.
 void stampaIntestazioneFoglio(Pagina& pagina, TipoFoglio tipo)
 {
     pagina.impostaX(1000);
@@ -209,12 +210,17 @@ void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
 }
 
 // The divisions first and then their proofs, so that the page changes its font size once: a PDF
-// page that switches between two sizes at every division takes twice as long to make.
+// page that switches between two sizes at every division takes a quarter longer to make. A page has
+// places for 20 divisions; a worksheet of more is a programming error, never cut short.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     stampaIntestazioneFoglio(pagina, f.tipo);
     const std::vector<Divisione>& divisioni = f.scheda->divisioni;
-    const std::size_t quante = std::min<std::size_t>(divisioni.size(), 20);
+    if (divisioni.size() > 20)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                ": più di 20 divisioni in una pagina");
+    const std::size_t quante = divisioni.size();
     pagina.impostaDimensioneFont(12);
     for (std::size_t n = 0; n < quante; ++n)
         stampaDivisione(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);

@@ -60,11 +60,12 @@ struct Foglio {
 //
 // The pages keep the layout of StampaScheda's page for the divisions, drawn from the general model:
 // the exercise line "dividend:divisor = quotient" with a blank before each digit of the dividend and
-// of the divisor, and each step line at the digit place its first digit stands under. The header is
-// the title and, on the pupil page, the line for the name and the date, set higher than on
-// StampaScheda's page so that a free line parts it from the first row; the footer names the kind of
-// division and carries the sheet's code, on both kinds of page, where it cannot be taken for an
-// exercise.
+// of the divisor, and each step line at the digit place its first digit stands under. With the proof,
+// each division has it beside its step lines, in a smaller size (righeProva), or on the pupil page
+// the label alone with room for the pupil's own. The header is the title and the line for the name
+// and the date (on the solutions page "Soluzioni"), set higher than on StampaScheda's page so that a
+// free line parts it from the first row; the footer names the kind of division and carries the
+// sheet's code, on both kinds of page, where it cannot be taken for an exercise.
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
 
 // The header's second line of each kind of page of StampaFogli.

@@ -1,7 +1,8 @@
 // The pages of a set of every kind of division, pupil page and solutions page, with and without the
 // proof, into a PDF on A4 and read back with poppler: every word inside the paper and no two touching;
 // each step line's digits under the dividend's digits they stand for, the digit brought down the
-// dividend's own, each line ending one place further right; the proof's numbers those of its division;
+// dividend's own, each line ending one place further right; every word of an exercise inside its
+// column; the proof's numbers those of its division;
 // the pupil's space for the proof empty; a free line under the pupil's line; the kind's name and the
 // code in the footer, the code nowhere else; and nothing on the page besides. Letter and A5 still
 // hold every word, shrunk.
@@ -250,7 +251,16 @@ void TestStampaTipi::pagineDiOgniTipo()
             const QString dove =
                 QStringLiteral(" (exercise %1, %2)").arg(n).arg(alunno ? "pupil" : "solutions");
 
+            // Every word of the exercise ends inside its column, 4000 twips wide.
+            const auto fuoriColonna = [x0](const std::vector<ParolaPdf>& parole) {
+                QStringList sporgenti;
+                for (const ParolaPdf& p : parole)
+                    if ((p.xMax - OrigineAreaStampabile.x()) * 20 > x0 + 4000)
+                        sporgenti << p.testo;
+                return sporgenti.join(u' ');
+            };
             const std::vector<ParolaPdf> riga = pagina.prendi(x0, x0 + 4000, y0);
+            QVERIFY2(fuoriColonna(riga).isEmpty(), qPrintable(fuoriColonna(riga) + dove));
             QVERIFY(!riga.empty());
             primaRiga = std::min(primaRiga, riga.front().y);
             const QString cifreDividendo = QString::fromStdString(cifreDi(d.dividendo));
@@ -267,6 +277,7 @@ void TestStampaTipi::pagineDiOgniTipo()
                     const bool ultima = k + 1 == d.righe.size();
                     const std::vector<ParolaPdf> passo =
                         pagina.prendi(x0, x0 + 1300, y0 + 200 * static_cast<double>(k + 1));
+                    QVERIFY2(fuoriColonna(passo).isEmpty(), qPrintable(fuoriColonna(passo) + dove));
                     QCOMPARE(unite(passo, {}), QString::fromStdString(d.righe[k].cifre));
                     // Each digit under one of the dividend's, in consecutive places.
                     std::vector<int> posto;
@@ -303,6 +314,7 @@ void TestStampaTipi::pagineDiOgniTipo()
             if (!prova)
                 continue;
             const std::vector<ParolaPdf> etichetta = pagina.prendi(x0 + 1300, x0 + 4000, y0 + 300);
+            QVERIFY2(fuoriColonna(etichetta).isEmpty(), qPrintable(fuoriColonna(etichetta) + dove));
             if (alunno) {
                 QCOMPARE(unite(etichetta), QStringLiteral("Prova:"));
                 QCOMPARE(pagina.dentro(x0 + 1300, x0 + 4000, y0 + 200, y0 + 1200), QStringList());
@@ -318,6 +330,7 @@ void TestStampaTipi::pagineDiOgniTipo()
             const int prodotto = m.captured(3).toInt();
             QCOMPARE(prodotto, d.quoziente * d.divisore);
             const std::vector<ParolaPdf> somma = pagina.prendi(x0 + 1300, x0 + 4000, y0 + 540);
+            QVERIFY2(fuoriColonna(somma).isEmpty(), qPrintable(fuoriColonna(somma) + dove));
             if (prodotto == d.dividendo) {
                 QCOMPARE(unite(somma), QString());
                 continue;

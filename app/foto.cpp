@@ -1,5 +1,6 @@
-// Writes PNG pictures of the program's windows into a folder, for a person to look at, and the printed
-// page of the last worksheet shown as a PDF file there:
+// Writes PNG pictures of the program's windows into a folder, for a person to look at, and as PDF
+// files there the printed page of the last worksheet shown, its pupil and solutions pages, and those
+// of two other kinds of division with the proof:
 //   restolino-foto <folder>
 // Run it on the offscreen platform (QT_QPA_PLATFORM=offscreen) to need no display.
 
@@ -85,6 +86,21 @@ int main(int argc, char** argv)
         fogliDellaSerie(schede, true, true), [&] { return std::make_unique<PaginaPdf>(alunno); }, avvisa);
     if (ok)
         std::printf("%s\n", qPrintable(alunno));
+
+    // The pages of two new kinds with each division's proof: a two-digit divisor, and a first digit
+    // smaller than the divisor.
+    for (const auto& [nome, codice] :
+         {std::pair{"8-two-digit-divisor-proof.pdf", SchedaDelCodice{4, 20, 7, TipoDivisione::DueCifre}},
+          std::pair{"9-first-digit-smaller-proof.pdf",
+                    SchedaDelCodice{3, 20, 7, TipoDivisione::PrimaCifraPiccola}}}) {
+        const QString percorso = cartella.filePath(QString::fromLatin1(nome));
+        const std::vector<SchedaDaStampare> tipo{schedaDelCodice(codice)};
+        StampaFogli(
+            fogliDellaSerie(tipo, true, true, true), [&] { return std::make_unique<PaginaPdf>(percorso); },
+            avvisa);
+        if (ok)
+            std::printf("%s\n", qPrintable(percorso));
+    }
 
     // The print options dialog of Ctrl+P, as it opens the first time.
     DialogoStampa opzioni(restolino::scheda(), avvisa);

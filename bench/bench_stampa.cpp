@@ -1,7 +1,9 @@
 // Time from pressing "STAMPA" to a finished page: the page routine into a PDF file for the fullest
 // worksheet (20 exercises of 4 digits), file written and closed; a class set of 30 worksheets into one
-// PDF of 60 pages; and, for comparison, the routine alone into the recording page, and the floor: the
-// same texts, fonts and places written by plain Qt code straight into a PDF file.
+// PDF of 60 pages; the command line's largest set, 200 worksheets (400 pages) into one PDF, of the
+// first kind and of two-digit divisors with each division's proof; and, for comparison, the routine alone
+// into the recording page, and the floor: the same texts, fonts and places written by plain Qt code straight
+// into a PDF file.
 
 #include "generatore.h"
 #include "lavoro.h"
@@ -99,6 +101,33 @@ static void Classe30SchedePdf(benchmark::State& state)
     }
 }
 BENCHMARK(Classe30SchedePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The command line's largest set: 200 different worksheets of 20 exercises of 4 digits, as the request
+// of `restolino --pdf --schede 200 --cifre 4` draws them, and their 400 pages laid out into one PDF
+// file. tipo is the kind's number (0 "Divisore da 4 a 8", 5 "Divisore a due cifre"), prova whether
+// each division has its proof.
+static void Serie200SchedePdf(benchmark::State& state)
+{
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
+    RichiestaStampa richiesta;
+    richiesta.nuova = FormaScheda{4, 20, static_cast<TipoDivisione>(state.range(0))};
+    richiesta.schede = MassimoSchedeRigaDiComando;
+    richiesta.prova = state.range(1) != 0;
+    for (auto _ : state) {
+        SorgentePredefinita casuale;
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        StampaFogli(
+            lavoro.fogli, [&] { return apriFilePdf(pdf); }, avvisoInatteso);
+    }
+}
+BENCHMARK(Serie200SchedePdf)
+    ->ArgNames({"tipo", "prova"})
+    ->Args({0, 0})
+    ->Args({5, 0})
+    ->Args({5, 1})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 static void StampaSchedaRegistrata(benchmark::State& state)
 {

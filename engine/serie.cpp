@@ -1,7 +1,6 @@
 #include "serie.h"
 
-#include "errore.h"
-#include "generatore.h"
+#include "generatoretipi.h"
 
 #include <algorithm>
 
@@ -9,42 +8,55 @@ namespace restolino {
 
 namespace {
 
-std::string codiceDi(const Scheda& s)
+void controllaDisegnabile(TipoDivisione tipo, int cifre)
 {
-    if (!s.Disegnata || !s.Disegnata->seme)
-        return {};
-    return codiceScheda(
-        {s.Disegnata->numeroCifre.valore(), s.Disegnata->ultimaOperazione.valore() + 1, *s.Disegnata->seme});
+    if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
+        throw SchedaNonDisegnabile(tipo, cifre, *motivo);
 }
 
 } // namespace
 
 SchedaDaStampare schedaAttuale(const Scheda& tabelle)
 {
-    return {tabelle, codiceDi(tabelle)};
+    SchedaDaStampare s;
+    if (!tabelle.Disegnata)
+        return s;
+    const SchedaDisegnata& d = *tabelle.Disegnata;
+    s.cifre = d.numeroCifre.valore();
+    for (Int16 i = 0; i <= d.ultimaOperazione; ++i)
+        s.divisioni.push_back(divisioneDellaScheda(tabelle, i));
+    s.seme = d.seme;
+    if (s.seme)
+        s.codice = codiceScheda({s.cifre, d.ultimaOperazione.valore() + 1, *s.seme});
+    return s;
 }
 
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
 {
+    controllaDisegnabile(codice.tipo, codice.cifre);
     SchedaDaStampare s;
-    s.scheda.NumeroCifre = Int16(codice.cifre);
-    s.scheda.UltimaOperazione = codice.esercizi - 1;
-    DisegnaScheda(s.scheda, codice.seme);
-    s.codice = codiceDi(s.scheda);
+    s.tipo = codice.tipo;
+    s.cifre = codice.cifre;
+    // "Divisore da 4 a 8" through DisegnaScheda and its tables, the other kinds from their generators.
+    s.divisioni = DisegnaDivisioni(codice);
+    s.seme = codice.seme;
+    s.codice = codiceScheda(codice);
     return s;
 }
 
 std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie, int quante,
                                             SorgenteCasuale& casuale)
 {
-    if (serie.empty() || !serie.front().scheda.Disegnata)
+    if (serie.empty() || serie.front().divisioni.empty())
         return serie;
-    // A copy: the set grows under it.
-    const SchedaDisegnata modello = *serie.front().scheda.Disegnata;
+    // The first one's shape, copied: the set grows under it.
+    const TipoDivisione tipo = serie.front().tipo;
+    const int cifre = serie.front().cifre;
+    const int esercizi = static_cast<int>(serie.front().divisioni.size());
     std::vector<std::uint64_t> semi;
     for (const SchedaDaStampare& s : serie) {
-        if (s.scheda.Disegnata && s.scheda.Disegnata->seme)
-            semi.push_back(*s.scheda.Disegnata->seme);
+        if (s.seme)
+            semi.push_back(*s.seme);
     }
     while (static_cast<int>(serie.size()) < quante) {
         casuale.riseminaDallOrologio();
@@ -54,8 +66,7 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
         if (std::find(semi.begin(), semi.end(), *seme) != semi.end())
             continue;
         semi.push_back(*seme);
-        serie.push_back(
-            schedaDelCodice({modello.numeroCifre.valore(), modello.ultimaOperazione.valore() + 1, *seme}));
+        serie.push_back(schedaDelCodice({cifre, esercizi, *seme, tipo}));
     }
     return serie;
 }
@@ -70,6 +81,12 @@ std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, 
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo)
 {
+    // Every refusal before anything is drawn.
+    for (const SchedaDelCodice& c : richiesta.codici)
+        controllaDisegnabile(c.tipo, c.cifre);
+    if (richiesta.codici.empty() && richiesta.nuova)
+        controllaDisegnabile(richiesta.nuova->tipo, richiesta.nuova->cifre);
+
     std::vector<SchedaDaStampare> prime;
     for (const SchedaDelCodice& c : richiesta.codici)
         prime.push_back(schedaDelCodice(c));
@@ -79,7 +96,8 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
             throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": una scheda nuova vuole una sorgente con un seme");
-        prime.push_back(schedaDelCodice({richiesta.nuova->cifre, richiesta.nuova->esercizi, *seme}));
+        const FormaScheda& forma = *richiesta.nuova;
+        prime.push_back(schedaDelCodice({forma.cifre, forma.esercizi, *seme, forma.tipo}));
     }
     if (prime.empty()) {
         if (!aVideo)

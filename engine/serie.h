@@ -1,41 +1,79 @@
 #pragma once
 
 // A set of worksheets for one print job: the one on screen, those named by codes, or a new one, and
-// further ones newly drawn with the same digits and count, each with its code.
+// further ones newly drawn with the same kind, digits and count, each with its code.
+//
+// A worksheet to print holds its divisions in the general model of divisione.h, whatever its kind, so
+// that the pages draw every kind the same way. "Divisore da 4 a 8" is drawn as it always was, through
+// DisegnaScheda and its tables, and only converted (divisioneDellaScheda); the worksheet on screen is
+// of that kind.
 
 #include "casuale.h"
 #include "codice.h"
+#include "divisione.h"
+#include "errore.h"
 #include "richiesta.h"
 #include "scheda.h"
+#include "tipodivisione.h"
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
 namespace restolino {
 
 struct SchedaDaStampare {
-    Scheda scheda;
-    // "" when the worksheet was not drawn from a seed (only a test's scripted source does that).
+    TipoDivisione tipo = TipoDivisione::Da4a8;
+    int cifre = 0; // of every dividend; 0 for a worksheet never drawn
+    // Every exercise, in print order; none for a worksheet never drawn.
+    std::vector<Divisione> divisioni;
+    // The seed it was drawn from; none when it was not drawn from a seed (only a test's scripted
+    // source does that).
+    std::optional<std::uint64_t> seme;
+    // "" without a seed.
     std::string codice;
 };
 
-// The worksheet the tables hold, as last drawn, with its code.
+// A worksheet asked for in a kind that cannot be drawn with that many digits (a two-digit divisor with a
+// two-digit dividend). The text is motivoNonDisegnabile's, in Italian for the person who chose it; the
+// front ends show it. A request is never changed into one that can be drawn.
+class SchedaNonDisegnabile : public ErroreRuntime {
+public:
+    SchedaNonDisegnabile(TipoDivisione tipo, int cifre, const std::string& motivo)
+        : ErroreRuntime(CodiceErrore::ChiamataNonValida, motivo), m_tipo(tipo), m_cifre(cifre)
+    {
+    }
+    TipoDivisione tipo() const { return m_tipo; }
+    int cifre() const { return m_cifre; }
+
+private:
+    TipoDivisione m_tipo;
+    int m_cifre;
+};
+
+// The worksheet the tables hold, as last drawn, with its code: "Divisore da 4 a 8". Throws
+// ErroreRuntime(RisultatoNonValido) should the tables not hold the long divisions they were drawn as.
 SchedaDaStampare schedaAttuale(const Scheda& tabelle);
 
-// The worksheet a code names, drawn again.
+// The worksheet a code names, drawn again in its kind. Throws SchedaNonDisegnabile for a kind its
+// digits cannot be drawn in (a code read by leggiCodice never is one), and
+// ErroreRuntime(ChiamataNonValida) for a count other than 10 or 20.
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice);
 
-// `quante` worksheets: those given, then newly drawn ones with the first one's digits and count,
+// `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits and count,
 // each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set.
-// A source that gives no seeds draws none.
+// A source that gives no seeds draws none; neither does a first worksheet never drawn.
 std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> prime, int quante,
                                             SorgenteCasuale& casuale);
 std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, SorgenteCasuale& casuale);
 
-// The set a request asks for, in print order. A new first worksheet is drawn from the seed
+// The set a request asks for, in print order. A new first worksheet is drawn in its kind from the seed
 // `casuale` holds now (a SorgentePredefinita has one from its construction), so pass a source
 // that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from it;
-// a request that starts from it with none given is a programming error (ChiamataNonValida).
+// a request that starts from it with none given is a programming error (ChiamataNonValida). A code or
+// a new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile before
+// anything is drawn.
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo = nullptr);
 

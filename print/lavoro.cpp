@@ -2,14 +2,15 @@
 
 namespace restolino {
 
-std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni)
+std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
+                                    bool prova)
 {
     std::vector<Foglio> fogli;
     for (const SchedaDaStampare& s : schede) {
         if (alunno)
-            fogli.push_back({&s.scheda, TipoFoglio::Alunno, s.codice});
+            fogli.push_back({&s, TipoFoglio::Alunno, prova});
         if (soluzioni)
-            fogli.push_back({&s.scheda, TipoFoglio::Soluzioni, s.codice});
+            fogli.push_back({&s, TipoFoglio::Soluzioni, prova});
     }
     return fogli;
 }
@@ -20,7 +21,7 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
     LavoroDiStampa lavoro;
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
-    lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni);
+    lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, richiesta.prova);
     return lavoro;
 }
 

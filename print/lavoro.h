@@ -12,8 +12,10 @@
 
 namespace restolino {
 
-// The pages of the set in print order. The pages point into `schede`, which must outlive them.
-std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni);
+// The pages of the set in print order, each division with its proof when `prova`. The pages point into
+// `schede`, which must outlive them.
+std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
+                                    bool prova = false);
 
 // A job's worksheets and the pages that point into them; it moves as a whole and is never copied,
 // so that the pages keep pointing at its own worksheets.
@@ -28,7 +30,8 @@ struct LavoroDiStampa {
     LavoroDiStampa& operator=(const LavoroDiStampa&) = delete;
 };
 
-// The worksheets the request asks for (schedeDellaRichiesta) and their pages.
+// The worksheets the request asks for (schedeDellaRichiesta) and their pages. Throws
+// SchedaNonDisegnabile, with the reason for the person, for a kind its digits cannot be drawn in.
 LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                     const Scheda* aVideo = nullptr);
 

@@ -49,16 +49,10 @@ std::string rigaEsercizio(const Scheda& scheda, Int16 i)
            std::to_string(scheda.Quoziente(i).valore());
 }
 
-// The pupil's line: the division to work out, with nothing after "=".
-std::string rigaAlunno(const Scheda& scheda, Int16 i)
-{
-    return scheda.Dividendo(i) + ":" + scheda.DivisoreTesto(i) + " = ";
-}
-
 // Two columns, even exercises on the left; the rows are 1200 twips apart, and the second block of ten
 // starts a further 1000 lower. Step line k stands 200 × k below its exercise line and 280 × (k − 1)
-// to the right of it; the pupil page has no step lines.
-void stampaEsercizi(Pagina& pagina, const Scheda& scheda, Int16 ultima, Int16 passi, TipoFoglio tipo)
+// to the right of it. The pages of a set stand at the same places (postoEsercizio).
+void stampaEsercizi(Pagina& pagina, const Scheda& scheda, Int16 ultima, Int16 passi)
 {
     Int16 y = 500;
     for (Int16 i = 0; i <= ultima; ++i) {
@@ -82,10 +76,6 @@ void stampaEsercizi(Pagina& pagina, const Scheda& scheda, Int16 ultima, Int16 pa
         } else {
             continue;
         }
-        if (tipo == TipoFoglio::Alunno) {
-            stampaIn(pagina, x0, y0, rigaAlunno(scheda, i));
-            continue;
-        }
         stampaIn(pagina, x0, y0, rigaEsercizio(scheda, i));
         for (Int16 k = 1; k <= passi; ++k)
             stampaIn(pagina, x0 + (k - 1) * 280, y0 + k * 200, scheda.Riga(i, k));
@@ -100,12 +90,11 @@ void stampaPiePagina(Pagina& pagina, const Scheda& scheda)
     stampaIn(pagina, 1000, 15500, "");
 }
 
-// One page of a job, once the font is set.
+// One page of StampaScheda, once the font is set.
 struct PaginaDaStampare {
     const Scheda& scheda;
     Int16 ultima;
     Int16 passi;
-    TipoFoglio tipo;
     std::string secondaRiga;
 };
 
@@ -113,13 +102,141 @@ void stampaPagina(Pagina& pagina, const PaginaDaStampare& p)
 {
     StampaIntestazione(pagina, p.secondaRiga);
     pagina.impostaDimensioneFont(12);
-    stampaEsercizi(pagina, p.scheda, p.ultima, p.passi, p.tipo);
+    stampaEsercizi(pagina, p.scheda, p.ultima, p.passi);
     stampaPiePagina(pagina, p.scheda);
 }
 
+// The pages of a set (StampaFogli), drawn from the general model of a division.
+
+// A number's digits as the exercise and step lines write them: a blank before each, so that every
+// digit takes two character places, 2 × 144 twips at 12 points.
+std::string cifreSpaziate(const std::string& cifre)
+{
+    std::string testo;
+    for (char c : cifre) {
+        testo += ' ';
+        testo += c;
+    }
+    return testo;
+}
+
+// Where exercise n (0 .. 19) stands: the places of stampaEsercizi, which keeps its own arithmetic for
+// StampaScheda's page. Two columns 4000 twips wide at x 1000 and 5000, even exercises on the left;
+// rows 1200 twips apart from y 1700, and the second block of ten a further 1000 lower.
+struct Posto {
+    double x;
+    double y;
+};
+Posto postoEsercizio(int n)
+{
+    return {n % 2 == 0 ? 1000.0 : 5000.0, 1700.0 + 1200.0 * (n % 10 / 2) + (n >= 10 ? 7000.0 : 0.0)};
+}
+
+// One digit place under the dividend, and the step lines' spacing, as on StampaScheda's page: step
+// line k stands 200 × k below its exercise line and one place further right for each place its first
+// digit stands further right.
+constexpr double PostoCifra = 280;
+constexpr double PassoRighe = 200;
+
+// The proof is written out beside the step lines, on two lines: "Prova: q × d = p" and "p + r =
+// dividend" with its numbers under those of the first. A column multiplication would need four or five
+// lines more under each division, and the rows are 1200 twips apart with the step lines reaching 1100
+// below the exercise line's top. The step lines end at most 1144 twips right of the column (three digits from
+// the second place, or one from the fourth); the proof starts 256 further on, and its longest line, 23
+// characters
+// ("       9900 + 97 = 9997"), ends 3884 right of the column at 9 points (108 twips a character),
+// inside the column's 4000, so that the left column's never reaches the right column's exercises: 9
+// points is the largest size that fits (at 10 points, 120 twips a character, it would end at 4160). It
+// starts below the exercise line's box (12 points, 300 twips high) and each line takes the height of a
+// line of 12 points, 240 twips; the pupil page has the label alone in the same place, and the room
+// to its right and below it, to the next row, for the pupil's own proof.
+constexpr double XProva = 1400;
+constexpr double YProva = 300;
+constexpr double InterlineaProva = 240;
+constexpr double PuntiProva = 9;
+
+void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
+{
+    std::string esercizio =
+        cifreSpaziate(cifreDi(d.dividendo)) + ":" + cifreSpaziate(cifreDi(d.divisore)) + " = ";
+    if (tipo == TipoFoglio::Soluzioni)
+        esercizio += std::to_string(d.quoziente);
+    pagina.impostaX(posto.x);
+    pagina.impostaY(posto.y);
+    pagina.stampa(esercizio);
+    if (tipo == TipoFoglio::Alunno)
+        return;
+    for (std::size_t k = 0; k < d.righe.size(); ++k) {
+        const RigaPasso& r = d.righe[k];
+        pagina.impostaX(posto.x + PostoCifra * r.colonna);
+        pagina.impostaY(posto.y + PassoRighe * static_cast<double>(k + 1));
+        pagina.stampa(cifreSpaziate(r.cifre));
+    }
+}
+
+void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
+{
+    const std::vector<std::string> righe =
+        tipo == TipoFoglio::Soluzioni ? righeProva(d) : std::vector<std::string>{EtichettaProva};
+    for (std::size_t k = 0; k < righe.size(); ++k) {
+        pagina.impostaX(posto.x + XProva);
+        pagina.impostaY(posto.y + YProva + InterlineaProva * static_cast<double>(k));
+        pagina.stampa(righe[k]);
+    }
+}
+
+// The title and the second line sit higher than StampaIntestazione's, each as far below the one above
+// as there: the pupil's line's box (12 points, 300 twips high) then ends 400 twips above the first
+// row at 1700, room for more than a line of 12 points.
+void stampaIntestazioneFoglio(Pagina& pagina, TipoFoglio tipo)
+{
+    pagina.impostaX(1000);
+    pagina.impostaY(500);
+    pagina.impostaDimensioneFont(16);
+    pagina.stampa("SCHEDA RESTOLINO");
+    pagina.impostaX(1000);
+    pagina.impostaY(1000);
+    pagina.impostaDimensioneFont(12);
+    pagina.stampa(tipo == TipoFoglio::Alunno ? RigaNomeAlunno : RigaSoluzioni);
+}
+
+// StampaScheda's footer with the kind's name, and the sheet's code in place of its last, empty line.
+void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
+{
+    pagina.impostaDimensioneFont(8);
+    stampaIn(pagina, 1000, 15100, "");
+    stampaIn(pagina, 1000, 15300, "Livello di difficoltà: " + std::string(nomeTipo(s.tipo)));
+    stampaIn(pagina, 1000, 15500, rigaCodice(s.codice));
+}
+
+// The divisions first and then their proofs, so that the page changes its font size once: a PDF
+// page that switches between two sizes at every division takes a quarter longer to make. A page has
+// places for 20 divisions; a worksheet of more is a programming error, never cut short.
+void stampaFoglio(Pagina& pagina, const Foglio& f)
+{
+    stampaIntestazioneFoglio(pagina, f.tipo);
+    const std::vector<Divisione>& divisioni = f.scheda->divisioni;
+    if (divisioni.size() > 20)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                ": più di 20 divisioni in una pagina");
+    const std::size_t quante = divisioni.size();
+    pagina.impostaDimensioneFont(12);
+    for (std::size_t n = 0; n < quante; ++n)
+        stampaDivisione(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+    if (f.prova) {
+        pagina.impostaDimensioneFont(PuntiProva);
+        for (std::size_t n = 0; n < quante; ++n)
+            stampaProva(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+    }
+    stampaPiePaginaFoglio(pagina, *f.scheda);
+}
+
+using DisegnaPagina = std::function<void(Pagina&)>;
+
 // Opens the page, checks the font, draws every page and ends the job; tells any other outcome once,
 // after the page is gone, so that a failed job has been dropped by then.
-void stampaLavoro(const std::vector<PaginaDaStampare>& pagine, const ApriPagina& apri, const Avvisa& avvisa)
+void stampaLavoro(const std::vector<DisegnaPagina>& pagine, const ApriPagina& apri, const Avvisa& avvisa)
 {
     std::optional<Avviso> avviso;
     std::unique_ptr<Pagina> pagina;
@@ -133,7 +250,7 @@ void stampaLavoro(const std::vector<PaginaDaStampare>& pagine, const ApriPagina&
             for (std::size_t n = 0; n < pagine.size(); ++n) {
                 if (n > 0)
                     pagina->nuovaPagina();
-                stampaPagina(*pagina, pagine[n]);
+                pagine[n](*pagina);
             }
             pagina->chiudiLavoro();
         } else {
@@ -185,14 +302,20 @@ void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga)
     pagina.stampa(secondaRiga);
 }
 
-std::string secondaRigaAlunno(const std::string& codice)
+std::string rigaCodice(const std::string& codice)
 {
-    return "Nome ____________________   Data __________   Codice scheda: " + codice;
+    return codice.empty() ? std::string() : "Codice scheda: " + codice;
 }
 
-std::string secondaRigaSoluzioni(const std::string& codice)
+std::vector<std::string> righeProva(const Divisione& d)
 {
-    return "Codice scheda: " + codice;
+    const std::string prodotto = std::to_string(d.quoziente * d.divisore);
+    std::vector<std::string> righe{"Prova: " + std::to_string(d.quoziente) + " × " +
+                                   std::to_string(d.divisore) + " = " + prodotto};
+    if (d.resto != 0)
+        righe.push_back("       " + prodotto + " + " + std::to_string(d.resto) + " = " +
+                        std::to_string(d.dividendo));
+    return righe;
 }
 
 void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& avvisa)
@@ -203,23 +326,19 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
     }
     const SchedaDisegnata& disegnata = *scheda.Disegnata;
     const Int16 ultima = std::min(scheda.UltimaOperazione, disegnata.ultimaOperazione);
-    stampaLavoro(
-        {{scheda, ultima, disegnata.numeroCifre, TipoFoglio::Soluzioni, scheda.SecondaRigaIntestazione}},
-        apri, avvisa);
+    const PaginaDaStampare p{scheda, ultima, disegnata.numeroCifre, scheda.SecondaRigaIntestazione};
+    stampaLavoro({[&p](Pagina& pagina) { stampaPagina(pagina, p); }}, apri, avvisa);
 }
 
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa)
 {
-    std::vector<PaginaDaStampare> pagine;
+    std::vector<DisegnaPagina> pagine;
     for (const Foglio& f : fogli) {
-        if (!f.scheda || !f.scheda->Disegnata) {
+        if (!f.scheda || f.scheda->divisioni.empty()) {
             avvisa(Avviso{MessaggioNessunaScheda});
             return;
         }
-        const SchedaDisegnata& d = *f.scheda->Disegnata;
-        pagine.push_back(
-            {*f.scheda, d.ultimaOperazione, d.numeroCifre, f.tipo,
-             f.tipo == TipoFoglio::Alunno ? secondaRigaAlunno(f.codice) : secondaRigaSoluzioni(f.codice)});
+        pagine.push_back([f](Pagina& pagina) { stampaFoglio(pagina, f); });
     }
     stampaLavoro(pagine, apri, avvisa);
 }

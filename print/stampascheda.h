@@ -1,13 +1,16 @@
 #pragma once
 
 // The printed worksheet: the header, the exercises in two columns at fixed places in twips, and the
-// footer, in "Courier" or "Courier New". The solutions page carries every exercise worked out; the
-// pupil page the same exercises with nothing but the dividend, the divisor and "=", and a line for the
-// pupil's name, the date and the sheet's code. The routines draw on any Pagina: a printer, a PDF file,
+// footer, in "Courier" or "Courier New". StampaScheda prints the worksheet on screen, from its tables;
+// StampaFogli the pages of a set, of every kind of division: the solutions page carries every exercise
+// worked out, the pupil page the same exercises with nothing but the dividend, the divisor and "=", and
+// a line for the pupil's name and the date. The routines draw on any Pagina: a printer, a PDF file,
 // the preview or a recording fake.
 
+#include "divisione.h"
 #include "pagina.h"
 #include "scheda.h"
+#include "serie.h"
 
 #include <functional>
 #include <memory>
@@ -49,20 +52,39 @@ void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga);
 
 enum class TipoFoglio { Alunno, Soluzioni };
 
-// One page of a print job: a drawn worksheet (its Disegnata tells its exercises and digits), the
-// kind of page, and the sheet's code printed on the header's second line ("" for none).
+// One page of a print job: a drawn worksheet of any kind, the kind of page, and whether each division
+// has its proof (worked out on the solutions page, a labelled space on the pupil page).
 struct Foglio {
-    const Scheda* scheda;
+    const SchedaDaStampare* scheda;
     TipoFoglio tipo;
-    std::string codice;
+    bool prova = false;
 };
 
 // Prints the pages in this order as one job, with one font check for all of them, and tells the
 // outcome as StampaScheda does. Nothing is sent unless every page has been drawn.
+//
+// The pages keep the layout of StampaScheda's page for the divisions, drawn from the general model:
+// the exercise line "dividend:divisor = quotient" with a blank before each digit of the dividend and
+// of the divisor, and each step line at the digit place its first digit stands under. With the proof,
+// each division has it beside its step lines, in a smaller size (righeProva), or on the pupil page
+// the label alone with room for the pupil's own. The header is the title and the line for the name
+// and the date (on the solutions page "Soluzioni"), set higher than on StampaScheda's page so that a
+// free line parts it from the first row; the footer names the kind of division and carries the
+// sheet's code, on both kinds of page, where it cannot be taken for an exercise.
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
 
-// The header's second line of each kind of page, with the sheet's code.
-std::string secondaRigaAlunno(const std::string& codice);
-std::string secondaRigaSoluzioni(const std::string& codice);
+// The header's second line of each kind of page of StampaFogli.
+inline constexpr const char* RigaNomeAlunno = "Nome ____________________   Data __________";
+inline constexpr const char* RigaSoluzioni = "Soluzioni";
+
+// The footer's line with the sheet's code; "" for a worksheet with no code.
+std::string rigaCodice(const std::string& codice);
+
+// The proof of a division as the solutions page writes it: "Prova: 63 × 4 = 252" and, when there is
+// a remainder, a second line "       252 + 2 = 254" whose numbers start under those of the first.
+std::vector<std::string> righeProva(const Divisione& divisione);
+
+// The label of the pupil's space for the proof.
+inline constexpr const char* EtichettaProva = "Prova:";
 
 } // namespace restolino

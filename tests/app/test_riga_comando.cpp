@@ -335,6 +335,24 @@ private slots:
         QCOMPARE(versione.uscitaStandard.trimmed(), QStringLiteral("restolino " RESTOLINO_VERSIONE));
     }
 
+    // The kind asked for is the kind of every sheet drawn, with the digits and count asked for.
+    void theKindReachesEverySheet()
+    {
+        const Esito e = restolinoCon({"--elenco-codici", "--tipo", "due-cifre", "--cifre", "4",
+                                      "--operazioni", "10", "--schede", "3"});
+        QCOMPARE(e.uscita, 0);
+        const QStringList codici = e.uscitaStandard.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(codici.size(), 3);
+        for (const QString& c : codici) {
+            const auto letto = leggiCodice(c.toStdString());
+            QVERIFY2(std::holds_alternative<SchedaDelCodice>(letto), qPrintable(c));
+            const SchedaDelCodice& s = std::get<SchedaDelCodice>(letto);
+            QVERIFY(s.tipo == TipoDivisione::DueCifre);
+            QCOMPARE(s.cifre, 4);
+            QCOMPARE(s.esercizi, 10);
+        }
+    }
+
     // --pdf -: the whole PDF on standard output, the same pages as a file; when it fails, in the
     // arguments or while drawing (no font here), nothing at all there and the one line on standard
     // error.

@@ -1,14 +1,17 @@
 // The set of worksheets a print request asks for: which ones begin it (codes, the one on screen, a
-// new one), how the rest are drawn (the first one's shape, a seed of their own, never one already in
-// the set), and that a source with no seeds draws nothing new.
+// new one), each drawn in its kind, how the rest are drawn (the first one's kind and shape, a seed of
+// their own, never one already in the set), that a source with no seeds draws nothing new, and that a
+// kind its digits cannot be drawn in is refused with the reason.
 
 #include "errore.h"
 #include "generatore.h"
+#include "generatoretipi.h"
 #include "serie.h"
 
 #include <gtest/gtest.h>
 
 #include <deque>
+#include <variant>
 #include <vector>
 
 using namespace restolino;
@@ -47,8 +50,7 @@ private:
 
 SchedaDelCodice forma(const SchedaDaStampare& s)
 {
-    return {s.scheda.Disegnata->numeroCifre.valore(), s.scheda.Disegnata->ultimaOperazione.valore() + 1,
-            s.scheda.Disegnata->seme.value_or(0)};
+    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo};
 }
 
 std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
@@ -68,12 +70,34 @@ TEST(Serie, ACodesWorksheetIsTheOneItNamesWithItsCode)
         const SchedaDaStampare s = schedaDelCodice(c);
         EXPECT_EQ(forma(s), c);
         EXPECT_EQ(s.codice, codiceScheda(c));
+        // "Divisore da 4 a 8" is the worksheet DisegnaScheda draws from the seed, in its tables.
         Scheda attesa;
         attesa.NumeroCifre = Int16(c.cifre);
         attesa.UltimaOperazione = c.esercizi - 1;
         DisegnaScheda(attesa, c.seme);
+        ASSERT_EQ(s.divisioni.size(), static_cast<std::size_t>(c.esercizi));
         for (int k = 0; k < c.esercizi; ++k)
-            EXPECT_EQ(s.scheda.Dividendo(Int16(k)), attesa.Dividendo(Int16(k))) << k;
+            EXPECT_EQ(s.divisioni[static_cast<std::size_t>(k)], divisioneDellaScheda(attesa, Int16(k))) << k;
+    }
+}
+
+// The pinned codes of the new kinds (the codes' own tests pin their first and last divisions): read
+// and drawn for printing, each is its own kind's worksheet, never "Divisore da 4 a 8".
+TEST(Serie, ACodeOfEveryKindDrawsItsKind)
+{
+    for (const char* testo :
+         {"2CG5A3HTH9S8", "3J3YVGT2C9X4", "54NBCSBNEXW2", "4EC9VKWPQ9AT", "6TWF6QFJ9MGP", "7WK10MKX5D5E",
+          "8J4K0NKF48NB", "9K2N9F0BAPW9", "BA9S3CDA1WGC", "C0JTKHV8RJ0G"}) {
+        const auto letto = leggiCodice(testo);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << testo;
+        const SchedaDelCodice c = std::get<SchedaDelCodice>(letto);
+        ASSERT_NE(c.tipo, TipoDivisione::Da4a8) << testo;
+        const SchedaDaStampare s = schedaDelCodice(c);
+        EXPECT_EQ(s.codice, testo);
+        EXPECT_EQ(forma(s), c);
+        EXPECT_EQ(s.divisioni, DisegnaDivisioni(c)) << testo;
+        for (const Divisione& d : s.divisioni)
+            EXPECT_TRUE(rispettaTipo(d, c.tipo, c.cifre)) << testo << " " << d.dividendo << ":" << d.divisore;
     }
 }
 
@@ -85,6 +109,23 @@ TEST(Serie, NewWorksheetsTakeTheFirstOnesShapeAndNeverASeedAlreadyInTheSet)
     const std::vector<SchedaDelCodice> attese{{3, 10, 5}, {3, 10, 9}, {3, 10, 11}};
     EXPECT_EQ(forme(serie), attese);
     EXPECT_EQ(casuale.risemine, 4);
+}
+
+TEST(Serie, NewWorksheetsKeepTheFirstOnesKind)
+{
+    SemiScritti casuale(0, {8, 9});
+    const auto serie = serieDiSchede(schedaDelCodice({4, 20, 3, TipoDivisione::DueCifre}), 3, casuale);
+    const std::vector<SchedaDelCodice> attese{{4, 20, 3, TipoDivisione::DueCifre},
+                                              {4, 20, 8, TipoDivisione::DueCifre},
+                                              {4, 20, 9, TipoDivisione::DueCifre}};
+    EXPECT_EQ(forme(serie), attese);
+    for (const SchedaDaStampare& s : serie) {
+        const auto letto = leggiCodice(s.codice);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << s.codice;
+        EXPECT_EQ(std::get<SchedaDelCodice>(letto), forma(s));
+        for (const Divisione& d : s.divisioni)
+            EXPECT_GE(d.divisore, 11);
+    }
 }
 
 TEST(Serie, ASourceWithNoSeedsDrawsNothingNew)
@@ -145,7 +186,17 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRichiesta{"ANewOneFromTheSeedTheSourceHoldsThenFromReseeds",
                       richiesta({}, FormaScheda{4, 10}, 3),
                       {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
-        CasoRichiesta{"CodesBeforeANewOne", richiesta({{3, 20, 8}}, FormaScheda{4, 10}, 1), {{3, 20, 8}}}),
+        CasoRichiesta{"CodesBeforeANewOne", richiesta({{3, 20, 8}}, FormaScheda{4, 10}, 1), {{3, 20, 8}}},
+        CasoRichiesta{
+            "ANewOneOfAKindAndMoreOfIt",
+            richiesta({}, FormaScheda{3, 20, TipoDivisione::PrimaCifraPiccola}, 2),
+            {{3, 20, 40, TipoDivisione::PrimaCifraPiccola}, {3, 20, 41, TipoDivisione::PrimaCifraPiccola}}},
+        CasoRichiesta{
+            "CodesOfDifferentKindsThenMoreOfTheFirstOnesKind",
+            richiesta({{2, 10, 5, TipoDivisione::Esatte}, {3, 20, 6, TipoDivisione::DueCifre}}, {}, 3),
+            {{2, 10, 5, TipoDivisione::Esatte},
+             {3, 20, 6, TipoDivisione::DueCifre},
+             {2, 10, 41, TipoDivisione::Esatte}}}),
     [](const testing::TestParamInfo<CasoRichiesta>& caso) { return std::string(caso.param.nome); });
 
 TEST(Serie, ARequestFromTheScreenWithNoScreenIsAProgrammingError)
@@ -156,5 +207,36 @@ TEST(Serie, ARequestFromTheScreenWithNoScreenIsAProgrammingError)
         FAIL() << "no error";
     } catch (const ErroreRuntime& e) {
         EXPECT_EQ(e.codice(), CodiceErrore::ChiamataNonValida);
+    }
+}
+
+// A two-digit divisor with a two-digit dividend cannot be drawn: the request is refused with the reason
+// the person reads, wherever the combination comes from, and nothing is drawn in another kind.
+TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
+{
+    const std::string motivo = *motivoNonDisegnabile(TipoDivisione::DueCifre, 2);
+    const std::vector<RichiestaStampa> richieste{
+        richiesta({}, FormaScheda{2, 20, TipoDivisione::DueCifre}, 1),
+        richiesta({}, FormaScheda{2, 10, TipoDivisione::DueCifre}, 5),
+        richiesta({{3, 20, 1, TipoDivisione::DueCifre}, {2, 20, 1, TipoDivisione::DueCifre}}, {}, 1),
+    };
+    for (const RichiestaStampa& r : richieste) {
+        SemiScritti casuale(1, {2, 3, 4, 5});
+        try {
+            schedeDellaRichiesta(r, casuale);
+            ADD_FAILURE() << "no refusal";
+        } catch (const SchedaNonDisegnabile& e) {
+            EXPECT_EQ(e.testo(), motivo);
+            EXPECT_EQ(e.tipo(), TipoDivisione::DueCifre);
+            EXPECT_EQ(e.cifre(), 2);
+        }
+        EXPECT_EQ(casuale.risemine, 0);
+    }
+    EXPECT_THROW(schedaDelCodice({2, 20, 1, TipoDivisione::DueCifre}), SchedaNonDisegnabile);
+    // Every other kind takes two digits.
+    for (TipoDivisione tipo : TuttiITipi) {
+        if (tipo != TipoDivisione::DueCifre) {
+            EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo}).divisioni.size(), 10U);
+        }
     }
 }

@@ -36,6 +36,16 @@ void disegna(Scheda& s, int cifre, int ultima, std::uint64_t seme)
 
 } // namespace
 
+double xEsercizio(int n)
+{
+    return n % 2 == 0 ? 1000 : 5000;
+}
+
+double yEsercizio(int n)
+{
+    return YEsercizio.at(static_cast<std::size_t>(n));
+}
+
 std::vector<RigaAttesa> paginaAttesa(const Scheda& s, int esercizi, int cifre, const std::string& secondaRiga)
 {
     std::vector<RigaAttesa> pagina{{16, 1000, 1000, "SCHEDA RESTOLINO"}, {12, 1000, 1500, secondaRiga}};
@@ -75,6 +85,17 @@ std::vector<RigaAttesa> paginaAttesaAlunno(const Scheda& s, int esercizi, int ci
         pagina.push_back(riga);
     }
     pagina.insert(pagina.end(), soluzioni.end() - 3, soluzioni.end());
+    return pagina;
+}
+
+std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
+                                     const std::string& codice)
+{
+    pagina[0] = {16, 1000, 500, "SCHEDA RESTOLINO"};
+    pagina[1] = {12, 1000, 1000, alunno ? "Nome ____________________   Data __________" : "Soluzioni"};
+    const std::size_t piede = pagina.size() - 3;
+    pagina[piede + 1].testo = "Livello di difficoltà: " + nomeTipo;
+    pagina[piede + 2].testo = codice.empty() ? "" : "Codice scheda: " + codice;
     return pagina;
 }
 

@@ -19,6 +19,11 @@ struct RigaAttesa {
     std::string testo;
 };
 
+// Where exercise n (0 .. 19) begins on every page, in twips: the left column at x 1000 for even n,
+// the right at 5000; five rows 1200 apart from y 1700, the second block of ten 2200 below the fifth.
+double xEsercizio(int n);
+double yEsercizio(int n);
+
 // The header, exercises 0 .. esercizi - 1 each with `cifre` step lines, and the footer, in output
 // order. The texts come from the worksheet's numbers (dividend rebuilt from quotient, divisor and last
 // remainder), not from its text tables.
@@ -29,6 +34,12 @@ std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int eserci
 // given, and each exercise line cut after its " = ", with no step lines.
 std::vector<RigaAttesa> paginaAttesaAlunno(const restolino::Scheda& scheda, int esercizi, int cifre,
                                            const std::string& secondaRiga);
+
+// The same exercise and step lines as the pages of a set print them (StampaFogli): `pagina` is
+// paginaAttesa or paginaAttesaAlunno, whose header and footer give way to the set's: the title and
+// the pupil's line (or "Soluzioni") higher up, the kind's name and the code in the footer.
+std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
+                                     const std::string& codice);
 
 // A worksheet as the window leaves it after "VISUALIZZA" with `cifre` digits and last index `ultima`,
 // drawn from fixed seeds over an older worksheet of 20 exercises and 4 digits whose entries stay

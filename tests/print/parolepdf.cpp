@@ -1,5 +1,8 @@
 #include "parolepdf.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 
@@ -112,5 +115,49 @@ QString confrontaParole(const std::vector<RigaAttesa>& attese, const std::vector
                             .arg(parole[n].testo)
                             .arg((parole[n].x - origine.x()) * 20)
                             .arg((parole[n].y - origine.y()) * 20);
+    return problemi.join(u'\n');
+}
+
+QRectF inchiostro(const ParolaPdf& parola, const QString& font)
+{
+    // Measured at 100 points on an image of 72 dots per inch, one pixel a point, and scaled: the
+    // metrics of small sizes are rounded.
+    constexpr double Riferimento = 100;
+    static QImage immagine = [] {
+        QImage i(1, 1, QImage::Format_RGB32);
+        i.setDotsPerMeterX(2835);
+        i.setDotsPerMeterY(2835);
+        return i;
+    }();
+    QFont f(font);
+    f.setPointSizeF(Riferimento);
+    const QFontMetricsF metriche(f, &immagine);
+    const double scala = (parola.yMax - parola.y) / (metriche.ascent() + metriche.descent());
+    const QRectF tratto = metriche.tightBoundingRect(parola.testo);
+    const double base = parola.y + metriche.ascent() * scala;
+    return {parola.x + tratto.x() * scala, base + tratto.y() * scala, tratto.width() * scala,
+            tratto.height() * scala};
+}
+
+QString sovrapposizioni(const std::vector<ParolaPdf>& parole)
+{
+    std::vector<QRectF> inchiostri;
+    inchiostri.reserve(parole.size());
+    for (const ParolaPdf& p : parole)
+        inchiostri.push_back(inchiostro(p));
+    QStringList problemi;
+    for (std::size_t a = 0; a < parole.size(); ++a)
+        for (std::size_t b = a + 1; b < parole.size(); ++b) {
+            if (parole[a].pagina != parole[b].pagina || !inchiostri[a].intersects(inchiostri[b]))
+                continue;
+            problemi << QStringLiteral("page %1: \"%2\" at (%3, %4) overlaps \"%5\" at (%6, %7)")
+                            .arg(parole[a].pagina + 1)
+                            .arg(parole[a].testo)
+                            .arg(parole[a].x)
+                            .arg(parole[a].y)
+                            .arg(parole[b].testo)
+                            .arg(parole[b].x)
+                            .arg(parole[b].y);
+        }
     return problemi.join(u'\n');
 }

@@ -6,6 +6,7 @@
 #include "paginaattesa.h"
 
 #include <QPointF>
+#include <QRectF>
 #include <QSizeF>
 #include <QString>
 #include <QStringList>
@@ -51,3 +52,12 @@ inline const QPointF OrigineAreaStampabile(18, 36);
 // found, one a line; empty when the page is right.
 QString confrontaParole(const std::vector<RigaAttesa>& attese, const std::vector<ParolaPdf>& parole,
                         QPointF origine, double tolleranza = 10);
+
+// The ink of a word: the tight box of its glyphs, in points on the sheet. `pdftotext -bbox` gives the
+// face's whole line box (its ascent and descent), which is taller than the line spacing of the step
+// lines; the ink is what a reader sees touch. The size is the one whose line box is the word's, in the
+// face fontconfig gives for `font`, which is the face the PDF embeds.
+QRectF inchiostro(const ParolaPdf& parola, const QString& font = QStringLiteral("Courier"));
+
+// Every two words of the same page whose ink overlaps, one pair a line; empty when none do.
+QString sovrapposizioni(const std::vector<ParolaPdf>& parole);

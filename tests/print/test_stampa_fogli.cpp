@@ -1,6 +1,7 @@
-// The pages of the print dialog through the recording page: the pupil page at the places of the
-// solutions page with only the divisions to work out, the sheet code on both, sets of worksheets in
-// the order pupil page, solutions page, and what each choice leaves out; none of it touches the
+// The pages of the print dialog through the recording page: for the worksheet on screen the very
+// exercise and step lines of the "STAMPA" page, the pupil page at the same places with only the
+// divisions to work out, the kind's name and the sheet code in the footer of both, sets of worksheets
+// in the order pupil page, solutions page, and what each choice leaves out; none of it touches the
 // worksheet it starts from.
 
 #include "codice.h"
@@ -40,9 +41,29 @@ struct Lavoro {
     }
     int pagine() const { return registro.testi.empty() ? 0 : registro.testi.back().pagina + 1; }
     std::string secondaRiga(int n) const { return pagina(n).at(1).testo; }
+    std::string rigaCodice(int n) const { return pagina(n).back().testo; }
+    // Page n with the page number of the first, to compare with an expected page.
+    std::vector<TestoStampato> comePrima(int n) const
+    {
+        std::vector<TestoStampato> testi = pagina(n);
+        for (TestoStampato& t : testi)
+            t.pagina = 0;
+        return testi;
+    }
 };
 
-const std::string Nome = "Nome ____________________   Data __________   Codice scheda: ";
+const std::string Nome = "Nome ____________________   Data __________";
+const std::string Da4a8 = "Divisore da 4 a 8";
+
+// The worksheet of the tables, as the window leaves them, that a code names.
+Scheda tabelleDelCodice(const SchedaDelCodice& c)
+{
+    Scheda s;
+    s.NumeroCifre = Int16(c.cifre);
+    s.UltimaOperazione = c.esercizi - 1;
+    DisegnaScheda(s, c.seme);
+    return s;
+}
 
 } // namespace
 
@@ -63,7 +84,8 @@ private slots:
     {
         QFETCH(int, esercizi);
         QFETCH(int, cifre);
-        const SchedaDaStampare s = schedaAttuale(schedaDisegnata(cifre, esercizi - 1));
+        const Scheda tabelle = schedaDisegnata(cifre, esercizi - 1);
+        const SchedaDaStampare s = schedaAttuale(tabelle);
         QCOMPARE(s.codice.size(), std::size_t(12));
 
         const Lavoro lavoro(fogliDellaSerie({s}, true, true));
@@ -71,14 +93,13 @@ private slots:
         QCOMPARE(lavoro.avvisi, QStringList());
         QVERIFY(lavoro.registro.chiuso);
         QCOMPARE(lavoro.pagine(), 2);
-        const QString alunno = primaDifferenza(paginaAttesaAlunno(s.scheda, esercizi, cifre, Nome + s.codice),
-                                               "Courier", lavoro.pagina(0));
+        const QString alunno = primaDifferenza(
+            foglioAtteso(paginaAttesaAlunno(tabelle, esercizi, cifre, ""), true, Da4a8, s.codice), "Courier",
+            lavoro.pagina(0));
         QVERIFY2(alunno.isEmpty(), qPrintable(alunno));
-        auto soluzioni = lavoro.pagina(1);
-        for (TestoStampato& t : soluzioni)
-            t.pagina = 0;
-        const QString differenza = primaDifferenza(
-            paginaAttesa(s.scheda, esercizi, cifre, "Codice scheda: " + s.codice), "Courier", soluzioni);
+        const QString differenza =
+            primaDifferenza(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
+                            "Courier", lavoro.comePrima(1));
         QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
     }
 
@@ -97,19 +118,19 @@ private slots:
         for (int n = 0; n < 5; ++n) {
             const std::string codice = serie[static_cast<std::size_t>(n)].codice;
             codici.insert(codice);
-            QCOMPARE(lavoro.secondaRiga(2 * n), Nome + codice);
-            QCOMPARE(lavoro.secondaRiga(2 * n + 1), "Codice scheda: " + codice);
+            QCOMPARE(lavoro.secondaRiga(2 * n), Nome);
+            QCOMPARE(lavoro.secondaRiga(2 * n + 1), std::string("Soluzioni"));
+            QCOMPARE(lavoro.rigaCodice(2 * n), "Codice scheda: " + codice);
+            QCOMPARE(lavoro.rigaCodice(2 * n + 1), "Codice scheda: " + codice);
             // Each sheet as its code draws it again, with the first's digits and count.
             const auto letto = leggiCodice(codice);
             QVERIFY(std::holds_alternative<SchedaDelCodice>(letto));
             QCOMPARE(std::get<SchedaDelCodice>(letto).cifre, 3);
             QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
-            const Scheda ridisegnata = schedaDelCodice(std::get<SchedaDelCodice>(letto)).scheda;
-            auto soluzioni = lavoro.pagina(2 * n + 1);
-            for (TestoStampato& t : soluzioni)
-                t.pagina = 0;
-            const QString differenza = primaDifferenza(
-                paginaAttesa(ridisegnata, 10, 3, "Codice scheda: " + codice), "Courier", soluzioni);
+            const Scheda ridisegnata = tabelleDelCodice(std::get<SchedaDelCodice>(letto));
+            const QString differenza =
+                primaDifferenza(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
+                                "Courier", lavoro.comePrima(2 * n + 1));
             QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
         }
         QCOMPARE(codici.size(), std::size_t(5));
@@ -120,7 +141,7 @@ private slots:
         QTest::addColumn<bool>("alunno");
         QTest::addColumn<QString>("inizio");
         QTest::newRow("pupil copies only") << true << QString::fromStdString(Nome);
-        QTest::newRow("solutions only") << false << QStringLiteral("Codice scheda: ");
+        QTest::newRow("solutions only") << false << QStringLiteral("Soluzioni");
     }
 
     void soloUnTipoDiPagina()
@@ -185,13 +206,44 @@ private slots:
         QCOMPARE(lavoro.schede.size(), std::size_t(3));
         QCOMPARE(lavoro.fogli.size(), std::size_t(6));
         for (std::size_t k = 0; k < lavoro.fogli.size(); ++k) {
-            QCOMPARE(lavoro.fogli[k].scheda, &lavoro.schede[k / 2].scheda);
-            QCOMPARE(lavoro.fogli[k].codice, lavoro.schede[k / 2].codice);
+            QCOMPARE(lavoro.fogli[k].scheda, &lavoro.schede[k / 2]);
             QCOMPARE(lavoro.fogli[k].tipo, k % 2 == 0 ? TipoFoglio::Alunno : TipoFoglio::Soluzioni);
         }
         const Lavoro stampato(lavoro.fogli);
         QCOMPARE(stampato.pagine(), 6);
-        QVERIFY(stampato.secondaRiga(4).ends_with(lavoro.schede[2].codice));
+        QCOMPARE(stampato.rigaCodice(4), "Codice scheda: " + lavoro.schede[2].codice);
+    }
+
+    // A request of a new kind with the proof: every sheet of the set in that kind, every page with the
+    // proofs, a label on the pupil page and one worked out on the solutions page for each division.
+    void unaRichiestaConTipoEProva()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{3, 10, TipoDivisione::DueCifre};
+        richiesta.schede = 2;
+        richiesta.prova = true;
+        SorgentePredefinita casuale(22);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        QCOMPARE(lavoro.schede.size(), std::size_t(2));
+        for (const SchedaDaStampare& s : lavoro.schede)
+            QCOMPARE(s.tipo, TipoDivisione::DueCifre);
+        for (const Foglio& f : lavoro.fogli)
+            QVERIFY(f.prova);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        QCOMPARE(stampato.pagine(), 4);
+        for (int n = 0; n < 4; ++n) {
+            int prove = 0;
+            for (const TestoStampato& t : stampato.pagina(n))
+                prove += t.testo.starts_with("Prova:") && t.punti == 9 ? 1 : 0;
+            QCOMPARE(prove, 10);
+            QCOMPARE(stampato.pagina(n).at(stampato.pagina(n).size() - 2).testo,
+                     std::string("Livello di difficoltà: Divisore a due cifre"));
+        }
+        richiesta.prova = false;
+        SorgentePredefinita ancora(22);
+        for (const Foglio& f : lavoroDellaRichiesta(richiesta, ancora).fogli)
+            QVERIFY(!f.prova);
     }
 
     // A worksheet drawn from a scripted source has no seed and so no code; further sheets need seeds.
@@ -211,6 +263,7 @@ private slots:
         QCOMPARE(serieDiSchede(attuale, 3, senzaSemi).size(), std::size_t(1));
         const Lavoro lavoro(fogliDellaSerie({attuale}, true, false));
         QCOMPARE(lavoro.secondaRiga(0), Nome);
+        QCOMPARE(lavoro.rigaCodice(0), std::string());
     }
 };
 

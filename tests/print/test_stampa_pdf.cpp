@@ -104,7 +104,8 @@ void TestStampaPdf::staSullaCarta()
     QFETCH(bool, alunno);
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
-    const std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(4, 19))};
+    const Scheda tabelle = schedaDisegnata(4, 19);
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(tabelle)};
     QStringList avvisi;
 
     StampaFogli(
@@ -133,10 +134,9 @@ void TestStampaPdf::staSullaCarta()
                                 .arg(foglio.height())));
     }
     // Nothing is lost: as many words as the page has.
-    const std::string seconda =
-        alunno ? secondaRigaAlunno(schede[0].codice) : secondaRigaSoluzioni(schede[0].codice);
-    const auto attese = alunno ? paginaAttesaAlunno(schede[0].scheda, 20, 4, seconda)
-                               : paginaAttesa(schede[0].scheda, 20, 4, seconda);
+    const auto attese =
+        foglioAtteso(alunno ? paginaAttesaAlunno(tabelle, 20, 4, "") : paginaAttesa(tabelle, 20, 4), alunno,
+                     "Divisore da 4 a 8", schede[0].codice);
     std::size_t parole = 0;
     for (const RigaAttesa& r : attese)
         parole +=

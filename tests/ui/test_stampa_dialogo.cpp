@@ -408,8 +408,8 @@ private slots:
         QVERIFY(!QFile::exists(pdf));
     }
 
-    // The preview and the printout of a set of new sheets show the same sheets; other choices draw
-    // another set.
+    // A kind chosen: new sheets of that kind, with the digits and count of the one on screen; the
+    // preview and the printout show the same sheets; other choices draw another set.
     void theSameChoicesPrintTheSameSheets()
     {
         visualizza(3, 10);
@@ -429,8 +429,22 @@ private slots:
         QCOMPARE(messaggi, QStringList());
         const QStringList prima = codiciNelPdf(cartella.filePath(nomi[0]));
         QCOMPARE(prima.size(), 4);
+        // Sheets of the kind chosen, with the digits and count of the one on screen.
+        for (const QString& c : prima) {
+            const auto letto = leggiCodice(c.mid(2).toStdString());
+            QVERIFY(std::get<SchedaDelCodice>(letto).tipo == TipoDivisione::Da2a9);
+            QCOMPARE(std::get<SchedaDelCodice>(letto).cifre, 3);
+            QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
+        }
         QCOMPARE(codiciNelPdf(cartella.filePath(nomi[1])), prima);
         QVERIFY(codiciNelPdf(cartella.filePath(nomi[2]))[0] != prima[0]);
+        // "Prova" reached the pages: a proof on every division of both kinds of page.
+        for (int k : {0, 2}) {
+            qsizetype prove = 0;
+            for (const ParolaPdf& p : leggiParole(cartella.filePath(nomi[k])).parole)
+                prove += p.testo.startsWith(QStringLiteral("Prova"));
+            QCOMPARE(prove, k == 0 ? 0 : 2 * 2 * 10);
+        }
     }
 
     // The choices are kept in the settings when they print, never the code, and come back in the next

@@ -8,14 +8,16 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "lavoro.h"
+#include "opzionistampa.h"
 #include "paginaqt.h"
-#include "stampadialogo.h"
 #include "stampascheda.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 
@@ -49,6 +51,10 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
         return 1;
     }
+
+    // The windows as they first open, whatever the user's own settings hold.
+    const QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
 
     bool ok = true;
     frmInizio& inizio = frmInizio::istanza();
@@ -96,11 +102,10 @@ int main(int argc, char** argv)
             std::printf("%s\n", qPrintable(percorso));
     }
 
-    // The program's tab of the print dialog.
-    OpzioniStampa opzioni;
-    opzioni.resize(420, 200);
+    // The print options dialog of Ctrl+P, as it opens the first time.
+    DialogoStampa opzioni(restolino::scheda(), avvisa);
     opzioni.show();
-    ok &= salva(opzioni, cartella, "7-print-dialog-tab.png");
+    ok &= salva(opzioni, cartella, "7-print-options.png");
     opzioni.hide();
 
     scheda.resize(scheda.size() * 3 / 2);

@@ -7,6 +7,7 @@
 #include "versione.h"
 
 #include <QCommandLineParser>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QTranslator>
@@ -78,10 +79,72 @@ private:
     QString m_riga;
 };
 
+// The line as one line: a value given with a newline or another control character in it (the
+// line repeats what was given) shows it as \n or \xNN, so that standard error gets a single line.
+QString unaRiga(const QString& riga)
+{
+    QString fatta;
+    for (const QChar c : riga) {
+        if (c == u'\n')
+            fatta += QStringLiteral("\\n");
+        else if (c.category() == QChar::Other_Control)
+            fatta += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else
+            fatta += c;
+    }
+    return fatta;
+}
+
 [[noreturn]] void usoSbagliato(const QString& riga)
 {
-    throw Errore(UscitaUsoSbagliato, riga);
+    throw Errore(UscitaUsoSbagliato, unaRiga(riga));
 }
+
+QString testo(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The short names of the kinds, for the message that refuses another one: "4-8, 2-9, ... o due-cifre".
+QString nomiDeiTipi()
+{
+    QStringList nomi;
+    for (TipoDivisione tipo : TuttiITipi)
+        nomi << testo(nomeBreveTipo(tipo));
+    const QString ultimo = nomi.takeLast();
+    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// The same for the help, each with its Italian name.
+QString aiutoDeiTipi()
+{
+    QStringList nomi;
+    for (TipoDivisione tipo : TuttiITipi)
+        nomi << QStringLiteral("%1 (%2)").arg(testo(nomeBreveTipo(tipo)), testo(nomeTipo(tipo)));
+    return nomi.join(QStringLiteral(", "));
+}
+
+// The PDF onto standard output, for a pipe (restolino --pdf - | lp). Like a file, it is written only
+// once the whole job has been laid out and made into a PDF, so a failure writes nothing there at
+// all. It offers the faces of PaginaPdf, so that the output is the file's byte for byte in layout.
+class PaginaUscitaStandard final : public PaginaQt {
+public:
+    explicit PaginaUscitaStandard(const QPageLayout& impaginazione) : m_impaginazione(impaginazione) {}
+
+protected:
+    QStringList elencaFont() override { return PaginaPdf::fontStandardPdf() + QFontDatabase::families(); }
+
+    void consegna(const Documento& documento) override
+    {
+        const QByteArray pdf = pdfInMemoria(documento, m_impaginazione);
+        const auto quanti = static_cast<std::size_t>(pdf.size());
+        if (std::fwrite(pdf.constData(), 1, quanti, stdout) != quanti || std::fflush(stdout) != 0)
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "l'uscita standard non accetta il PDF");
+    }
+
+private:
+    QPageLayout m_impaginazione;
+};
 
 void scriviRiga(FILE* verso, const QString& riga)
 {
@@ -105,9 +168,10 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     parser.setApplicationDescription(QStringLiteral(
         "Restolino: schede di divisioni in colonna già svolte. Senza opzioni apre le sue finestre; con "
         "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
-        "l'alunno, poi le soluzioni."));
+        "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: restolino --pdf - | lp"));
     const QCommandLineOption pdf(QStringLiteral("pdf"),
-                                 QStringLiteral("Scrive le schede nel file PDF <file>."),
+                                 QStringLiteral("Scrive le schede nel file PDF <file>; con - "
+                                                "sull'uscita standard, tutto insieme quando è pronto."),
                                  QStringLiteral("file"));
     const QCommandLineOption stampa(QStringLiteral("stampa"),
                                     QStringLiteral("Manda le schede alla stampante."));
@@ -123,10 +187,18 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         QStringLiteral("schede"),
         QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchedeRigaDiComando),
         QStringLiteral("n"));
+    const QCommandLineOption tipo(
+        QStringLiteral("tipo"),
+        QStringLiteral("Il tipo di divisioni: %1. Predefinito: 4-8.").arg(aiutoDeiTipi()),
+        QStringLiteral("nome"));
+    const QCommandLineOption prova(QStringLiteral("prova"),
+                                   QStringLiteral("Accanto a ogni divisione la prova: scritta sulle "
+                                                  "soluzioni, uno spazio per farla sulla copia per "
+                                                  "l'alunno."));
     const QCommandLineOption codice(
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
-                       "a --cifre, --operazioni, --schede."),
+                       "a --cifre, --operazioni, --tipo, --schede."),
         QStringLiteral("codice"));
     const QCommandLineOption soloAlunno(QStringLiteral("solo-alunno"),
                                         QStringLiteral("Solo le copie per l'alunno."));
@@ -144,8 +216,8 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                    QStringLiteral("Mostra questo aiuto."));
     const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Mostra la versione."));
-    for (const QCommandLineOption& o : {pdf, stampa, stampante, cifre, operazioni, schede, codice, soloAlunno,
-                                        soloSoluzioni, carta, elenco, aiuto, versione})
+    for (const QCommandLineOption& o : {pdf, stampa, stampante, cifre, operazioni, tipo, prova, schede,
+                                        codice, soloAlunno, soloSoluzioni, carta, elenco, aiuto, versione})
         parser.addOption(o);
 
     // A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
@@ -153,7 +225,7 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
         for (const QCommandLineOption* o :
-             {&pdf, &stampante, &cifre, &operazioni, &schede, &codice, &carta}) {
+             {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &codice, &carta}) {
             if (o->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
                 usoSbagliato(QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, o->valueName()));
@@ -173,7 +245,7 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     if (!parser.positionalArguments().isEmpty())
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption* o : {&pdf, &stampante, &cifre, &operazioni, &schede, &carta}) {
+    for (const QCommandLineOption* o : {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &carta}) {
         if (parser.values(*o).size() > 1)
             usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(o->names().constFirst()));
     }
@@ -188,6 +260,9 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     r.elencoCodici = parser.isSet(elenco);
     if (r.pdf && r.stampa)
         usoSbagliato(QStringLiteral("--pdf e --stampa non vanno insieme: o un file o la stampante"));
+    if (r.pdf == UscitaStandard && r.elencoCodici)
+        usoSbagliato(QStringLiteral("--pdf - e --elenco-codici non vanno insieme: scriverebbero tutti e due "
+                                    "sull'uscita standard"));
     if (parser.isSet(stampante)) {
         if (!r.stampa)
             usoSbagliato(QStringLiteral("--stampante vale solo con --stampa"));
@@ -206,6 +281,14 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         forma.esercizi = intero(
             QStringLiteral("operazioni"), parser.value(operazioni), [](int n) { return n == 10 || n == 20; },
             QStringLiteral("10 o 20"));
+    if (parser.isSet(tipo)) {
+        const QString nome = parser.value(tipo);
+        const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());
+        if (!letto)
+            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(nomiDeiTipi(), nome));
+        forma.tipo = *letto;
+    }
+    r.richiesta.prova = parser.isSet(prova);
     if (parser.isSet(schede)) {
         r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(schede),
@@ -213,10 +296,10 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
             QStringLiteral("un numero da 1 a %1").arg(MassimoSchedeRigaDiComando));
     }
     if (parser.isSet(codice)) {
-        for (const QCommandLineOption* o : {&cifre, &operazioni, &schede}) {
+        for (const QCommandLineOption* o : {&cifre, &operazioni, &tipo, &schede}) {
             if (parser.isSet(*o))
-                usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre e "
-                                            "operazioni, e ogni --codice è una scheda")
+                usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre, "
+                                            "operazioni e tipo, e ogni --codice è una scheda")
                                  .arg(o->names().constFirst()));
         }
         const QStringList codici = parser.values(codice);
@@ -232,6 +315,11 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         }
         // The codes name every worksheet: none is newly drawn.
         r.richiesta.nuova.reset();
+    } else if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
+        usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3")
+                         .arg(testo(nomeBreveTipo(forma.tipo)))
+                         .arg(forma.cifre)
+                         .arg(QString::fromStdString(*motivo)));
     }
     if (parser.isSet(soloAlunno) && parser.isSet(soloSoluzioni))
         usoSbagliato(
@@ -262,9 +350,11 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
         const ApriPagina apri = [&]() -> std::unique_ptr<Pagina> {
             if (altraPagina)
                 return altraPagina();
+            const QPageLayout carta = PaginaPdf::impaginazione(r.carta.value_or(QPageSize(QPageSize::A4)));
+            if (r.pdf == UscitaStandard)
+                return std::make_unique<PaginaUscitaStandard>(carta);
             if (r.pdf)
-                return std::make_unique<PaginaPdf>(
-                    *r.pdf, PaginaPdf::impaginazione(r.carta.value_or(QPageSize(QPageSize::A4))));
+                return std::make_unique<PaginaPdf>(*r.pdf, carta);
             return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()), r.carta);
         };
         StampaFogli(lavoro.fogli, apri, [&](const Avviso& a) { esito = a; });

@@ -19,10 +19,14 @@ namespace restolino {
 inline constexpr int UscitaUsoSbagliato = 2;
 inline constexpr int UscitaGuasto = 1;
 
+// The file name of --pdf that means standard output.
+inline const QString UscitaStandard = QStringLiteral("-");
+
 // What the arguments ask for: the worksheets and pages, and where they go.
 struct RigaDiComando {
     // A new worksheet of the default shape unless the arguments say otherwise.
     RichiestaStampa richiesta = RigaDiComando::richiestaPredefinita();
+    // The file, or UscitaStandard.
     std::optional<QString> pdf;
     bool stampa = false;
     // With --stampa: the queue, if not the default one.

@@ -22,6 +22,8 @@ restolino_test ordinaria-cupsd
 restolino_build senza-cups
 restolino_test senza-cups -j "$(nproc)"
 restolino_test senza-cups-cupsd
+# The fuzz targets of the code reader and of the command-line parser, 30 s each (build-fuzz/).
+bash "$RESTOLINO_ROOT/tests/fuzz/esegui.sh" 30
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"

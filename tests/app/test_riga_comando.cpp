@@ -19,6 +19,7 @@ namespace {
 
 struct Esito {
     int uscita = -1;
+    QByteArray byteInUscita; // standard output as written
     QString uscitaStandard;
     QStringList errori; // the lines on standard error
 };
@@ -37,7 +38,8 @@ Esito restolinoCon(const QStringList& argomenti, const QStringList& ambienteInPi
     if (!processo.waitForFinished(60000) || processo.exitStatus() != QProcess::NormalExit)
         return e;
     e.uscita = processo.exitCode();
-    e.uscitaStandard = QString::fromLocal8Bit(processo.readAllStandardOutput());
+    e.byteInUscita = processo.readAllStandardOutput();
+    e.uscitaStandard = QString::fromLocal8Bit(e.byteInUscita);
     e.errori = QString::fromLocal8Bit(processo.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     return e;
 }
@@ -78,13 +80,18 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("elenco");
     if (!r.richiesta.codici.empty())
         d << QStringLiteral("codici=") + codici(r.richiesta.codici);
-    if (r.richiesta.nuova)
+    if (r.richiesta.nuova) {
         d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
+        if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8)
+            d << QString::fromLatin1(nomeBreveTipo(r.richiesta.nuova->tipo).data());
+    }
     d << QStringLiteral("schede=%1").arg(r.richiesta.schede);
     if (!r.richiesta.alunno)
         d << QStringLiteral("senza-alunno");
     if (!r.richiesta.soluzioni)
         d << QStringLiteral("senza-soluzioni");
+    if (r.richiesta.prova)
+        d << QStringLiteral("prova");
     return d.join(u' ');
 }
 
@@ -144,11 +151,46 @@ private slots:
              "2:--codice \"0AM0QJ6YBA8M\": " +
                  QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo()));
         riga("a code with digits", {"--pdf", "f.pdf", "--codice", codice, "--cifre", "3"},
-             "2:--codice non va insieme a --cifre: il codice dice già cifre e operazioni, e ogni --codice è "
-             "una scheda");
+             "2:--codice non va insieme a --cifre: il codice dice già cifre, operazioni e tipo, e ogni "
+             "--codice "
+             "è una scheda");
         riga("a code with sheets", {"--pdf", "f.pdf", "--schede", "2", "--codice", codice},
-             "2:--codice non va insieme a --schede: il codice dice già cifre e operazioni, e ogni --codice è "
-             "una scheda");
+             "2:--codice non va insieme a --schede: il codice dice già cifre, operazioni e tipo, e ogni "
+             "--codice è una scheda");
+        riga("a code with a kind", {"--pdf", "f.pdf", "--tipo", "esatte", "--codice", codice},
+             "2:--codice non va insieme a --tipo: il codice dice già cifre, operazioni e tipo, e ogni "
+             "--codice "
+             "è una scheda");
+        riga("exact divisions of 3 digits", {"--pdf", "f.pdf", "--tipo", "esatte", "--cifre", "3"},
+             "pdf=f.pdf nuova=3x20 esatte schede=1");
+        riga("a kind in capitals", {"--pdf", "f.pdf", "--tipo", "ZERO"},
+             "pdf=f.pdf nuova=2x20 zero schede=1");
+        riga("two-digit divisors of 4 digits, with the proof",
+             {"--pdf", "f.pdf", "--tipo", "due-cifre", "--cifre", "4", "--operazioni", "10", "--prova"},
+             "pdf=f.pdf nuova=4x10 due-cifre schede=1 prova");
+        riga("today's kind by its name", {"--elenco-codici", "--tipo", "4-8"}, "elenco nuova=2x20 schede=1");
+        riga("the proof on a code's sheet", {"--pdf", "f.pdf", "--codice", codice, "--prova"},
+             "pdf=f.pdf codici=" + codice + " schede=1 prova");
+        riga("a kind unknown", {"--pdf", "f.pdf", "--tipo", "decimali"},
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte o due-cifre, non \"decimali\"");
+        riga("a kind by its Italian name", {"--pdf", "f.pdf", "--tipo", "Divisioni esatte"},
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte o due-cifre, non \"Divisioni esatte\"");
+        const QString dueCifre = QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
+        riga("two-digit divisors of 2 digits", {"--pdf", "f.pdf", "--tipo", "due-cifre", "--cifre", "2"},
+             "2:--tipo due-cifre con 2 cifre: " + dueCifre);
+        riga("two-digit divisors with the default digits", {"--pdf", "f.pdf", "--tipo", "due-cifre"},
+             "2:--tipo due-cifre con 2 cifre: " + dueCifre);
+        riga("missing kind", {"--pdf", "f.pdf", "--tipo"}, "2:manca il valore dopo --tipo (<nome>)");
+        riga("the kind twice", {"--pdf", "f.pdf", "--tipo", "zero", "--tipo", "esatte"},
+             "2:--tipo si può dare una volta sola");
+        riga("the PDF to standard output", {"--pdf", "-", "--schede", "2"}, "pdf=- nuova=2x20 schede=2");
+        riga("the PDF and the codes both to standard output", {"--pdf", "-", "--elenco-codici"},
+             "2:--pdf - e --elenco-codici non vanno insieme: scriverebbero tutti e due sull'uscita standard");
+        // The line on standard error stays one line whatever the value holds.
+        riga("a newline in a value", {"--pdf", "f.pdf", "--cifre", "5\nrm"},
+             "2:--cifre accetta 2, 3 o 4, non \"5\\nrm\"");
+        riga("a tab in an unknown option", {"--pdf", "f.pdf", "--col\tori"},
+             "2:opzione sconosciuta: --col\\x09ori (restolino --help elenca le opzioni)");
         riga("both kinds left out", {"--pdf", "f.pdf", "--solo-alunno", "--solo-soluzioni"},
              "2:--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per avere tutte e due "
              "le pagine");
@@ -280,12 +322,79 @@ private slots:
         const Esito aiuto = restolinoCon({"--help"});
         QCOMPARE(aiuto.uscita, 0);
         for (const char* opzione :
-             {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--schede", "--codice",
-              "--solo-alunno", "--solo-soluzioni", "--carta", "--elenco-codici"})
+             {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--tipo", "--prova", "--schede",
+              "--codice", "--solo-alunno", "--solo-soluzioni", "--carta", "--elenco-codici", "--pdf - | lp"})
             QVERIFY2(aiuto.uscitaStandard.contains(QString::fromLatin1(opzione)), opzione);
+        // Every kind's short name, which is what --tipo takes.
+        for (TipoDivisione tipo : TuttiITipi) {
+            const QString nome = QString::fromLatin1(nomeBreveTipo(tipo).data()) + QStringLiteral(" (");
+            QVERIFY2(aiuto.uscitaStandard.simplified().contains(nome), qPrintable(nome));
+        }
         const Esito versione = restolinoCon({"--version"});
         QCOMPARE(versione.uscita, 0);
         QCOMPARE(versione.uscitaStandard.trimmed(), QStringLiteral("restolino " RESTOLINO_VERSIONE));
+    }
+
+    // The kind asked for is the kind of every sheet drawn, with the digits and count asked for.
+    void theKindReachesEverySheet()
+    {
+        const Esito e = restolinoCon({"--elenco-codici", "--tipo", "due-cifre", "--cifre", "4",
+                                      "--operazioni", "10", "--schede", "3"});
+        QCOMPARE(e.uscita, 0);
+        const QStringList codici = e.uscitaStandard.split(u'\n', Qt::SkipEmptyParts);
+        QCOMPARE(codici.size(), 3);
+        for (const QString& c : codici) {
+            const auto letto = leggiCodice(c.toStdString());
+            QVERIFY2(std::holds_alternative<SchedaDelCodice>(letto), qPrintable(c));
+            const SchedaDelCodice& s = std::get<SchedaDelCodice>(letto);
+            QVERIFY(s.tipo == TipoDivisione::DueCifre);
+            QCOMPARE(s.cifre, 4);
+            QCOMPARE(s.esercizi, 10);
+        }
+    }
+
+    // --pdf -: the whole PDF on standard output, the same pages as a file; when it fails, in the
+    // arguments or while drawing (no font here), nothing at all there and the one line on standard
+    // error.
+    void aPdfOnStandardOutput()
+    {
+        QTemporaryDir cartella;
+        const QString codice = QStringLiteral("0AM0QJ6YBA8N");
+        const Esito e = restolinoCon({"--pdf", "-", "--codice", codice});
+        QCOMPARE(e.uscita, 0);
+        QCOMPARE(e.errori, QStringList());
+        QVERIFY(e.byteInUscita.startsWith("%PDF-"));
+        QVERIFY(e.byteInUscita.trimmed().endsWith("%%EOF"));
+        const QString uscita = cartella.filePath(QStringLiteral("uscita.pdf"));
+        QFile f(uscita);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(e.byteInUscita);
+        f.close();
+        const QString file = cartella.filePath(QStringLiteral("file.pdf"));
+        QCOMPARE(restolinoCon({"--pdf", file, "--codice", codice}).uscita, 0);
+        QCOMPARE(pagine(uscita), 2);
+        QCOMPARE(testoPdf(uscita), testoPdf(file));
+
+        const Esito sbagliato = restolinoCon({"--pdf", "-", "--tipo", "decimali"});
+        QCOMPARE(sbagliato.uscita, 2);
+        QCOMPARE(sbagliato.byteInUscita, QByteArray());
+        QCOMPARE(sbagliato.errori.size(), 1);
+
+        // A fontconfig that knows no font: the face has no digits, and the job is dropped.
+        QFile conf(cartella.filePath(QStringLiteral("fonts.conf")));
+        QVERIFY(conf.open(QIODevice::WriteOnly));
+        conf.write("<?xml version=\"1.0\"?>\n<!DOCTYPE fontconfig SYSTEM \"urn:fontconfig:fonts.dtd\">\n"
+                   "<fontconfig><cachedir>" +
+                   cartella.filePath(QStringLiteral("cache")).toUtf8() + "</cachedir></fontconfig>\n");
+        conf.close();
+        const Esito senzaFont =
+            restolinoCon({"--pdf", "-"}, {QStringLiteral("FONTCONFIG_FILE=") + conf.fileName()});
+        QCOMPARE(senzaFont.uscita, 1);
+        QCOMPARE(senzaFont.byteInUscita, QByteArray());
+        QCOMPARE(senzaFont.errori.size(), 1);
+        QVERIFY2(senzaFont.errori[0].startsWith(QStringLiteral("restolino: ") +
+                                                QString::fromUtf8(MessaggioFontMancante)),
+                 qPrintable(senzaFont.errori[0]));
     }
 
     // The windows with no screen at all: one line that says so and points to --pdf, not Qt's abort.

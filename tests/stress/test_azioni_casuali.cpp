@@ -109,17 +109,15 @@ class TestAzioniCasuali : public QObject {
             stampaDiversa = QStringLiteral("the job was not ended");
     }
 
-    // Ctrl+P, and the dialog accepted into a PDF file: the last worksheet drawn, its pupil page and
+    // Ctrl+P, and "Stampa…" into a PDF file: the last worksheet drawn, its pupil page and
     // its solutions page; with none drawn, the message and no dialog. The tables stay as they were.
     void dialogoStampa(const Modello& m)
     {
         const QString pdf = m_cartella.filePath(QStringLiteral("dialogo.pdf"));
         QFile::remove(pdf);
         const std::string tabelle = impronta(scheda());
-        const bool aperto = conDialogoStampa(f(), [&](DialogoStampa& dialogo) {
-            stampaInFile(dialogo, pdf);
-            dialogo.accept();
-        });
+        const bool aperto =
+            conDialogoStampa(f(), [&](DialogoStampa& dialogo) { stampaInFile(dialogo, pdf); });
         if (!m.disegnata) {
             messaggiAttesi << QString::fromUtf8(MessaggioNessunaScheda);
             if (aperto)

@@ -7,13 +7,18 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "opzionistampa.h"
 #include "scheda.h"
 #include "stampadialogo.h"
 
 #include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -22,9 +27,13 @@
 
 namespace restolino::prova {
 
-// Runs a QtTest class under the program's own application object.
+// Runs a QtTest class under the program's own application object, with the settings (the print
+// options remembered between runs) in a folder of this run's own, never the user's file.
 template <typename Test> int esegui(int argc, char** argv)
 {
+    const QTemporaryDir impostazioni;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, impostazioni.path());
     Applicazione app(argc, argv);
     Test test;
     return QTest::qExec(&test, argc, argv);
@@ -50,7 +59,8 @@ inline void eliminaFinestreScaricate()
 
 // A fresh start for the next test, so that every test runs alone and in any order: no window loaded,
 // as before the program shows its first one (a window left loaded would keep its focus and its
-// state for the next test), and the worksheet and its settings as at program start. The messages,
+// state for the next test), the worksheet and its settings as at program start, and the print
+// options as never chosen. The messages,
 // the printer and the random source come back by their own guards (MessaggiIntercettati,
 // Form1::ApriPaginaSostituita, SorgenteCasualeSostituita), which a test keeps in its own scope.
 // Unloading the last window asks the event loop to end; no loop runs here, so nothing ends.
@@ -62,6 +72,7 @@ inline void ripristinaProgramma()
         frmInizio::caricata()->scarica();
     eliminaFinestreScaricate();
     scheda() = Scheda{};
+    ricordaScelte(ScelteStampa{});
 }
 
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the
@@ -95,15 +106,21 @@ inline void conLaFinestraModale(const std::function<void()>& azione,
     QTimer controllo;
     bool fatto = false;
     QObject::connect(&controllo, &QTimer::timeout, [&] {
-        if (QWidget* d = QApplication::activeModalWidget(); d && !fatto)
-            fatto = cosa(d);
+        QWidget* d = QApplication::activeModalWidget();
+        if (!d || fatto)
+            return;
+        // `cosa` may open a window of its own and wait for it: not handed to `cosa` meanwhile.
+        controllo.stop();
+        fatto = cosa(d);
+        if (!fatto)
+            controllo.start();
     });
     controllo.start(5);
     azione();
 }
 
-// Presses Ctrl+P on the worksheet window and hands the print dialog, once it is open, to `cosa`,
-// which fills it in and accepts or rejects it. Returns whether the dialog opened.
+// Presses Ctrl+P on the worksheet window and hands the print options dialog, once it is open, to
+// `cosa`, which fills it in and presses its buttons. Returns whether the dialog opened.
 inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
 {
     bool aperto = false;
@@ -125,10 +142,31 @@ inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>
     return aperto;
 }
 
-// Points the print dialog at "print to file" into this PDF file.
-inline void stampaInFile(DialogoStampa& dialogo, const QString& pdf)
+// Presses "Stampa…" and hands the system's print dialog, once it is open, to `cosa` before accepting
+// it. Returns whether it opened.
+inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QPrintDialog&)>& cosa = {})
 {
-    dialogo.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    bool aperto = false;
+    conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
+                        [&](QWidget* finestra) {
+                            auto* sistema = qobject_cast<QPrintDialog*>(finestra);
+                            if (!sistema)
+                                return false;
+                            aperto = true;
+                            if (cosa)
+                                cosa(*sistema);
+                            sistema->accept();
+                            return true;
+                        });
+    return aperto;
+}
+
+// Prints through "Stampa…" with the system's print dialog at "print to file" into this PDF file.
+inline bool stampaInFile(DialogoStampa& dialogo, const QString& pdf)
+{
+    return stampaDalSistema(dialogo, [&](QPrintDialog& sistema) {
+        sistema.findChild<QLineEdit*>(QStringLiteral("filename"))->setText(pdf);
+    });
 }
 
 // A design rectangle in twips as logical pixels at 96 dpi.

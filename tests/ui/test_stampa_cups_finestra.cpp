@@ -76,15 +76,15 @@ private slots:
         QVERIFY2(problemi.isEmpty(), qPrintable(problemi));
     }
 
-    // Ctrl+P and the dialog as it opens, on the default queue: one job, the pupil page and the
-    // solutions page, each with the sheet's code.
+    // Ctrl+P, "Stampa…" and the system's dialog as it opens, on the default queue: one job, the pupil page
+    // and the solutions page, each with the sheet's code.
     void ctrlPSendsThePupilPageAndTheSolutions()
     {
         Form1& f = Form1::istanza();
         f.mostra();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         clicca(f.Command1());
-        QVERIFY(conDialogoStampa(f, [](DialogoStampa& dialogo) { dialogo.accept(); }));
+        QVERIFY(conDialogoStampa(f, [](DialogoStampa& dialogo) { QVERIFY(stampaDalSistema(dialogo)); }));
         QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
         QCOMPARE(attendiFineLavori(), 0);
 

@@ -1,5 +1,6 @@
-// The other ways out of the worksheet window: Ctrl+P (Qt's print dialog with the program's tab) and
-// Ctrl+Shift+P (the preview), with no print server at all.
+// The other ways out of the worksheet window, with no print server at all: Ctrl+P, the program's own
+// print options dialog (the request it makes, its buttons, its keys, what a screen reader reads, and
+// the choices it remembers between runs), and Ctrl+Shift+P, the preview with those choices.
 
 #include "codice.h"
 #include "messaggio.h"
@@ -8,18 +9,79 @@
 #include "stampadialogo.h"
 #include "supporto.h"
 
+#include <QAccessible>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
 
 #include <functional>
 
+Q_DECLARE_METATYPE(restolino::ScelteStampa)
+
 using namespace restolino;
 using namespace restolino::prova;
+
+namespace {
+
+QString testo(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QString codiceDi(int cifre, int esercizi, std::uint64_t seme, TipoDivisione tipo)
+{
+    return QString::fromStdString(codiceScheda({cifre, esercizi, seme, tipo}));
+}
+
+// A request in one line, so that a row says all of it and a failure shows what was made instead.
+QString descrizione(const RichiestaStampa& r)
+{
+    QStringList d;
+    for (const SchedaDelCodice& c : r.codici)
+        d << QStringLiteral("codice=") + QString::fromStdString(codiceScheda(c));
+    if (r.nuova)
+        d << QStringLiteral("nuova=%1x%2 %3")
+                 .arg(r.nuova->cifre)
+                 .arg(r.nuova->esercizi)
+                 .arg(testo(nomeBreveTipo(r.nuova->tipo)));
+    if (r.codici.empty() && !r.nuova)
+        d << QStringLiteral("a-video");
+    d << QStringLiteral("schede=%1").arg(r.schede);
+    if (r.alunno)
+        d << QStringLiteral("alunno");
+    if (r.soluzioni)
+        d << QStringLiteral("soluzioni");
+    if (r.prova)
+        d << QStringLiteral("prova");
+    return d.join(u' ');
+}
+
+// The sheet codes on the pages of a PDF, as "page:code".
+QStringList codiciNelPdf(const QString& pdf)
+{
+    QStringList codici;
+    for (const ParolaPdf& p : leggiParole(pdf).parole)
+        if (p.testo.size() == LunghezzaCodice &&
+            std::holds_alternative<SchedaDelCodice>(leggiCodice(p.testo.toStdString())))
+            codici << QStringLiteral("%1:%2").arg(p.pagina).arg(p.testo);
+    return codici;
+}
+
+// Sets the kind box as a person would, by its Italian name.
+void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
+{
+    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(nomeTipo(tipo))));
+}
+
+} // namespace
 
 class TestStampaDialogo : public QObject {
     Q_OBJECT
@@ -30,6 +92,28 @@ class TestStampaDialogo : public QObject {
     std::optional<MessaggiIntercettati> intercettati;
 
     void premi(QKeyCombination tasti) { QTest::keyClick(f, tasti.key(), tasti.keyboardModifiers()); }
+
+    // VISUALIZZA with these digits and this count.
+    void visualizza(int cifre, int esercizi)
+    {
+        clicca(f->Opt1(cifre - 2));
+        clicca(esercizi == 10 ? f->Opt5() : f->Opt10());
+        clicca(f->Command1());
+    }
+
+    // Runs `azione` and returns the class of each other window that opens meanwhile; each is closed.
+    static QStringList finestreAperte(const std::function<void()>& azione)
+    {
+        QStringList aperte;
+        conLaFinestraModale(azione, [&](QWidget* w) {
+            if (qobject_cast<DialogoStampa*>(w))
+                return false;
+            aperte << QString::fromLatin1(w->metaObject()->className());
+            w->close();
+            return false;
+        });
+        return aperte;
+    }
 
 private slots:
     void init()
@@ -74,10 +158,32 @@ private slots:
         QCOMPARE(messaggi, QStringList{MessaggioNessunaScheda});
     }
 
-    void thePreviewShowsThePupilPageThenTheSolutions()
+    // Ctrl+Shift+P with the choices the dialog last used: its pages, or the reason it cannot.
+    void thePreviewUsesTheLastChoices_data()
     {
+        QTest::addColumn<bool>("ricordate");
+        QTest::addColumn<ScelteStampa>("scelte");
+        QTest::addColumn<int>("pagine"); // 0: no preview
+        QTest::addColumn<QString>("messaggio");
+        QTest::newRow("never chosen: the pupil page then the solutions")
+            << false << ScelteStampa{} << 2 << "";
+        QTest::newRow("the solutions of three sheets")
+            << true << ScelteStampa{.alunno = false, .schede = 3} << 3 << "";
+        QTest::newRow("a two-digit divisor on the 2-digit sheet on screen")
+            << true << ScelteStampa{.tipo = TipoDivisione::DueCifre} << 0
+            << QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
+    }
+
+    void thePreviewUsesTheLastChoices()
+    {
+        QFETCH(bool, ricordate);
+        QFETCH(ScelteStampa, scelte);
+        QFETCH(int, pagine);
+        QFETCH(QString, messaggio);
+        if (ricordate)
+            ricordaScelte(scelte);
         clicca(f->Command1());
-        int pagine = -1;
+        int mostrate = 0;
         conLaFinestraModale([&] { premi(QKeyCombination(Qt::CTRL | Qt::SHIFT, Qt::Key_P)); },
                             [&](QWidget* d) {
                                 auto* anteprima = qobject_cast<QPrintPreviewDialog*>(d);
@@ -85,17 +191,99 @@ private slots:
                                     anteprima ? anteprima->findChild<QPrintPreviewWidget*>() : nullptr;
                                 if (!vista || vista->pageCount() == 0)
                                     return false;
-                                pagine = vista->pageCount();
+                                mostrate = vista->pageCount();
                                 anteprima->reject();
                                 return true;
                             });
-        QCOMPARE(pagine, 2);
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(mostrate, pagine);
+        QCOMPARE(messaggi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
-    // The dialog's tab with a code, more sheets and a PDF file: the file holds each sheet's pupil page
-    // and solutions page, the first one the code's; the window and the tables are left as they were.
-    void theDialogPrintsTheCodesSheetsIntoAPdf()
+    // What the dialog's choices ask for: the sheet on screen, a new one of another kind with the
+    // screen's digits and count, the code's own; or the reason, and nothing.
+    void theChoicesMakeTheRequest_data()
+    {
+        QTest::addColumn<int>("cifre"); // of the sheet on screen, drawn with 20 or 10 exercises
+        QTest::addColumn<int>("esercizi");
+        QTest::addColumn<ScelteStampa>("scelte");
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<QString>("richiesta"); // or "no:" and the message
+        const QString dueCifre = codiceDi(4, 20, 77, TipoDivisione::DueCifre);
+        QTest::newRow("as it opens: the sheet on screen") << 2 << 20 << ScelteStampa{} << ""
+                                                          << "a-video schede=1 alunno soluzioni";
+        QTest::newRow("the proof, the solutions only, four sheets")
+            << 3 << 10 << ScelteStampa{.alunno = false, .schede = 4, .prova = true} << ""
+            << "a-video schede=4 soluzioni prova";
+        QTest::newRow("exact divisions: a new sheet of the screen's digits and count")
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::Esatte} << ""
+            << "nuova=3x10 esatte schede=1 alunno soluzioni";
+        QTest::newRow("a two-digit divisor on 4 digits")
+            << 4 << 20 << ScelteStampa{.schede = 2, .tipo = TipoDivisione::DueCifre} << ""
+            << "nuova=4x20 due-cifre schede=2 alunno soluzioni";
+        QTest::newRow("a code names its own kind, whatever the box held")
+            << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::Esatte} << dueCifre.toLower()
+            << "codice=" + dueCifre + " schede=1 alunno soluzioni";
+        QTest::newRow("a two-digit divisor on 2 digits")
+            << 2 << 10 << ScelteStampa{.tipo = TipoDivisione::DueCifre} << ""
+            << "no:" + QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
+        QTest::newRow("neither kind of page")
+            << 2 << 20 << ScelteStampa{.alunno = false, .soluzioni = false} << ""
+            << "no:" + QString::fromUtf8(MessaggioNienteDaStampare);
+        QTest::newRow("a code with a wrong check character")
+            << 2 << 20 << ScelteStampa{} << "0AM0QJ6YBA8M"
+            << "no:" + QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo());
+    }
+
+    void theChoicesMakeTheRequest()
+    {
+        QFETCH(int, cifre);
+        QFETCH(int, esercizi);
+        QFETCH(ScelteStampa, scelte);
+        QFETCH(QString, codice);
+        QFETCH(QString, richiesta);
+        visualizza(cifre, esercizi);
+        DialogoStampa d(scheda(), {});
+        d.copiaAlunno()->setChecked(scelte.alunno);
+        d.soluzioni()->setChecked(scelte.soluzioni);
+        d.schedeDiverse()->setValue(scelte.schede);
+        scegliTipo(d, scelte.tipo);
+        d.prova()->setChecked(scelte.prova);
+        d.codiceScheda()->setText(codice);
+        QString problema;
+        const std::optional<RichiestaStampa> r = d.richiesta(problema);
+        QCOMPARE(r ? descrizione(*r) : "no:" + problema, richiesta);
+    }
+
+    // The kind box: the six names, today's worksheet first and chosen; a sound code shows its kind
+    // there and the box cannot be changed; without the code the box is back at the person's choice.
+    void theKindBoxAndACode()
+    {
+        clicca(f->Command1());
+        DialogoStampa d(scheda(), {});
+        QComboBox* tipo = d.tipoDivisioni();
+        QStringList nomi;
+        for (int k = 0; k < tipo->count(); ++k)
+            nomi << tipo->itemText(k);
+        QCOMPARE(nomi, (QStringList{"Divisore da 4 a 8", "Divisore da 2 a 9",
+                                    "Prima cifra più piccola del divisore", "Con lo zero nel quoziente",
+                                    "Divisioni esatte", "Divisore a due cifre"}));
+        QCOMPARE(tipo->currentIndex(), 0);
+        QVERIFY(tipo->toolTip().contains(QStringLiteral("codice")));
+
+        scegliTipo(d, TipoDivisione::ZeroNelQuoziente);
+        d.codiceScheda()->setText(codiceDi(3, 20, 5, TipoDivisione::PrimaCifraPiccola));
+        QVERIFY(!tipo->isEnabled());
+        QCOMPARE(tipo->currentText(), QStringLiteral("Prima cifra più piccola del divisore"));
+        d.codiceScheda()->setText(d.codiceScheda()->text().chopped(1)); // no longer a code
+        QVERIFY(tipo->isEnabled());
+        QCOMPARE(tipo->currentText(), QStringLiteral("Con lo zero nel quoziente"));
+        QCOMPARE(d.scelte().tipo, TipoDivisione::ZeroNelQuoziente);
+    }
+
+    // "Stampa…" with a code and more sheets, the system's dialog at a PDF file: the file holds each
+    // sheet's pupil page and solutions page, the first one the code's; the dialog closes; the window
+    // and the tables are left as they were.
+    void printingSendsTheCodesSheets()
     {
         clicca(f->Command1());
         const QStringList finestra = statoFinestra(*f);
@@ -103,23 +291,19 @@ private slots:
         QTemporaryDir cartella;
         const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
         const QString codice = QStringLiteral("0N91G5DXPMHC"); // 3 digits, 10 exercises
+        bool chiuso = false;
 
         QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
-            stampaInFile(dialogo, pdf);
-            dialogo.opzioni()->codiceScheda()->setText(codice);
-            dialogo.opzioni()->schedeDiverse()->setValue(3);
-            dialogo.accept();
+            dialogo.codiceScheda()->setText(codice);
+            dialogo.schedeDiverse()->setValue(3);
+            QVERIFY(stampaInFile(dialogo, pdf));
+            chiuso = !dialogo.isVisible();
         }));
 
+        QVERIFY(chiuso);
         QCOMPARE(messaggi, QStringList());
-        const LetturaPdf lettura = leggiParole(pdf);
-        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
-        QCOMPARE(lettura.pagine, 6);
-        QStringList codici;
-        for (const ParolaPdf& p : lettura.parole)
-            if (p.testo.size() == 12 &&
-                std::holds_alternative<SchedaDelCodice>(leggiCodice(p.testo.toStdString())))
-                codici << QStringLiteral("%1:%2").arg(p.pagina).arg(p.testo);
+        QCOMPARE(leggiParole(pdf).pagine, 6);
+        const QStringList codici = codiciNelPdf(pdf);
         QCOMPARE(codici.size(), 6);
         QCOMPARE(codici[0], QStringLiteral("0:") + codice);
         QCOMPARE(codici[1], QStringLiteral("1:") + codice);
@@ -129,50 +313,269 @@ private slots:
         QVERIFY(impronta(scheda()) == tabelle);
     }
 
-    // A choice that cannot be printed is a message, and the dialog stays open to mend it; giving up
-    // prints nothing.
+    // "Salva PDF…": the file dialog, then the whole file; the dialog closes.
+    void savingAsPdfAsksForTheFile()
+    {
+        clicca(f->Command1());
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("scheda")); // the suffix comes by itself
+        bool chiesto = false;
+        bool chiuso = false;
+        QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            conLaFinestraModale([&] { clicca(dialogo.pulsanteSalvaPdf()); },
+                                [&](QWidget* w) {
+                                    auto* file = qobject_cast<QFileDialog*>(w);
+                                    if (!file)
+                                        return false;
+                                    chiesto = file->acceptMode() == QFileDialog::AcceptSave;
+                                    file->selectFile(pdf);
+                                    QMetaObject::invokeMethod(file, "accept");
+                                    return true;
+                                });
+            chiuso = !dialogo.isVisible();
+        }));
+        QVERIFY(chiesto);
+        QVERIFY(chiuso);
+        QCOMPARE(messaggi, QStringList());
+        const LetturaPdf lettura = leggiParole(pdf + QStringLiteral(".pdf"));
+        QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+        QCOMPARE(lettura.pagine, 2);
+    }
+
+    // A choice that cannot be printed is a message from every button, nothing else opens, and the
+    // dialog stays open to mend it; giving up prints nothing.
     void aBadChoiceKeepsTheDialogOpen_data()
     {
         QTest::addColumn<QString>("codice");
-        QTest::addColumn<bool>("nessunTipo");
+        QTest::addColumn<ScelteStampa>("scelte");
         QTest::addColumn<QString>("messaggio");
         const auto testoDi = [](CodiceNonValido motivo) { return QString::fromStdString(motivo.testo()); };
         QTest::newRow("wrong check character")
-            << "0AM0QJ6YBA8M" << false << testoDi({CodiceNonValido::Motivo::Controllo, 0, {}});
-        QTest::newRow("too short") << "0AM0QJ" << false
+            << "0AM0QJ6YBA8M" << ScelteStampa{} << testoDi({CodiceNonValido::Motivo::Controllo, 0, {}});
+        QTest::newRow("too short") << "0AM0QJ" << ScelteStampa{}
                                    << testoDi({CodiceNonValido::Motivo::Lunghezza, 6, {}});
         QTest::newRow("a letter no code has")
-            << "0AM0QJ6YBA8O" << false << testoDi({CodiceNonValido::Motivo::Carattere, 0, "O"});
-        QTest::newRow("neither kind of page") << "" << true << QString::fromUtf8(MessaggioNienteDaStampare);
+            << "0AM0QJ6YBA8O" << ScelteStampa{} << testoDi({CodiceNonValido::Motivo::Carattere, 0, "O"});
+        QTest::newRow("neither kind of page") << "" << ScelteStampa{.alunno = false, .soluzioni = false}
+                                              << QString::fromUtf8(MessaggioNienteDaStampare);
+        QTest::newRow("a two-digit divisor on the 2-digit sheet")
+            << "" << ScelteStampa{.tipo = TipoDivisione::DueCifre}
+            << QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
     }
 
     void aBadChoiceKeepsTheDialogOpen()
     {
         QFETCH(QString, codice);
-        QFETCH(bool, nessunTipo);
+        QFETCH(ScelteStampa, scelte);
         QFETCH(QString, messaggio);
         clicca(f->Command1());
         const QStringList finestra = statoFinestra(*f);
-        QTemporaryDir cartella;
-        const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
-        bool restaAperto = false;
+        QStringList aperte;
+        bool restaAperto = true;
 
         QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
-            stampaInFile(dialogo, pdf);
-            dialogo.opzioni()->codiceScheda()->setText(codice);
-            if (nessunTipo) {
-                dialogo.opzioni()->copiaAlunno()->setChecked(false);
-                dialogo.opzioni()->soluzioni()->setChecked(false);
+            dialogo.codiceScheda()->setText(codice);
+            dialogo.copiaAlunno()->setChecked(scelte.alunno);
+            dialogo.soluzioni()->setChecked(scelte.soluzioni);
+            scegliTipo(dialogo, scelte.tipo);
+            for (QPushButton* p :
+                 {dialogo.pulsanteAnteprima(), dialogo.pulsanteStampa(), dialogo.pulsanteSalvaPdf()}) {
+                aperte << finestreAperte([&] { clicca(p); });
+                restaAperto = restaAperto && dialogo.isVisible();
             }
-            dialogo.accept();
-            restaAperto = dialogo.isVisible();
-            dialogo.reject();
+            clicca(dialogo.pulsanteAnnulla());
         }));
 
         QVERIFY(restaAperto);
-        QCOMPARE(messaggi, QStringList{messaggio});
-        QVERIFY(!QFile::exists(pdf));
+        QCOMPARE(aperte, QStringList());
+        QCOMPARE(messaggi, QStringList(3, messaggio));
         QCOMPARE(statoFinestra(*f), finestra);
+        // Nothing to remember from choices that printed nothing.
+        QVERIFY(scelteRicordate() == ScelteStampa{});
+    }
+
+    // A job that fails is told and leaves the dialog open, for another printer or file.
+    void aFailedJobKeepsTheDialogOpen()
+    {
+        clicca(f->Command1());
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("manca/scheda.pdf"));
+        DialogoStampa d(scheda(), [this](const Avviso& a) { messaggi << testo(a.testo); });
+        d.show();
+        d.salvaPdf(pdf);
+        QVERIFY(d.isVisible());
+        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
+        QVERIFY(!QFile::exists(pdf));
+    }
+
+    // A kind chosen: new sheets of that kind, with the digits and count of the one on screen; the
+    // preview and the printout show the same sheets; other choices draw another set.
+    void theSameChoicesPrintTheSameSheets()
+    {
+        visualizza(3, 10);
+        QTemporaryDir cartella;
+        DialogoStampa d(scheda(), {});
+        scegliTipo(d, TipoDivisione::Da2a9);
+        d.schedeDiverse()->setValue(2);
+        d.show();
+        QCOMPARE(finestreAperte([&] { clicca(d.pulsanteAnteprima()); }),
+                 QStringList{QStringLiteral("QPrintPreviewDialog")});
+        const QStringList nomi{"prima.pdf", "seconda.pdf", "terza.pdf"};
+        for (const QString& nome : nomi) {
+            if (nome == nomi.last())
+                d.prova()->setChecked(true);
+            d.salvaPdf(cartella.filePath(nome));
+        }
+        QCOMPARE(messaggi, QStringList());
+        const QStringList prima = codiciNelPdf(cartella.filePath(nomi[0]));
+        QCOMPARE(prima.size(), 4);
+        // Sheets of the kind chosen, with the digits and count of the one on screen.
+        for (const QString& c : prima) {
+            const auto letto = leggiCodice(c.mid(2).toStdString());
+            QVERIFY(std::get<SchedaDelCodice>(letto).tipo == TipoDivisione::Da2a9);
+            QCOMPARE(std::get<SchedaDelCodice>(letto).cifre, 3);
+            QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
+        }
+        QCOMPARE(codiciNelPdf(cartella.filePath(nomi[1])), prima);
+        QVERIFY(codiciNelPdf(cartella.filePath(nomi[2]))[0] != prima[0]);
+        // "Prova" reached the pages: a proof on every division of both kinds of page.
+        for (int k : {0, 2}) {
+            qsizetype prove = 0;
+            for (const ParolaPdf& p : leggiParole(cartella.filePath(nomi[k])).parole)
+                prove += p.testo.startsWith(QStringLiteral("Prova"));
+            QCOMPARE(prove, k == 0 ? 0 : 2 * 2 * 10);
+        }
+    }
+
+    // The choices are kept in the settings when they print, never the code, and come back in the next
+    // dialog; "Annulla" keeps nothing; values the dialog does not offer give its defaults. The
+    // settings are the test's own, never the user's file.
+    void theDialogRemembersItsChoices()
+    {
+        QVERIFY(QSettings(QStringLiteral("Restolino"), QStringLiteral("Restolino"))
+                    .fileName()
+                    .startsWith(QDir::tempPath()));
+        visualizza(3, 20);
+        QTemporaryDir cartella;
+        const ScelteStampa scelte{
+            .alunno = false, .soluzioni = true, .schede = 3, .tipo = TipoDivisione::Esatte, .prova = true};
+        {
+            DialogoStampa d(scheda(), {});
+            d.copiaAlunno()->setChecked(false);
+            d.schedeDiverse()->setValue(3);
+            scegliTipo(d, TipoDivisione::Esatte);
+            d.prova()->setChecked(true);
+            d.codiceScheda()->setText(codiceDi(2, 10, 9, TipoDivisione::Da2a9));
+            d.show();
+            d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
+            QVERIFY(!d.isVisible());
+        }
+        const auto riapri = [&](const std::function<void(DialogoStampa&)>& poi) {
+            DialogoStampa d(scheda(), {});
+            d.show();
+            QVERIFY(d.scelte() == scelte);
+            QCOMPARE(d.codiceScheda()->text(), QString());
+            QVERIFY(d.tipoDivisioni()->isEnabled());
+            if (poi)
+                poi(d);
+        };
+        riapri([](DialogoStampa& d) {
+            d.schedeDiverse()->setValue(7);
+            d.copiaAlunno()->setChecked(true);
+            clicca(d.pulsanteAnnulla());
+        });
+        riapri({});
+        QCOMPARE(messaggi, QStringList());
+
+        QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+        impostazioni.setValue(QStringLiteral("stampa/schedeDiverse"), MassimoSchedeDialogo + 1);
+        impostazioni.setValue(QStringLiteral("stampa/tipo"), QStringLiteral("decimali"));
+        impostazioni.sync();
+        DialogoStampa d(scheda(), {});
+        QCOMPARE(d.schedeDiverse()->value(), 1);
+        QCOMPARE(d.tipoDivisioni()->currentIndex(), 0);
+    }
+
+    // Tab goes through the controls top to bottom and then the buttons; Alt and a label's letter
+    // goes to its field; Enter is "Stampa…", or the button that has the focus; Esc is "Annulla".
+    void theDialogsKeys()
+    {
+        clicca(f->Command1());
+        DialogoStampa d(scheda(), {});
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.copiaAlunno()->setFocus();
+        QStringList ordine{d.focusWidget()->objectName()};
+        for (int k = 0; k < 10; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            ordine << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(ordine,
+                 (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "codiceScheda", "tipoDivisioni",
+                              "prova", "anteprima", "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
+
+        const std::pair<Qt::Key, QWidget*> lettere[] = {
+            {Qt::Key_V, d.schedeDiverse()}, {Qt::Key_C, d.codiceScheda()}, {Qt::Key_T, d.tipoDivisioni()}};
+        for (const auto& [lettera, campo] : lettere) {
+            QTest::keyClick(&d, lettera, Qt::AltModifier);
+            QCOMPARE(QApplication::focusWidget(), campo);
+        }
+        QVERIFY(!d.prova()->isChecked());
+        QTest::keyClick(&d, Qt::Key_R, Qt::AltModifier);
+        QTRY_VERIFY(d.prova()->isChecked()); // a button's letter presses it after a short show
+
+        // Enter in the code field as anywhere else: the system's print dialog, given up here.
+        d.codiceScheda()->setFocus();
+        QCOMPARE(finestreAperte([&] { QTest::keyClick(d.codiceScheda(), Qt::Key_Return); }),
+                 QStringList{QStringLiteral("QPrintDialog")});
+        QVERIFY(d.isVisible());
+        QTest::keyClick(d.codiceScheda(), Qt::Key_Escape);
+        QVERIFY(!d.isVisible());
+        QCOMPARE(d.result(), int(QDialog::Rejected));
+
+        // Enter on a button presses that button.
+        d.show();
+        QVERIFY(QTest::qWaitForWindowActive(&d));
+        d.pulsanteAnnulla()->setFocus();
+        QCOMPARE(finestreAperte([&] { QTest::keyClick(d.pulsanteAnnulla(), Qt::Key_Return); }),
+                 QStringList());
+        QVERIFY(!d.isVisible());
+        QCOMPARE(messaggi, QStringList());
+    }
+
+    // What a screen reader reads for each control: its own text or its label's, without the key's
+    // mark.
+    void aScreenReaderReadsEachControl()
+    {
+        clicca(f->Command1());
+        DialogoStampa d(scheda(), {});
+        d.show();
+        QStringList letti;
+        for (QWidget* w : std::initializer_list<QWidget*>{d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(),
+                                                          d.codiceScheda(), d.tipoDivisioni(), d.prova(),
+                                                          d.pulsanteAnteprima(), d.pulsanteStampa(),
+                                                          d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+            if (!i) {
+                letti << QStringLiteral("(none)");
+                continue;
+            }
+            // On Linux a list box's name is its current item, and its label is read through the
+            // "labelled by" relation.
+            const auto etichette = i->relations(QAccessible::Label);
+            letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
+                                          : etichette.constFirst().first->text(QAccessible::Name));
+        }
+        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
+                                     "Tipo di divisioni", "Prova", "Anteprima", "Stampa…", "Salva PDF…",
+                                     "Annulla"}));
+        QStringList compagni;
+        for (QLabel* l : d.findChildren<QLabel*>())
+            compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
+        compagni.sort();
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "schedeDiverse", "tipoDivisioni"}));
+        QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
+                 QStringLiteral("Stampa la scheda"));
     }
 };
 

@@ -1,0 +1,346 @@
+#include "opzionistampa.h"
+
+#include "codice.h"
+#include "errore.h"
+#include "messaggio.h"
+#include "paginaqt.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace restolino {
+
+namespace {
+
+// The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf.
+QSettings impostazioni()
+{
+    return QSettings(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+}
+
+const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
+const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
+const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
+const QString ChiaveTipo = QStringLiteral("stampa/tipo");
+const QString ChiaveProva = QStringLiteral("stampa/prova");
+
+QString testo(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// A label that moves the focus to its field on Alt+its letter, and gives the field the name a screen
+// reader reads.
+QLabel* etichettaDi(QWidget* campo, const QString& testoConTasto, QWidget* genitore)
+{
+    auto* etichetta = new QLabel(testoConTasto, genitore);
+    etichetta->setBuddy(campo);
+    campo->setAccessibleName(QString(testoConTasto).remove(u'&'));
+    return etichetta;
+}
+
+QCheckBox* casella(const QString& testoConTasto, const char* nome, QWidget* genitore)
+{
+    auto* c = new QCheckBox(testoConTasto, genitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    c->setAccessibleName(QString(testoConTasto).remove(u'&'));
+    return c;
+}
+
+QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* genitore)
+{
+    auto* p = new QPushButton(testoConTasto, genitore);
+    p->setObjectName(QString::fromLatin1(nome));
+    p->setAccessibleName(QString(testoConTasto).remove(u'&'));
+    return p;
+}
+
+} // namespace
+
+ScelteStampa scelteRicordate()
+{
+    const QSettings s = impostazioni();
+    ScelteStampa scelte;
+    scelte.alunno = s.value(ChiaveAlunno, scelte.alunno).toBool();
+    scelte.soluzioni = s.value(ChiaveSoluzioni, scelte.soluzioni).toBool();
+    bool ok = false;
+    const int schede = s.value(ChiaveSchede, scelte.schede).toInt(&ok);
+    if (ok && schede >= 1 && schede <= MassimoSchedeDialogo)
+        scelte.schede = schede;
+    if (const auto tipo = tipoDaNomeBreve(s.value(ChiaveTipo).toString().toStdString()))
+        scelte.tipo = *tipo;
+    scelte.prova = s.value(ChiaveProva, scelte.prova).toBool();
+    return scelte;
+}
+
+void ricordaScelte(const ScelteStampa& scelte)
+{
+    QSettings s = impostazioni();
+    s.setValue(ChiaveAlunno, scelte.alunno);
+    s.setValue(ChiaveSoluzioni, scelte.soluzioni);
+    s.setValue(ChiaveSchede, scelte.schede);
+    // The kind by its short name, which stays the same for good, like its number.
+    s.setValue(ChiaveTipo, testo(nomeBreveTipo(scelte.tipo)));
+    s.setValue(ChiaveProva, scelte.prova);
+}
+
+std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
+                                                    const Scheda& tabelle, QString& problema)
+{
+    if (!scelte.alunno && !scelte.soluzioni) {
+        problema = QString::fromUtf8(MessaggioNienteDaStampare);
+        return std::nullopt;
+    }
+    RichiestaStampa r;
+    r.alunno = scelte.alunno;
+    r.soluzioni = scelte.soluzioni;
+    r.schede = scelte.schede;
+    r.prova = scelte.prova;
+    if (!codice.trimmed().isEmpty()) {
+        const auto letto = leggiCodice(codice.toStdString());
+        if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {
+            problema = QString::fromStdString(errore->testo());
+            return std::nullopt;
+        }
+        r.codici = {std::get<SchedaDelCodice>(letto)};
+        return r;
+    }
+    if (scelte.tipo == TipoDivisione::Da4a8)
+        return r; // the worksheet on screen
+    if (!tabelle.Disegnata)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                ": le opzioni di stampa senza una scheda a video");
+    const FormaScheda forma{tabelle.Disegnata->numeroCifre.valore(),
+                            tabelle.Disegnata->ultimaOperazione.valore() + 1, scelte.tipo};
+    if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
+        problema = QString::fromStdString(*motivo);
+        return std::nullopt;
+    }
+    r.nuova = forma;
+    return r;
+}
+
+void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa)
+{
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setDocName(QStringLiteral("Scheda Restolino"));
+    QPrintPreviewDialog anteprima(&stampante, genitore);
+    anteprima.setWindowTitle(QStringLiteral("Anteprima della scheda"));
+    QObject::connect(&anteprima, &QPrintPreviewDialog::paintRequested, &anteprima, [&](QPrinter* verso) {
+        StampaFogli(
+            lavoro.fogli,
+            [verso]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaAnteprima>(*verso); },
+            avvisa);
+    });
+    anteprima.exec();
+}
+
+DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* genitore)
+    : QDialog(genitore), m_tabelle(tabelle), m_avvisa(std::move(avvisa)),
+      m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
+      m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
+      m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)),
+      m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
+      m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
+      m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
+      m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
+      m_annulla(pulsante(QStringLiteral("Annulla"), "annulla", this))
+{
+    setObjectName(QStringLiteral("DialogoStampa"));
+    setWindowTitle(QStringLiteral("Stampa la scheda"));
+    setAccessibleName(windowTitle());
+
+    m_schede->setObjectName(QStringLiteral("schedeDiverse"));
+    m_schede->setRange(1, MassimoSchedeDialogo);
+    m_schede->setAccessibleDescription(
+        QStringLiteral("Quante schede diverse, da 1 a %1: le altre sono nuove, come la prima.")
+            .arg(MassimoSchedeDialogo));
+    m_codice->setObjectName(QStringLiteral("codiceScheda"));
+    m_codice->setMaxLength(2 * LunghezzaCodice);
+    m_codice->setPlaceholderText(QStringLiteral("quella a video"));
+    m_codice->setAccessibleDescription(
+        QStringLiteral("Vuoto: la scheda a video. Un codice: la sua scheda, con il suo tipo di divisioni."));
+    m_tipo->setObjectName(QStringLiteral("tipoDivisioni"));
+    for (TipoDivisione tipo : TuttiITipi)
+        m_tipo->addItem(testo(nomeTipo(tipo)), static_cast<int>(tipo));
+    m_tipo->setToolTip(QStringLiteral("Con un codice scheda vale il tipo del codice, mostrato qui."));
+    m_tipo->setAccessibleDescription(m_tipo->toolTip());
+    m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "
+                                       "uno spazio per farla sulla copia per l'alunno."));
+    m_prova->setAccessibleDescription(m_prova->toolTip());
+    m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
+    m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
+    m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
+    // Enter presses "Stampa…", or the button that has the focus, as in the program's windows.
+    m_stampa->setDefault(true);
+
+    auto* campi = new QFormLayout;
+    campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
+    campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
+    campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
+    auto* pulsanti = new QHBoxLayout;
+    for (QPushButton* p : {m_anteprima, m_stampa, m_salvaPdf, m_annulla})
+        pulsanti->addWidget(p);
+    auto* colonna = new QVBoxLayout(this);
+    colonna->addWidget(m_alunno);
+    colonna->addWidget(m_soluzioni);
+    colonna->addLayout(campi);
+    colonna->addWidget(m_prova);
+    colonna->addStretch();
+    colonna->addLayout(pulsanti);
+
+    // The order in which they are read, top to bottom, then the buttons left to right.
+    QWidget* ordine[] = {m_alunno, m_soluzioni, m_schede, m_codice,   m_tipo,
+                         m_prova,  m_anteprima, m_stampa, m_salvaPdf, m_annulla};
+    for (std::size_t k = 1; k < std::size(ordine); ++k)
+        setTabOrder(ordine[k - 1], ordine[k]);
+
+    const ScelteStampa scelte = scelteRicordate();
+    m_alunno->setChecked(scelte.alunno);
+    m_soluzioni->setChecked(scelte.soluzioni);
+    m_schede->setValue(scelte.schede);
+    m_tipoScelto = scelte.tipo;
+    m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
+    m_prova->setChecked(scelte.prova);
+
+    connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
+    connect(m_anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
+    connect(m_stampa, &QPushButton::clicked, this, [this] { stampa(); });
+    connect(m_salvaPdf, &QPushButton::clicked, this, [this] { scegliFilePdf(); });
+    connect(m_annulla, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+DialogoStampa::~DialogoStampa() = default;
+
+void DialogoStampa::codiceCambiato()
+{
+    const auto letto = leggiCodice(m_codice->text().toStdString());
+    const auto* codice = std::get_if<SchedaDelCodice>(&letto);
+    if (codice) {
+        if (m_tipo->isEnabled())
+            m_tipoScelto = static_cast<TipoDivisione>(m_tipo->currentData().toInt());
+        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(codice->tipo)));
+        m_tipo->setEnabled(false);
+    } else if (!m_tipo->isEnabled()) {
+        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
+        m_tipo->setEnabled(true);
+    }
+}
+
+ScelteStampa DialogoStampa::scelte() const
+{
+    ScelteStampa s;
+    s.alunno = m_alunno->isChecked();
+    s.soluzioni = m_soluzioni->isChecked();
+    s.schede = m_schede->value();
+    s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
+    s.prova = m_prova->isChecked();
+    return s;
+}
+
+std::optional<RichiestaStampa> DialogoStampa::richiesta(QString& problema) const
+{
+    return richiestaDelleScelte(scelte(), m_codice->text(), m_tabelle, problema);
+}
+
+const LavoroDiStampa* DialogoStampa::lavoro()
+{
+    QString problema;
+    const std::optional<RichiestaStampa> r = richiesta(problema);
+    if (!r) {
+        mostraMessaggio(problema);
+        return nullptr;
+    }
+    if (!m_lavoro || m_richiestaDelLavoro != r) {
+        SorgentePredefinita casuale;
+        m_lavoro = lavoroDellaRichiesta(*r, casuale, &m_tabelle);
+        m_richiestaDelLavoro = r;
+    }
+    return &*m_lavoro;
+}
+
+void DialogoStampa::anteprima()
+{
+    const LavoroDiStampa* l = lavoro();
+    if (!l)
+        return;
+    ricordaScelte(scelte());
+    anteprimaDelLavoro(this, *l, m_avvisa);
+}
+
+void DialogoStampa::consegna(const ApriPagina& apri)
+{
+    const LavoroDiStampa* l = lavoro();
+    if (!l)
+        return;
+    ricordaScelte(scelte());
+    bool riuscito = true;
+    StampaFogli(l->fogli, apri, [&](const Avviso& avviso) {
+        riuscito = false;
+        m_avvisa(avviso);
+    });
+    if (riuscito)
+        accept();
+}
+
+void DialogoStampa::stampa()
+{
+    // The choices first: a code that cannot be read is told before the system's dialog opens.
+    QString problema;
+    if (!richiesta(problema)) {
+        mostraMessaggio(problema);
+        return;
+    }
+    if (!m_stampante) {
+        m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        m_stampante->setDocName(QStringLiteral("Scheda Restolino"));
+    }
+    QPrintDialog sistema(m_stampante.get(), this);
+    sistema.setWindowTitle(QStringLiteral("Stampa la scheda"));
+    if (sistema.exec() != QDialog::Accepted)
+        return;
+    consegna([this]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaDialogo>(*m_stampante); });
+}
+
+void DialogoStampa::scegliFilePdf()
+{
+    QString problema;
+    if (!richiesta(problema)) {
+        mostraMessaggio(problema);
+        return;
+    }
+    QFileDialog file(this, QStringLiteral("Salva la scheda in PDF"));
+    file.setObjectName(QStringLiteral("filePdf"));
+    file.setAcceptMode(QFileDialog::AcceptSave);
+    file.setFileMode(QFileDialog::AnyFile);
+    file.setNameFilter(QStringLiteral("PDF (*.pdf)"));
+    file.setDefaultSuffix(QStringLiteral("pdf"));
+    file.setDirectory(QDir::home());
+    file.selectFile(QStringLiteral("scheda.pdf"));
+    if (file.exec() != QDialog::Accepted || file.selectedFiles().isEmpty())
+        return;
+    salvaPdf(file.selectedFiles().constFirst());
+}
+
+void DialogoStampa::salvaPdf(const QString& percorso)
+{
+    consegna([percorso]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaPdf>(percorso); });
+}
+
+} // namespace restolino

@@ -1,0 +1,120 @@
+#pragma once
+
+// The program's own print options dialog, the same on every system: which pages, how many different
+// worksheets, a sheet code, the kind of division and the proof; then the preview, the system's print
+// dialog (queue, copies, paper, page range) or a PDF file. The options cannot live in Qt's print
+// dialog: it takes extra tabs on X11 only, and the native dialogs of the other systems show none.
+//
+// The choices are remembered between runs, so that a teacher who prints exact divisions with the
+// proof finds them chosen next time, and Ctrl+Shift+P previews with them. The code is not: it names
+// one worksheet, and a code left from yesterday would quietly print yesterday's sheet in place of the
+// one on screen.
+
+#include "lavoro.h"
+#include "richiesta.h"
+#include "scheda.h"
+#include "stampascheda.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPrinter;
+class QPushButton;
+class QSpinBox;
+
+namespace restolino {
+
+inline constexpr const char* MessaggioNienteDaStampare =
+    "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.";
+
+// What the dialog lets a person choose, but the code.
+struct ScelteStampa {
+    bool alunno = true;
+    bool soluzioni = true;
+    int schede = 1;
+    TipoDivisione tipo = TipoDivisione::Da4a8;
+    bool prova = false;
+
+    friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
+};
+
+// The choices last used in the dialog, from the user's settings; the defaults for any value missing
+// or not one the dialog offers (a hand-edited file, a kind from a later version).
+ScelteStampa scelteRicordate();
+void ricordaScelte(const ScelteStampa& scelte);
+
+// The request these choices make with this code ("" for none) for the worksheet the tables hold,
+// which must have been drawn; or why it cannot be printed, in Italian. With no code and a kind other
+// than today's worksheet, a new worksheet of that kind with the digits and count of the one on screen;
+// a code names its own kind.
+std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
+                                                    const Scheda& tabelle, QString& problema);
+
+// The print preview of a job, its pages in print order; a failure is told through avvisa.
+void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa);
+
+// The options dialog for the worksheet the tables hold (drawn, and only read). It stays open after
+// the preview, after a choice that cannot be printed and after a failed job, so that the person can
+// mend it or try another way; it closes once the job has gone to the printer or the file.
+class DialogoStampa final : public QDialog {
+    Q_OBJECT
+
+public:
+    DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* genitore = nullptr);
+    ~DialogoStampa() override;
+
+    QCheckBox* copiaAlunno() const { return m_alunno; }
+    QCheckBox* soluzioni() const { return m_soluzioni; }
+    QSpinBox* schedeDiverse() const { return m_schede; }
+    QLineEdit* codiceScheda() const { return m_codice; }
+    QComboBox* tipoDivisioni() const { return m_tipo; }
+    QCheckBox* prova() const { return m_prova; }
+    QPushButton* pulsanteAnteprima() const { return m_anteprima; }
+    QPushButton* pulsanteStampa() const { return m_stampa; }
+    QPushButton* pulsanteSalvaPdf() const { return m_salvaPdf; }
+    QPushButton* pulsanteAnnulla() const { return m_annulla; }
+
+    ScelteStampa scelte() const;
+    // The request the dialog holds, or why it cannot be printed.
+    std::optional<RichiestaStampa> richiesta(QString& problema) const;
+
+    // The buttons' work. "Salva PDF…" asks for the file and then writes it with salvaPdf.
+    void anteprima();
+    void stampa();
+    void scegliFilePdf();
+    void salvaPdf(const QString& percorso);
+
+private:
+    // The job of the dialog's request, drawn once for the same choices: the preview and then the
+    // printout of a set of new worksheets show the same worksheets. Nothing, after telling why.
+    const LavoroDiStampa* lavoro();
+    // Prints the job onto the pages `apri` opens; closes the dialog when it went through.
+    void consegna(const ApriPagina& apri);
+    void codiceCambiato();
+
+    const Scheda& m_tabelle;
+    Avvisa m_avvisa;
+    QCheckBox* m_alunno;
+    QCheckBox* m_soluzioni;
+    QSpinBox* m_schede;
+    QLineEdit* m_codice;
+    QComboBox* m_tipo;
+    QCheckBox* m_prova;
+    QPushButton* m_anteprima;
+    QPushButton* m_stampa;
+    QPushButton* m_salvaPdf;
+    QPushButton* m_annulla;
+    // The kind chosen in the box, kept while a code shows its own kind there.
+    TipoDivisione m_tipoScelto = TipoDivisione::Da4a8;
+    std::optional<RichiestaStampa> m_richiestaDelLavoro;
+    std::optional<LavoroDiStampa> m_lavoro;
+    // Made on the first "Stampa…", so that the queue chosen there is offered again in this dialog.
+    std::unique_ptr<QPrinter> m_stampante;
+};
+
+} // namespace restolino

@@ -161,10 +161,12 @@ std::vector<DisegnoControllo> disegnoForm1()
         opzione("Opt10", -1, "Frame5", "20 operazioni ", {210, 900, 2040, 330}, true),
         pulsante("Command1", "VISUALIZZA", 6360, true, "F5", "Disegna una nuova scheda (F5)"),
         // Ctrl+P and Ctrl+Shift+P are the window's own keys (Form1), for the other ways to print.
-        pulsante("cmdStampa", "STAMPA", 6900, false, nullptr,
-                 "Stampa la scheda sulla stampante predefinita.\n"
-                 "Ctrl+P: scegli la stampante o il PDF, la copia per l'alunno, più schede diverse.\n"
-                 "Ctrl+Shift+P: anteprima di stampa."),
+        pulsante(
+            "cmdStampa", "STAMPA", 6900, false, nullptr,
+            "Stampa la scheda sulla stampante predefinita.\n"
+            "Ctrl+P: le opzioni di stampa (la copia per l'alunno, più schede diverse, il tipo di divisioni, "
+            "la prova), poi la stampante o il PDF.\n"
+            "Ctrl+Shift+P: anteprima di stampa."),
         pulsante("Command2", "ESCI", 7440, true, "Esc", "Torna alla finestra iniziale (Esc)"),
     };
     d.insert(d.end(), comandi.begin(), comandi.end());

@@ -4,6 +4,7 @@
 #include "codice.h"
 #include "paginaqt.h"
 #include "serie.h"
+#include "sistema.h"
 #include "versione.h"
 
 #include <QCommandLineParser>
@@ -78,11 +79,6 @@ private:
 [[noreturn]] void usoSbagliato(const QString& riga)
 {
     throw Errore(UscitaUsoSbagliato, riga);
-}
-
-void scriviRiga(FILE* verso, const QString& riga)
-{
-    std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
 }
 
 struct Richiesta {
@@ -317,20 +313,17 @@ bool chiedeLaRigaDiComando(int argc, char** argv)
     return false;
 }
 
-bool schermoDisponibile()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 int eseguiRigaDiComando(int argc, char** argv)
 {
+    preparaRigaDiComando();
     // The command line says what went wrong in one line of its own; Qt's notes (no XDG_RUNTIME_DIR
-    // for root, and the like) would only clutter a script's standard error.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // No window is opened: fonts and PDF need Qt's GUI side, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // for root, and the like) would only clutter a script's standard error. Only a fatal one, after
+    // which Qt ends the program (no platform plugin to be had), is passed on, so that the program
+    // never ends without a word.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+        if (tipo == QtFatalMsg)
+            scriviRiga(stderr, QStringLiteral("restolino: ") + testo);
+    });
     QGuiApplication applicazione(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("restolino"));
     QGuiApplication::setApplicationVersion(QStringLiteral(RESTOLINO_VERSIONE));

@@ -14,6 +14,9 @@
 #
 #   windows.sh            all of the above
 #   windows.sh --qt       step 1 only
+#   windows.sh --prova    all of the above, then the check under Wine (tests/windows/wine_e2e.sh): the
+#                         installer installed into a fresh prefix, the program and the engine's tests
+#                         run, screenshots of the windows into build/windows/foto, the uninstall
 # RESTOLINO_JOBS sets the parallel jobs (default: the number of cores).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -141,6 +144,96 @@ passo_qt() {
     passo qt-compila compila_qt
 }
 
+# --- 2. GoogleTest for MinGW ---------------------------------------------------------------------------
+
+GTEST_VERSIONE=$(dpkg-query -W -f='${Version}' googletest)
+GTEST_CHIAVE=$( {
+    echo "$GTEST_VERSIONE"
+    "$MINGW-g++-posix" --version | head -n 1
+    cat "$TOOLCHAIN"
+} | sha256sum | cut -c1-12)
+GTEST_PREFISSO="$WIN/gtest-$GTEST_CHIAVE"
+
+compila_gtest() {
+    local dir="$WIN/gtest-compilazione"
+    rm -rf "$dir" "$GTEST_PREFISSO"
+    cmake -G Ninja -S /usr/src/googletest -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$GTEST_PREFISSO"
+    cmake --build "$dir" --parallel "$JOBS"
+    cmake --install "$dir"
+    rm -rf "$dir"
+    echo "$GTEST_VERSIONE" >"$GTEST_PREFISSO/.restolino-fatto"
+}
+
+passo_gtest() {
+    if [ -f "$GTEST_PREFISSO/.restolino-fatto" ]; then
+        echo "windows.sh: GoogleTest $GTEST_VERSIONE for MinGW is built ($GTEST_PREFISSO)"
+        return 0
+    fi
+    passo gtest-compila compila_gtest
+}
+
+# --- 3. Restolino ---------------------------------------------------------------------------------------
+
+ICONA="$WIN/restolino.ico"
+PROGRAMMA="$WIN/restolino"
+
+LINUX="$WIN/linux"
+# A Linux build of the same tree: its restolino-ico draws the .ico (a cross build cannot run its own
+# tools), and the Wine check compares the Windows program with its restolino.
+compila_linux() {
+    cmake -G Ninja -S "$RESTOLINO_ROOT" -B "$LINUX" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+        -DRESTOLINO_BENCHMARKS=OFF
+    cmake --build "$LINUX" --parallel "$JOBS" --target restolino-ico restolino
+    "$LINUX/data/restolino-ico" "$ICONA"
+}
+
+# Optimised at -O2, as the Linux build: at -O3 GCC 12 warns falsely (-Wrestrict) inside libstdc++'s
+# string concatenation in the tests.
+compila_restolino() {
+    cmake -G Ninja -S "$RESTOLINO_ROOT" -B "$PROGRAMMA" \
+        -DCMAKE_TOOLCHAIN_FILE="$QT_PREFISSO/lib/cmake/Qt6/qt.toolchain.cmake" \
+        -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$GTEST_PREFISSO" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DRESTOLINO_CUPS=OFF -DRESTOLINO_BENCHMARKS=OFF -DBUILD_TESTING=ON \
+        -DRESTOLINO_ICONA_ICO="$ICONA"
+    cmake --build "$PROGRAMMA" --parallel "$JOBS" 2>&1 | tee "$LOGS/restolino-compila-ninja.log"
+    # Built with no warning, as the Linux build.
+    if grep -E 'warning:' "$LOGS/restolino-compila-ninja.log"; then
+        echo "the Windows build printed warnings" >&2
+        return 1
+    fi
+}
+
+# --- 4. The installer ------------------------------------------------------------------------------------
+
+INSTALLATORE="$RESTOLINO_ROOT/build/Restolino-$(sed -nE 's/^project\(Restolino VERSION ([0-9.]+).*/\1/p' \
+    "$RESTOLINO_ROOT/CMakeLists.txt")-win64.exe"
+
+crea_installatore() {
+    rm -f "$RESTOLINO_ROOT"/build/Restolino-*-win64.exe
+    (cd "$PROGRAMMA" && cpack -G NSIS -B "$WIN/pacchetto")
+    mv "$WIN/pacchetto/$(basename "$INSTALLATORE")" "$INSTALLATORE"
+    rm -rf "$WIN/pacchetto"
+    ls -l "$INSTALLATORE"
+}
+
+RESTOLINO_PACKAGES+=("${RESTOLINO_PACKAGES_WINDOWS[@]}")
 restolino_install_packages
 passo_qt
 [ "${1:-}" = --qt ] && exit 0
+passo_gtest
+passo linux-compila compila_linux
+passo restolino-compila compila_restolino
+passo installatore crea_installatore
+echo "windows.sh: $INSTALLATORE"
+[ "${1:-}" = --prova ] || exit 0
+
+# --- 5. The check under Wine ------------------------------------------------------------------------------
+stato=0
+bash "$RESTOLINO_ROOT/tests/windows/wine_e2e.sh" "$INSTALLATORE" "$LINUX/app/restolino" \
+    "$PROGRAMMA/tests/windows/engine" "$WIN/foto" || stato=$?
+if [ "$stato" = 77 ]; then
+    echo "windows.sh: the check under Wine was skipped"
+    exit 0
+fi
+exit "$stato"

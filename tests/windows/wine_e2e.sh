@@ -6,6 +6,8 @@
 #   - the command line through restolino.com, against the Linux build of the same tree: the same
 #     lines on standard output and error and the same exit status for the same arguments (good and
 #     bad), and the same worksheets, read back with pdftotext, for the same codes;
+#   - --stampa on Windows' default printer, a queue of a private cupsd that Wine shows to Windows
+#     (tests/windows/stampa_wine.sh, run by tests/print/cups_e2e.sh; root only);
 #   - the engine's GoogleTest programs, cross-built, run beside the installed libraries;
 #   - the windows on a virtual X server: the intro window, "E N T R A", "VISUALIZZA" (F5), a
 #     screenshot of each into FOTO, each checked not to be blank;
@@ -26,6 +28,7 @@ if [ $# -ne 4 ]; then
     echo "usage: $0 INSTALLER RESTOLINO_LINUX ENGINE_TESTS_DIR FOTO" >&2
     exit 2
 fi
+QUI=$(cd "$(dirname "$0")" && pwd)
 INSTALLATORE=$(realpath "$1")
 LINUX=$(realpath "$2")
 PROVE=$(realpath "$3")
@@ -188,6 +191,16 @@ diff <(parole "$DIR/uscita/classe-linux.pdf") <(parole "$DIR/uscita/classe.pdf")
 grep -q "Codice scheda: $(head -n 1 "$DIR/codici")" <(pdftotext "$DIR/uscita/classe.pdf" -) ||
     fallito "the first page does not carry its code"
 passato "--pdf of a class set of 4 sheets: 8 pages, the same worksheets as the Linux build for the same codes"
+
+# Printing on Windows' default printer: a private cupsd's queue, which Wine shows as a Windows printer
+# (root only, as cupsd needs it).
+if [ "$(id -u)" = 0 ]; then
+    bash "$QUI/../print/cups_e2e.sh" bash "$QUI/stampa_wine.sh" "$COM" "$LINUX" \
+        "$(head -n 1 "$DIR/codici")" || fallito "--stampa on Windows' default printer"
+    passato "--stampa on Windows' default printer (a CUPS queue behind Wine): the same sheet as the Linux build"
+else
+    echo "wine_e2e.sh: skipped: --stampa on Windows' default printer needs a private cupsd, and so root"
+fi
 
 # --- the engine's tests ---------------------------------------------------------------------------------
 export WINEPATH='C:\Program Files\Restolino\bin'

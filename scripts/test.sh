@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
 # the printing test starts and stops a private CUPS server of its own); then builds and runs it all
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh).
+# again under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh). On the
+# way, the Windows installer is cross-built and checked under Wine (scripts/windows.sh --prova).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
@@ -22,5 +23,8 @@ cmake --build "$RESTOLINO_ROOT/build/senza-cups" -j "$(nproc)"
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"
+# Windows: Qt for MinGW (built once, then kept in build/windows), the program and its installer
+# build/Restolino-<version>-win64.exe, then installed and checked under Wine (tests/windows/wine_e2e.sh).
+bash "$RESTOLINO_ROOT/scripts/windows.sh" --prova
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer.
 restolino_test_sanitizzatori

@@ -83,6 +83,8 @@ APT_OPZIONI=(
     -o "Dir::Etc::SourceParts=$APT_DIR/sources.list.d"
     -o "Dir::State::Lists=$APT_DIR/lists"
     -o "Dir::Cache=$APT_DIR/cache"
+    # Root's own folder: apt's download user need not reach it.
+    -o "APT::Sandbox::User=root"
 )
 sorgenti_apt() {
     rm -rf "$APT_DIR"

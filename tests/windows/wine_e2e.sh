@@ -52,6 +52,8 @@ export WINEPREFIX="$DIR/prefisso" HOME="$DIR/casa" XDG_CONFIG_HOME="$DIR/casa/.c
 export XDG_DATA_HOME="$DIR/casa/.local/share" XDG_CACHE_HOME="$DIR/casa/.cache"
 export WINEDEBUG=-all WINEARCH=win64 WINEDLLOVERRIDES="winemenubuilder.exe=d;mscoree=;mshtml="
 unset WINEPATH
+# No print server but the test's own (below): the machine's printers must not reach the prefix.
+export CUPS_SERVER="$DIR/nessun-cups.sock"
 mkdir -p "$HOME" "$DIR/uscita"
 cd "$DIR" || exit 1
 
@@ -173,6 +175,19 @@ confronta --pdf
 confronta --frobnica
 confronta --pdf MANCA/X.pdf --schede 1
 confronta --elenco-codici --codice 12hm62nj9x93 --codice '1AWS DK0K 8GEN'
+
+# The help, but for its first line, which names the program by the path it was called by.
+wine "$COM" --help 2>&1 | sed 's/\r$//' | tail -n +2 >"$DIR/w.aiuto"
+"$LINUX" --help 2>&1 | tail -n +2 >"$DIR/l.aiuto"
+diff -u "$DIR/l.aiuto" "$DIR/w.aiuto" || fallito "--help differs from Linux's"
+passato "--help: the same options and texts as on Linux"
+# No printer at all: Windows' own words for it, accents included, and exit status 1.
+wine "$COM" --stampa >"$DIR/w.out" 2>"$DIR/w.err"
+stato=$?
+[ "$stato" = 1 ] || fallito "--stampa with no printer exited with $stato"
+[ "$(sed 's/\r$//' "$DIR/w.err")" = "restolino: Problema di stampa nella stampante utilizzata. (non c'è una stampante predefinita)" ] ||
+    fallito "--stampa with no printer said: $(cat "$DIR/w.err")"
+passato "--stampa with no printer: exit 1, \"non c'è una stampante predefinita\""
 
 # A class set: the codes come from the Windows build, the Linux build draws the same ones.
 wine "$COM" --cifre 4 --operazioni 20 --schede 4 --pdf "$(winepath -w "$DIR/uscita/classe.pdf")" \

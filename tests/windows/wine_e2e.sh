@@ -7,7 +7,8 @@
 #     lines on standard output and error and the same exit status for the same arguments (good and
 #     bad), and the same worksheets, read back with pdftotext, for the same codes;
 #   - --stampa on Windows' default printer, a queue of a private cupsd that Wine shows to Windows
-#     (tests/windows/stampa_wine.sh, run by tests/print/cups_e2e.sh; root only);
+#     (tests/windows/stampa_wine.sh, run by tests/print/cups_e2e.sh; root only), and Ctrl+P opening
+#     Windows' print dialog with that printer (a screenshot into FOTO);
 #   - the engine's GoogleTest programs, cross-built, run beside the installed libraries;
 #   - the windows on a virtual X server: the intro window, "E N T R A", "VISUALIZZA" (F5), a
 #     screenshot of each into FOTO, each checked not to be blank;
@@ -210,9 +211,12 @@ passato "--pdf of a class set of 4 sheets: 8 pages, the same worksheets as the L
 # Printing on Windows' default printer: a private cupsd's queue, which Wine shows as a Windows printer
 # (root only, as cupsd needs it).
 if [ "$(id -u)" = 0 ]; then
+    mkdir -p "$FOTO"
+    rm -f "$FOTO/wine-4-dialogo.png"
     bash "$QUI/../print/cups_e2e.sh" bash "$QUI/stampa_wine.sh" "$COM" "$LINUX" \
-        "$(head -n 1 "$DIR/codici")" || fallito "--stampa on Windows' default printer"
-    passato "--stampa on Windows' default printer (a CUPS queue behind Wine): the same sheet as the Linux build"
+        "$(head -n 1 "$DIR/codici")" "$FOTO" || fallito "--stampa on Windows' default printer"
+    passato "--stampa on Windows' default printer (a CUPS queue behind Wine): the same sheet as the Linux build;" \
+        "Ctrl+P opens Windows' print dialog"
 else
     echo "wine_e2e.sh: skipped: --stampa on Windows' default printer needs a private cupsd, and so root"
 fi
@@ -230,7 +234,7 @@ unset WINEPATH
 
 # --- the windows ------------------------------------------------------------------------------------------
 mkdir -p "$FOTO"
-rm -f "$FOTO"/wine-*.png
+rm -f "$FOTO"/wine-[123]-*.png
 # The window of that title, once shown (up to 60 s: Wine's first start of Qt is slow).
 finestra() {
     local id

@@ -6,9 +6,11 @@
 #      where the key names the Qt version, the options and the compiler, so a change of any of them
 #      builds a new one and an unchanged one is kept between runs;
 #   2. GoogleTest from /usr/src/googletest, for the engine's tests, the same way;
-#   3. Restolino without libcups (Qt's own printer path, which is Windows' printing there), with
-#      the engine's tests;
-#   4. the installer, by CPack's NSIS generator.
+#   3. a Linux build of the same tree (build/windows/linux), whose restolino-ico draws the .ico and
+#      whose restolino the check under Wine compares with;
+#   4. Restolino without libcups (Qt's own printer path, which is Windows' printing there), with
+#      the engine's tests (build/windows/restolino);
+#   5. the installer, by CPack's NSIS generator.
 # Each step writes its log into build/windows/logs; a step that fails says which, shows the end of
 # its log and keeps it.
 #
@@ -175,7 +177,7 @@ passo_gtest() {
     passo gtest-compila compila_gtest
 }
 
-# --- 3. Restolino ---------------------------------------------------------------------------------------
+# --- 3. and 4. Restolino, for Linux and for Windows ------------------------------------------------
 
 ICONA="$WIN/restolino.ico"
 PROGRAMMA="$WIN/restolino"
@@ -206,7 +208,7 @@ compila_restolino() {
     fi
 }
 
-# --- 4. The installer ------------------------------------------------------------------------------------
+# --- 5. The installer ------------------------------------------------------------------------------------
 
 INSTALLATORE="$RESTOLINO_ROOT/build/Restolino-$(sed -nE 's/^project\(Restolino VERSION ([0-9.]+).*/\1/p' \
     "$RESTOLINO_ROOT/CMakeLists.txt")-win64.exe"
@@ -230,7 +232,7 @@ passo installatore crea_installatore
 echo "windows.sh: $INSTALLATORE"
 [ "${1:-}" = --prova ] || exit 0
 
-# --- 5. The check under Wine ------------------------------------------------------------------------------
+# --- 6. The check under Wine ------------------------------------------------------------------------------
 stato=0
 bash "$RESTOLINO_ROOT/tests/windows/wine_e2e.sh" "$INSTALLATORE" "$LINUX/app/restolino" \
     "$PROGRAMMA/tests/windows/engine" "$WIN/foto" || stato=$?

@@ -198,7 +198,8 @@ compila_restolino() {
     cmake -G Ninja -S "$RESTOLINO_ROOT" -B "$PROGRAMMA" \
         -DCMAKE_TOOLCHAIN_FILE="$QT_PREFISSO/lib/cmake/Qt6/qt.toolchain.cmake" \
         -DQT_CHAINLOAD_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_ADDITIONAL_PACKAGES_PREFIX_PATH="$GTEST_PREFISSO" \
-        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" -DRESTOLINO_CUPS=OFF -DRESTOLINO_BENCHMARKS=OFF -DBUILD_TESTING=ON \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
+        -DRESTOLINO_CUPS=OFF -DRESTOLINO_BENCHMARKS=OFF -DBUILD_TESTING=ON \
         -DRESTOLINO_ICONA_ICO="$ICONA"
     cmake --build "$PROGRAMMA" --parallel "$JOBS" 2>&1 | tee "$LOGS/restolino-compila-ninja.log"
     # Built with no warning, as the Linux build.

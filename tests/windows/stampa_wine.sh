@@ -45,7 +45,10 @@ finestra() {
 wine "${COM%.com}.exe" >/dev/null 2>&1 &
 inizio=$(finestra "Stampa Restolino") || { echo "stampa_wine.sh: no intro window" >&2; exit 1; }
 xdotool key --window "$inizio" Return 2>/dev/null
-form1=$(finestra "Visualizzazione scheda delle divisioni") || { echo "stampa_wine.sh: no worksheet window" >&2; exit 1; }
+form1=$(finestra "Visualizzazione scheda delle divisioni") || {
+    echo "stampa_wine.sh: no worksheet window" >&2
+    exit 1
+}
 xdotool key --window "$form1" F5 2>/dev/null
 sleep 1
 xdotool mousemove --window "$form1" 400 50 click 1 key ctrl+p

@@ -186,7 +186,8 @@ passato "--help: the same options and texts as on Linux"
 wine "$COM" --stampa >"$DIR/w.out" 2>"$DIR/w.err"
 stato=$?
 [ "$stato" = 1 ] || fallito "--stampa with no printer exited with $stato"
-[ "$(sed 's/\r$//' "$DIR/w.err")" = "restolino: Problema di stampa nella stampante utilizzata. (non c'è una stampante predefinita)" ] ||
+atteso="restolino: Problema di stampa nella stampante utilizzata. (non c'è una stampante predefinita)"
+[ "$(sed 's/\r$//' "$DIR/w.err")" = "$atteso" ] ||
     fallito "--stampa with no printer said: $(cat "$DIR/w.err")"
 passato "--stampa with no printer: exit 1, \"non c'è una stampante predefinita\""
 

@@ -4,6 +4,7 @@
 #include "applicazione.h"
 #include "frminizio.h"
 #include "rigacomando.h"
+#include "sistema.h"
 
 #include <QTimer>
 

@@ -3,6 +3,7 @@
 #include "codice.h"
 #include "lavoro.h"
 #include "paginaqt.h"
+#include "sistema.h"
 #include "traduzione.h"
 #include "versione.h"
 
@@ -137,19 +138,13 @@ protected:
     void consegna(const Documento& documento) override
     {
         const QByteArray pdf = pdfInMemoria(documento, m_impaginazione);
-        const auto quanti = static_cast<std::size_t>(pdf.size());
-        if (std::fwrite(pdf.constData(), 1, quanti, stdout) != quanti || std::fflush(stdout) != 0)
+        if (!scriviDati(pdf))
             throw ErroreStampa(ErroreStampa::Tipo::Guasto, "l'uscita standard non accetta il PDF");
     }
 
 private:
     QPageLayout m_impaginazione;
 };
-
-void scriviRiga(FILE* verso, const QString& riga)
-{
-    std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
-}
 
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
 int intero(const QString& opzione, const QString& valore, const std::function<bool(int)>& ammesso,
@@ -386,20 +381,17 @@ bool chiedeLaRigaDiComando(int argc, char** argv)
     return false;
 }
 
-bool schermoDisponibile()
-{
-    return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
-           !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
-}
-
 int eseguiRigaDiComando(int argc, char** argv)
 {
+    preparaRigaDiComando();
     // The command line says what went wrong in one line of its own; Qt's notes (no XDG_RUNTIME_DIR
-    // for root, and the like) would only clutter a script's standard error.
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
-    // No window is opened: fonts and PDF need Qt's GUI side, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // for root, and the like) would only clutter a script's standard error. Only a fatal one, after
+    // which Qt ends the program (no platform plugin to be had), is passed on, so that the program
+    // never ends without a word.
+    qInstallMessageHandler([](QtMsgType tipo, const QMessageLogContext&, const QString& testo) {
+        if (tipo == QtFatalMsg)
+            scriviRiga(stderr, QStringLiteral("restolino: ") + testo);
+    });
     QGuiApplication applicazione(argc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("restolino"));
     QGuiApplication::setApplicationVersion(QStringLiteral(RESTOLINO_VERSIONE));

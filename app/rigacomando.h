@@ -67,8 +67,4 @@ int eseguiRigaDiComando(int argc, char** argv);
 // pages go where the arguments say unless `altraPagina` opens them elsewhere, as a test does.
 int eseguiArgomenti(const QStringList& argomenti, const ApriPagina& altraPagina = {});
 
-// Whether the windows have a screen to open on: a platform chosen by the user, an X display or a
-// Wayland one.
-bool schermoDisponibile();
-
 } // namespace restolino

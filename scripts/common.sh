@@ -19,6 +19,13 @@ RESTOLINO_PACKAGES=(
     clang libclang-rt-14-dev
 )
 
+# The Windows build and its checks (scripts/windows.sh, tests/windows/wine_e2e.sh): MinGW-w64 with
+# posix threads, Ninja, NSIS, the source package tools, Wine with a virtual X server and xdotool to
+# press its keys, ImageMagick for the screenshots.
+RESTOLINO_PACKAGES_WINDOWS=(
+    g++-mingw-w64-x86-64-posix ninja-build nsis dpkg-dev wine wine64 xvfb xauth xdotool imagemagick
+)
+
 RESTOLINO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 restolino_install_packages() {

@@ -1,0 +1,61 @@
+#!/usr/bin/env bash
+# Run by wine_e2e.sh through tests/print/cups_e2e.sh, whose private cupsd's queue TESTPDF is the
+# default: Wine shows the CUPS queues to Windows programs as Windows printers, so the installed
+# program's --stampa goes to Windows' default printer through Windows' own printing (GDI), which
+# Wine hands to that queue as a job. The job's words must be those of the Linux build's PDF of the same
+# sheet. Then Ctrl+P in the worksheet window opens Windows' own print dialog, with that printer: a
+# screenshot of it into FOTO/wine-4-dialogo.png.
+#
+#   stampa_wine.sh RESTOLINO_COM RESTOLINO_LINUX CODE FOTO
+set -uo pipefail
+COM=$1
+LINUX=$2
+CODICE=$3
+FOTO=$4
+# Wine's server started before the queue existed: a new one reads the printers again.
+wineserver -k 2>/dev/null
+wineserver -w
+wine "$COM" --stampa --solo-soluzioni --codice "$CODICE" || {
+    echo "stampa_wine.sh: --stampa on Windows' default printer exited with $?" >&2
+    exit 1
+}
+for _ in $(seq 300); do
+    [ -z "$(lpstat -o 2>/dev/null)" ] && break
+    sleep 0.1
+done
+[ -s "$RESTOLINO_CUPS_PDF" ] || {
+    echo "stampa_wine.sh: the queue received nothing" >&2
+    exit 1
+}
+"$LINUX" --pdf "$RESTOLINO_CUPS_PDF.linux.pdf" --solo-soluzioni --codice "$CODICE" || exit 1
+parole() { pdftotext "$1" - | tr -s ' \n\f' '\n\n\n'; }
+diff <(parole "$RESTOLINO_CUPS_PDF.linux.pdf") <(parole "$RESTOLINO_CUPS_PDF") || {
+    echo "stampa_wine.sh: the printed sheet differs from the Linux build's PDF" >&2
+    exit 1
+}
+
+# The print dialog: with no window manager, a click gives the window the keyboard for Ctrl+P.
+finestra() {
+    for _ in $(seq 300); do
+        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+        sleep 0.1
+    done
+    return 1
+}
+wine "${COM%.com}.exe" >/dev/null 2>&1 &
+inizio=$(finestra "Stampa Restolino") || { echo "stampa_wine.sh: no intro window" >&2; exit 1; }
+xdotool key --window "$inizio" Return 2>/dev/null
+form1=$(finestra "Visualizzazione scheda delle divisioni") || {
+    echo "stampa_wine.sh: no worksheet window" >&2
+    exit 1
+}
+xdotool key --window "$form1" F5 2>/dev/null
+sleep 1
+xdotool mousemove --window "$form1" 400 50 click 1 key ctrl+p
+dialogo=$(finestra "Print") || { echo "stampa_wine.sh: Ctrl+P opened no print dialog" >&2; exit 1; }
+sleep 1
+import -window root "$FOTO/wine-4-dialogo.png"
+xwininfo -id "$dialogo" >/dev/null || exit 1
+echo "stampa_wine.sh: Ctrl+P opened Windows' print dialog, $FOTO/wine-4-dialogo.png"
+wineserver -k 2>/dev/null
+wineserver -w

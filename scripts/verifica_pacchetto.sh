@@ -23,7 +23,7 @@ if ! diff -u "$dir/attesi" "$dir/contenuti" >"$dir/differenze"; then
     cat "$dir/differenze" >&2
 fi
 for f in ./usr/bin/restolino ./usr/share/applications/restolino.desktop \
-    ./usr/share/metainfo/restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
+    ./usr/share/metainfo/it.restolino.restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
     ./usr/share/icons/hicolor/scalable/apps/restolino.svg ./usr/share/doc/restolino/copyright \
     ./usr/share/fontconfig/conf.avail/61-restolino-courier.conf ./etc/fonts/conf.d/61-restolino-courier.conf \
     ./usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/restolino.png; do
@@ -32,7 +32,7 @@ done
 
 dpkg-deb --extract "$deb" "$dir/pacchetto"
 desktop-file-validate "$dir/pacchetto/usr/share/applications/restolino.desktop" || guasto "desktop-file-validate"
-appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/restolino.metainfo.xml" ||
+appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/it.restolino.restolino.metainfo.xml" ||
     guasto "appstreamcli validate"
 avvisi=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
     "$dir/pacchetto/usr/share/man/man1/restolino.1.gz" 2>&1 >/dev/null)

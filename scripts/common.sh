@@ -69,7 +69,8 @@ restolino_build() {
         cmake --build "$RESTOLINO_ROOT/build" -j "$(nproc)"
 }
 
-# Builds the Debian package in build/pacchetto and leaves it as build/restolino_<version>_<arch>.deb.
+# Builds the Debian package in build/pacchetto and leaves it as
+# build/restolino_<version>_debian<N>_<arch>.deb, N the Debian release it is built on and installs on.
 restolino_package() {
     local dir="$RESTOLINO_ROOT/build/pacchetto"
     rm -f "$RESTOLINO_ROOT"/build/restolino_*.deb

@@ -9,12 +9,14 @@
 # Qt's own dialogs in Italian: qt6-translations-l10n
 # the palette test: qt6ct, a desktop theme that can be made dark
 # the Debian package and its checks: dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli, man
+# bare Debian roots (the Debian 13 run, the package's install test): debootstrap
 RESTOLINO_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-svg-dev libcups2-dev libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters poppler-utils
     qt6-translations-l10n qt6ct
     dpkg-dev lintian desktop-file-utils appstream man-db
+    debootstrap
 )
 
 RESTOLINO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
-# the printing test starts and stops a private CUPS server of its own); then builds and runs it all
-# again under AddressSanitizer and UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh).
+# the printing test starts and stops a private CUPS server of its own); then the same in a bare Debian
+# 13 root (scripts/debian13.sh); then builds and runs it all again under AddressSanitizer and
+# UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
@@ -22,5 +23,7 @@ cmake --build "$RESTOLINO_ROOT/build/senza-cups" -j "$(nproc)"
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"
+# The same on Debian 13, in a bare root: build, tests, the Debian 13 package and its checks.
+bash "$RESTOLINO_ROOT/scripts/debian13.sh"
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer.
 restolino_test_sanitizzatori

@@ -152,7 +152,7 @@ restolino_in_radice() {
     release=$(. "$radice/etc/os-release" && echo "$VERSION_CODENAME")
     mkdir -p "$RESTOLINO_RADICI/$release-archivi/partial"
     cp -L /etc/resolv.conf "$radice/etc/resolv.conf" 2>/dev/null || true
-    unshare --mount --pid --fork --propagation private bash -euc '
+    unshare --mount --pid --fork --kill-child --propagation private bash -euc '
         radice=$1 archivi=$2
         shift 2
         smonta() {
@@ -162,6 +162,11 @@ restolino_in_radice() {
             done
         }
         trap smonta EXIT
+        # This shell is the first process of its namespace, which only signals it handles reach; when it
+        # ends, everything else in the namespace ends with it.
+        trap "exit 129" HUP
+        trap "exit 130" INT
+        trap "exit 143" TERM
         mount -t proc proc "$radice/proc"
         mount --rbind /dev "$radice/dev"
         mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$radice/dev/shm"
@@ -220,7 +225,7 @@ restolino_radice_nuda() {
     echo "radici.sh: making a bare Debian $release root in $radice from $mirror" >&2
     # In namespaces of its own, so that the /proc and /sys it mounts inside go with it even if it is
     # stopped half way.
-    unshare --mount --pid --fork --propagation private \
+    unshare --mount --pid --fork --kill-child --propagation private \
         debootstrap --variant=minbase --cache-dir="$RESTOLINO_RADICI/$release-archivi" \
         "$release" "$radice" "$mirror" >&2 || return 1
     rm -f "$radice/etc/apt/sources.list"

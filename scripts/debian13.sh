@@ -71,7 +71,7 @@ copia_sorgenti() {
     local copia=$RADICE/restolino
     mkdir -p "$copia"
     find "$copia" -mindepth 1 -maxdepth 1 ! -name build -exec rm -rf --one-file-system {} +
-    tar -C "$RESTOLINO_ROOT" --exclude=./build --exclude=./build-asan --exclude=./.git -cf - . |
+    tar -C "$RESTOLINO_ROOT" --exclude=./build --exclude='./build-*' --exclude=./pictures --exclude=./.git -cf - . |
         tar -C "$copia" -xf -
 }
 

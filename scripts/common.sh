@@ -10,13 +10,15 @@
 # the palette test: qt6ct, a desktop theme that can be made dark
 # the Debian package and its checks: dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli, man
 # the fuzz targets (tests/fuzz/): clang and its libFuzzer
+# bare Debian roots (the Debian 13 run, the package's install test): debootstrap
 RESTOLINO_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-svg-dev libcups2-dev libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fonts-dejavu-core
     cups cups-client cups-filters poppler-utils
     qt6-translations-l10n qt6ct
     dpkg-dev lintian desktop-file-utils appstream man-db
-    clang libclang-rt-14-dev
+    clang libclang-rt-dev
+    debootstrap
 )
 
 # The Windows build and its checks (scripts/windows.sh, tests/windows/wine_e2e.sh): MinGW-w64 with
@@ -93,7 +95,8 @@ restolino_test() {
     (cd "$RESTOLINO_ROOT" && ctest --preset "$@")
 }
 
-# Builds the Debian package in build/pacchetto and leaves it as build/restolino_<version>_<arch>.deb.
+# Builds the Debian package in build/pacchetto and leaves it as
+# build/restolino_<version>_debian<N>_<arch>.deb, N the Debian release it is built on and installs on.
 restolino_package() {
     rm -f "$RESTOLINO_ROOT"/build/restolino_*.deb
     restolino_build pacchetto &&

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing and builds the Debian package, build/restolino_<version>_<arch>.deb, from
-# a build of its own in build/pacchetto (installed under /usr, optimised, no tests or benchmarks).
+# Installs what is missing and builds the Debian package for the Debian release it runs on (12 or 13),
+# build/restolino_<version>_debian<N>_<arch>.deb, from a build of its own in build/pacchetto (installed
+# under /usr, optimised, no tests or benchmarks).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages

@@ -2,9 +2,10 @@
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
 # the printing tests start and stop a private CUPS server of their own), with every test program
 # also run with its tests backwards and shuffled; then builds the configuration without libcups and
-# runs its tests; builds and checks the Debian package; cross-builds the Windows installer and checks
-# it under Wine; then builds and runs it all again under AddressSanitizer and
-# UndefinedBehaviorSanitizer (scripts/sanitizzatori.sh). The configurations and the tests each step
+# runs its tests; builds and checks the Debian package; does the same in a bare Debian 13 root
+# (scripts/debian13.sh); cross-builds the Windows installer and checks it under Wine; then builds
+# and runs it all again under AddressSanitizer and UndefinedBehaviorSanitizer
+# (scripts/sanitizzatori.sh). The configurations and the tests each step
 # runs are the presets of CMakePresets.json.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
@@ -28,6 +29,8 @@ bash "$RESTOLINO_ROOT/tests/fuzz/esegui.sh" 30
 # The Debian package: built in build/pacchetto, then checked (contents, lintian, install and removal).
 restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"
+# The same on Debian 13, in a bare root: build, tests, the Debian 13 package and its checks.
+bash "$RESTOLINO_ROOT/scripts/debian13.sh"
 # Windows: Qt for MinGW (built once, then kept in build/windows), the program and its installer
 # build/Restolino-<version>-win64.exe, then installed and checked under Wine (tests/windows/wine_e2e.sh).
 bash "$RESTOLINO_ROOT/scripts/windows.sh" --prova

@@ -30,7 +30,7 @@ for lato in "${lati[@]}"; do
     icone+=("./usr/share/icons/hicolor/$lato/apps/restolino.png")
 done
 for f in ./usr/bin/restolino ./usr/share/applications/restolino.desktop \
-    ./usr/share/metainfo/restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
+    ./usr/share/metainfo/it.restolino.restolino.metainfo.xml ./usr/share/man/man1/restolino.1.gz \
     ./usr/share/icons/hicolor/scalable/apps/restolino.svg ./usr/share/doc/restolino/copyright \
     ./usr/share/fontconfig/conf.avail/61-restolino-courier.conf ./etc/fonts/conf.d/61-restolino-courier.conf \
     "${icone[@]}"; do
@@ -39,7 +39,7 @@ done
 
 dpkg-deb --extract "$deb" "$dir/pacchetto"
 desktop-file-validate "$dir/pacchetto/usr/share/applications/restolino.desktop" || guasto "desktop-file-validate"
-appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/restolino.metainfo.xml" ||
+appstreamcli validate --no-net "$dir/pacchetto/usr/share/metainfo/it.restolino.restolino.metainfo.xml" ||
     guasto "appstreamcli validate"
 avvisi=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -E UTF-8 -l \
     "$dir/pacchetto/usr/share/man/man1/restolino.1.gz" 2>&1 >/dev/null)
@@ -56,35 +56,15 @@ if ! lintian --fail-on error "$deb" >"$dir/lintian" 2>&1; then
 fi
 grep -v '^running with root privileges' "$dir/lintian" || true
 
-# Installed and removed: apt-get brings what it depends on, the program starts, its fonts list has
-# "Courier", and `dpkg -r` leaves none of its files. Only as root, and only where Restolino is not
-# installed already (that one is left alone).
-if [ "$(id -u)" -ne 0 ]; then
+# Installed and removed in a bare root of the package's own release, where apt-get must bring all it
+# depends on (scripts/prova_installazione.sh): only as root. RESTOLINO_PROVA_INSTALLAZIONE=0 leaves it
+# to the caller (scripts/debian13.sh, which checks inside a root and installs from outside it).
+if [ "${RESTOLINO_PROVA_INSTALLAZIONE:-1}" = 0 ]; then
+    echo "verifica_pacchetto.sh: install and removal left to the caller"
+elif [ "$(id -u)" -ne 0 ]; then
     echo "verifica_pacchetto.sh: install and removal skipped: they need root"
-elif dpkg-query -W -f='${Status}' restolino 2>/dev/null | grep -q 'ok installed'; then
-    echo "verifica_pacchetto.sh: install and removal skipped: restolino is installed on this machine"
 else
-    DEBIAN_FRONTEND=noninteractive apt-get install -y --no-install-recommends "$(realpath "$deb")" \
-        >"$dir/apt" 2>&1 || { cat "$dir/apt" >&2; guasto "apt-get install failed"; }
-    if dpkg-query -W -f='${Status}' restolino 2>/dev/null | grep -q 'ok installed'; then
-        fc-list :family=Courier file | grep -q /usr/share/fonts/type1/restolino-courier/ ||
-            guasto "installed, fontconfig has no family Courier from the package"
-        stato=0
-        QT_QPA_PLATFORM=offscreen timeout 3 /usr/bin/restolino >"$dir/avvio" 2>&1 || stato=$?
-        [ "$stato" -eq 124 ] || { cat "$dir/avvio" >&2; guasto "installed, restolino ended at once ($stato)"; }
-        # The command line with no display: one worksheet, its pupil page and its solutions page.
-        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM /usr/bin/restolino --pdf "$dir/scheda.pdf" \
-            >"$dir/pdf" 2>&1 || { cat "$dir/pdf" >&2; guasto "installed, restolino --pdf failed"; }
-        pdfinfo "$dir/scheda.pdf" 2>/dev/null | grep -q '^Pages: *2$' ||
-            guasto "installed, restolino --pdf did not write the two pages"
-        dpkg -r restolino >"$dir/rimozione" 2>&1 || { cat "$dir/rimozione" >&2; guasto "dpkg -r failed"; }
-        while read -r f; do
-            [ -e "${f#.}" ] || [ -L "${f#.}" ] && guasto "left after dpkg -r: ${f#.}"
-        done <"$dir/contenuti"
-        [ -d /usr/share/fonts/type1/restolino-courier ] && guasto "left after dpkg -r: the fonts folder"
-        ! fc-list :family=Courier file | grep -q /usr/share/fonts/type1/restolino-courier/ || guasto "fontconfig still has the Courier after dpkg -r"
-        echo "verifica_pacchetto.sh: installed with apt-get, started, wrote a PDF, removed with dpkg -r"
-    fi
+    bash "$RESTOLINO_ROOT/scripts/prova_installazione.sh" "$deb" || guasto "the install test failed"
 fi
 
 if [ "$guasti" -ne 0 ]; then

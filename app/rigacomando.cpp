@@ -172,7 +172,8 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                     QStringLiteral("Manda le schede alla stampante."));
     const QCommandLineOption stampante(
         QStringLiteral("stampante"),
-        QStringLiteral("Con --stampa: la coda di CUPS (se manca, la predefinita)."), QStringLiteral("coda"));
+        QStringLiteral("Con --stampa: la stampante (su Linux la coda di CUPS; se manca, la predefinita)."),
+        QStringLiteral("coda"));
     const QCommandLineOption cifre(QStringLiteral("cifre"),
                                    QStringLiteral("Cifre del dividendo: 2, 3 o 4 (2)."), QStringLiteral("n"));
     const QCommandLineOption operazioni(QStringLiteral("operazioni"),

@@ -27,7 +27,9 @@ namespace restolino {
 
 namespace {
 
-// The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf.
+// The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf, on Windows
+// the registry key HKCU\Software\Restolino\Restolino, which the uninstaller removes
+// (windows/installatore.nsh.in).
 QSettings impostazioni()
 {
     return QSettings(QStringLiteral("Restolino"), QStringLiteral("Restolino"));

@@ -3,8 +3,9 @@
 # default: Wine shows the CUPS queues to Windows programs as Windows printers, so the installed
 # program's --stampa goes to Windows' default printer through Windows' own printing (GDI), which
 # Wine hands to that queue as a job. The job's words must be those of the Linux build's PDF of the same
-# sheet. Then Ctrl+P in the worksheet window opens Windows' own print dialog, with that printer: a
-# screenshot of it into FOTO/wine-4-dialogo.png.
+# sheet. Then Ctrl+P in the worksheet window opens the program's own print options, the same as on
+# Linux (a screenshot into FOTO/wine-4-opzioni.png), and Enter there, "Stampa…", Windows' own print
+# dialog with that printer (FOTO/wine-5-dialogo.png).
 #
 #   stampa_wine.sh RESTOLINO_COM RESTOLINO_LINUX CODE FOTO
 set -uo pipefail
@@ -34,7 +35,8 @@ diff <(parole "$RESTOLINO_CUPS_PDF.linux.pdf") <(parole "$RESTOLINO_CUPS_PDF") |
     exit 1
 }
 
-# The print dialog: with no window manager, a click gives the window the keyboard for Ctrl+P.
+# The print options and the print dialog: with no window manager, a click gives the window the
+# keyboard for Ctrl+P.
 finestra() {
     for _ in $(seq 300); do
         xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
@@ -52,10 +54,15 @@ form1=$(finestra "Visualizzazione scheda delle divisioni") || {
 xdotool key --window "$form1" F5 2>/dev/null
 sleep 1
 xdotool mousemove --window "$form1" 400 50 click 1 key ctrl+p
-dialogo=$(finestra "Print") || { echo "stampa_wine.sh: Ctrl+P opened no print dialog" >&2; exit 1; }
+opzioni=$(finestra "Stampa la scheda") || { echo "stampa_wine.sh: Ctrl+P opened no print options" >&2; exit 1; }
 sleep 1
-import -window root "$FOTO/wine-4-dialogo.png"
+import -window root "$FOTO/wine-4-opzioni.png"
+echo "stampa_wine.sh: Ctrl+P opened the print options, $FOTO/wine-4-opzioni.png"
+xdotool key --window "$opzioni" Return 2>/dev/null
+dialogo=$(finestra "Print") || { echo "stampa_wine.sh: Stampa… opened no print dialog" >&2; exit 1; }
+sleep 1
+import -window root "$FOTO/wine-5-dialogo.png"
 xwininfo -id "$dialogo" >/dev/null || exit 1
-echo "stampa_wine.sh: Ctrl+P opened Windows' print dialog, $FOTO/wine-4-dialogo.png"
+echo "stampa_wine.sh: Stampa… opened Windows' print dialog, $FOTO/wine-5-dialogo.png"
 wineserver -k 2>/dev/null
 wineserver -w

@@ -213,11 +213,11 @@ passato "--pdf of a class set of 4 sheets: 8 pages, the same worksheets as the L
 # (root only, as cupsd needs it).
 if [ "$(id -u)" = 0 ]; then
     mkdir -p "$FOTO"
-    rm -f "$FOTO/wine-4-dialogo.png"
+    rm -f "$FOTO/wine-4-opzioni.png" "$FOTO/wine-5-dialogo.png"
     bash "$QUI/../print/cups_e2e.sh" bash "$QUI/stampa_wine.sh" "$COM" "$LINUX" \
         "$(head -n 1 "$DIR/codici")" "$FOTO" || fallito "--stampa on Windows' default printer"
     passato "--stampa on Windows' default printer (a CUPS queue behind Wine): the same sheet as the Linux build;" \
-        "Ctrl+P opens Windows' print dialog"
+        "Ctrl+P opens the print options, and their Stampa… Windows' print dialog"
 else
     echo "wine_e2e.sh: skipped: --stampa on Windows' default printer needs a private cupsd, and so root"
 fi

@@ -30,7 +30,8 @@ static void DisegnaDivisioni20(benchmark::State& state)
     std::uint64_t seme = 1;
     for (auto _ : state) {
         const std::vector<Divisione> divisioni = DisegnaDivisioni(tipo, cifre, 20, seme++);
-        benchmark::DoNotOptimize(divisioni.back().quoziente);
+        int quoziente = divisioni.back().quoziente;
+        benchmark::DoNotOptimize(quoziente);
     }
 }
 BENCHMARK(DisegnaDivisioni20)

@@ -522,7 +522,8 @@ private slots:
         }
         QVERIFY(!d.prova()->isChecked());
         QTest::keyClick(&d, Qt::Key_R, Qt::AltModifier);
-        QTRY_VERIFY(d.prova()->isChecked()); // a button's letter presses it after a short show
+        // A button's letter presses it after a short show.
+        QVERIFY(QTest::qWaitFor([&] { return d.prova()->isChecked(); }));
 
         // Enter in the code field as anywhere else: the system's print dialog, given up here.
         d.codiceScheda()->setFocus();

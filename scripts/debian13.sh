@@ -29,12 +29,7 @@ fi
 mkdir -p "$USCITA"
 
 # Whatever happens, nothing stays mounted under the roots.
-controlla_montaggi() {
-    local stato=$?
-    restolino_nessun_montaggio "$RESTOLINO_RADICI" || stato=1
-    exit "$stato"
-}
-trap controlla_montaggi EXIT
+restolino_esci_senza_montaggi
 
 # passo NAME COMMAND...: runs one step with its output in build/debian13/NAME.log and its time.
 passo() {

@@ -30,12 +30,7 @@ guasto() {
     echo "prova_installazione.sh: $*" >&2
     guasti=$((guasti + 1))
 }
-fine() {
-    local stato=$?
-    restolino_nessun_montaggio "$RESTOLINO_RADICI" || stato=1
-    exit "$stato"
-}
-trap fine EXIT
+restolino_esci_senza_montaggi
 in_radice() {
     restolino_in_radice "$radice" "$@"
 }

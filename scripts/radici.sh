@@ -187,6 +187,12 @@ restolino_nessun_montaggio() {
     return 1
 }
 
+# For a script that works in roots: at its exit, whatever the way, a mount left under the roots makes
+# it fail. Call once, near the start.
+restolino_esci_senza_montaggi() {
+    trap 'stato=$?; restolino_nessun_montaggio "$RESTOLINO_RADICI" || stato=1; exit "$stato"' EXIT
+}
+
 # What a root is made from: compared with its mark to tell whether a kept root is still valid.
 restolino_ricetta() {
     echo "formato $RESTOLINO_RADICI_FORMATO"

@@ -123,17 +123,26 @@ scarica_qt() {
     [ -n "$d" ] && [ -f "$d/CMakeLists.txt" ] && mv "$d" qtbase
 }
 
-compila_qt() {
-    local dir="$WIN/qt-compilazione"
-    rm -rf "$dir" "$QT_PREFISSO"
-    cmake -G Ninja -S "$QT_SORGENTI/qtbase" -B "$dir" \
-        -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
-        -DCMAKE_INSTALL_PREFIX="$QT_PREFISSO" "${QT_OPZIONI[@]}"
+# compila_per_windows SOURCES PREFIX VERSION [CMAKE OPTIONS...]: a CMake project cross-built with the
+# MinGW toolchain and installed into PREFIX, which is marked whole (.restolino-fatto) only at the end,
+# so that a build that stops half way is made anew next time.
+compila_per_windows() {
+    local sorgenti=$1 prefisso=$2 versione=$3
+    shift 3
+    local dir="$prefisso.compilazione"
+    rm -rf "$dir" "$prefisso"
+    cmake -G Ninja -S "$sorgenti" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+        -DCMAKE_INSTALL_PREFIX="$prefisso" "$@"
     cmake --build "$dir" --parallel "$JOBS"
     cmake --install "$dir"
     rm -rf "$dir"
-    echo "$QT_VERSIONE" >"$QT_PREFISSO/.restolino-fatto"
+    echo "$versione" >"$prefisso/.restolino-fatto"
+}
+
+compila_qt() {
+    compila_per_windows "$QT_SORGENTI/qtbase" "$QT_PREFISSO" "$QT_VERSIONE" -DQT_HOST_PATH=/usr \
+        -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+        "${QT_OPZIONI[@]}"
 }
 
 passo_qt() {
@@ -159,14 +168,8 @@ GTEST_CHIAVE=$( {
 GTEST_PREFISSO="$WIN/gtest-$GTEST_CHIAVE"
 
 compila_gtest() {
-    local dir="$WIN/gtest-compilazione"
-    rm -rf "$dir" "$GTEST_PREFISSO"
-    cmake -G Ninja -S /usr/src/googletest -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-        -DCMAKE_BUILD_TYPE=Release -DBUILD_GMOCK=OFF -DCMAKE_INSTALL_PREFIX="$GTEST_PREFISSO"
-    cmake --build "$dir" --parallel "$JOBS"
-    cmake --install "$dir"
-    rm -rf "$dir"
-    echo "$GTEST_VERSIONE" >"$GTEST_PREFISSO/.restolino-fatto"
+    compila_per_windows /usr/src/googletest "$GTEST_PREFISSO" "$GTEST_VERSIONE" -DCMAKE_BUILD_TYPE=Release \
+        -DBUILD_GMOCK=OFF
 }
 
 passo_gtest() {

@@ -113,6 +113,10 @@ std::string CodiceNonValido::testo() const
     case Motivo::VersioneSuccessiva:
         return "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
                "disegnare schede che questa non conosce: per stamparla serve quella versione.";
+    case Motivo::CifreNonAmmesse:
+        return "Questo codice scheda chiede divisioni \"" + std::string(nomeTipo(tipo)) + "\" con " +
+               std::to_string(lunghezza) + " cifre nel dividendo, che Restolino non disegna. " +
+               motivoNonDisegnabile(tipo, lunghezza).value_or("") + " Controlla di averlo ricopiato bene.";
     case Motivo::Controllo:
     case Motivo::FuoriIntervallo:
         break;
@@ -173,8 +177,10 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
         return CodiceNonValido{Motivo::FuoriIntervallo};
     const int genere = tipo / TipiPerGenere;
     const int cifre = tipo % TipiPerGenere / 2 + 2;
-    if (genere >= NumeroTipi || !disegnabile(static_cast<TipoDivisione>(genere), cifre))
+    if (genere >= NumeroTipi)
         return CodiceNonValido{Motivo::VersioneSuccessiva};
+    if (!disegnabile(static_cast<TipoDivisione>(genere), cifre))
+        return CodiceNonValido{Motivo::CifreNonAmmesse, cifre, {}, static_cast<TipoDivisione>(genere)};
     return SchedaDelCodice{cifre, tipo % 2 == 1 ? 20 : 10, valore % UnoSeme,
                            static_cast<TipoDivisione>(genere)};
 }

@@ -70,7 +70,7 @@ void TestStampaPdf::paginaNelPdf()
 }
 
 // The file is opened only when the job is closed: a folder that is not there fails the job then, and
-// no file is left behind.
+// no file is left behind. No printer was involved, and the message does not say one was.
 void TestStampaPdf::fileNonScrivibile()
 {
     QTemporaryDir cartella;
@@ -81,7 +81,7 @@ void TestStampaPdf::fileNonScrivibile()
     StampaScheda(
         schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
-    QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
+    QCOMPARE(avvisi, QStringList{"Il PDF non è stato salvato."});
     QVERIFY(!QFile::exists(pdf));
 }
 

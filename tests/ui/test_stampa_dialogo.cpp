@@ -404,7 +404,7 @@ private slots:
         d.show();
         d.salvaPdf(pdf);
         QVERIFY(d.isVisible());
-        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(messaggi, QStringList{MessaggioFileNonScritto});
         QVERIFY(!QFile::exists(pdf));
     }
 

@@ -73,6 +73,7 @@ inline void ripristinaProgramma()
     eliminaFinestreScaricate();
     scheda() = Scheda{};
     ricordaScelte(ScelteStampa{});
+    dimenticaImpostazioniPerse();
 }
 
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the

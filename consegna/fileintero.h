@@ -14,6 +14,9 @@ namespace restolino {
 // one; a file that nobody may write is refused too. On failure nothing is left beside the file.
 void salvaFileIntero(const QString& percorso, const QByteArray& dati);
 
+// Throws ErroreStampa of kind File: "impossibile scrivere NOME: CAUSA".
+[[noreturn]] void fileNonScritto(const std::string& nome, const std::string& causa);
+
 // The cause of a failed system call (an errno value), in Italian, as a message continues after
 // "impossibile scrivere …: ". The disk is blamed only when it is full.
 std::string causaDiSistema(int numero);

@@ -161,7 +161,8 @@ private slots:
         // Characters that reorder or break a line are shown as escapes, the line reads as typed.
         riga("reordering and line separators", false, "", "$R --pdf s.pdf --codice $'A\\u202eB\\u2028C\\u2066'",
              2,
-             "restolino: --codice \"A\\\\u202EB\\\\u2028C\\\\u2066\": Il carattere \"\\\\u202E\" non può stare.*",
+             "restolino: --codice \"A\\\\u202EB\\\\u2028C\\\\u2066\": Il codice scheda contiene un carattere "
+             "invisibile.*",
              "");
         // No fonts at all: the command line has no Ctrl+P to offer.
         riga("no fonts", false,

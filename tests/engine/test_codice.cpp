@@ -292,7 +292,8 @@ TEST(CodiceScheda, OnlyKindsAndDigitsThatCanBeDrawnHaveACode)
     EXPECT_THROW(codiceScheda({3, 20, 0, static_cast<TipoDivisione>(-1)}), ErroreRuntime);
 }
 
-// The message names a character a person typed whole, as UTF-8, and never cuts one in two.
+// The message names a character a person typed whole, as UTF-8, and never cuts one in two; one that
+// would change how the message reads (turn it round, break its line) is not repeated.
 TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
 {
     struct Caso {
@@ -306,6 +307,11 @@ TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
         {"0AM0QJ6YBA8\xC3\x28", ""},     // not UTF-8
         {"0AM0QJ6YBA8\xED\xA0\x80", ""}, // a surrogate, never a character
         {"0AM0QJ6YBA8\xC2\x85", ""},     // a control character of Latin-1
+        {"0AM0QJ6YBA8\u202E", ""},      // right-to-left override
+        {"0AM0QJ6YBA8\u2028", ""},      // line separator
+        {"0AM0QJ6YBA8\u2067", ""},      // right-to-left isolate
+        {"0AM0QJ6YBA8\u200D", ""},      // zero width joiner
+        {"0AM0QJ6YBA8\U000E0041", ""},  // a tag
     };
     for (const Caso& c : casi) {
         const auto letto = leggiCodice(c.testo);

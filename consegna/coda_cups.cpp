@@ -90,19 +90,28 @@ QStringList fontResidenti(const QString& nome)
     return comeQt(codaChiamata(nome.toStdString(), {}).fontResidenti);
 }
 
-void consegnaAllaCoda(const Coda& coda, const Documento& documento, const std::optional<QPageSize>& carta)
+FormaDocumento formaPerLaCoda(const Coda& coda)
+{
+    return {{}, coda.impaginazione};
+}
+
+FormaDocumento formaPerLaStampante(QPrinter& stampante)
+{
+    return {stampante.pageRanges(), stampante.pageLayout()};
+}
+
+void consegnaAllaCoda(const Coda& coda, const DocumentoFinito& documento,
+                      const std::optional<QPageSize>& carta)
 {
     OpzioniLavoro opzioni;
     if (carta)
         opzioni.emplace_back("media", carta->key().toStdString());
-    inviaLavoro(coda.nome.toStdString(), pdfInMemoria(documento, coda.impaginazione), opzioni,
-                "Scheda Restolino");
+    inviaLavoro(coda.nome.toStdString(), documento.pdf(), opzioni, "Scheda Restolino");
 }
 
-void consegnaAllaStampante(QPrinter& stampante, const Documento& documento)
+void consegnaAllaStampante(QPrinter& stampante, const DocumentoFinito& documento)
 {
-    inviaLavoro(stampante.printerName().toStdString(), pdfInMemoria(documento, stampante.pageLayout()),
-                opzioniDelDialogo(stampante),
+    inviaLavoro(stampante.printerName().toStdString(), documento.pdf(), opzioniDelDialogo(stampante),
                 stampante.docName().isEmpty() ? "Scheda Restolino" : stampante.docName().toStdString());
 }
 

@@ -19,6 +19,13 @@ class QPrinter;
 
 namespace restolino {
 
+// The printable area of the generic PDF printer queue, 18 pt left and right and 36 pt top and bottom,
+// on this paper: a PDF file's, and a queue's whose PPD tells none.
+inline QPageLayout impaginazioneGenerica(const QPageSize& carta = QPageSize(QPageSize::A4))
+{
+    return QPageLayout(carta, QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+}
+
 // A queue as the page needs it.
 struct Coda {
     QString nome;

@@ -3,7 +3,6 @@
 
 #include "coda.h"
 
-#include "paginaqt.h"
 #include "servercups.h"
 
 #include <QPrintEngine>
@@ -24,7 +23,7 @@ QStringList comeQt(const std::vector<std::string>& nomi)
 QPageLayout impaginazioneDi(const std::optional<CartaCoda>& carta)
 {
     if (!carta)
-        return PaginaPdf::impaginazione();
+        return impaginazioneGenerica();
     const QPageSize formato(QSizeF(carta->larghezza, carta->altezza), QPageSize::Point,
                             QString::fromStdString(carta->nome));
     const QMarginsF margini(carta->sinistra, carta->altezza - carta->alto, carta->larghezza - carta->destra,
@@ -81,7 +80,7 @@ Coda trovaCoda(const QString& nome, const std::optional<QPageSize>& carta)
         nome.isEmpty() ? codaPredefinita(formato) : codaChiamata(nome.toStdString(), formato);
     Coda trovata{QString::fromStdString(coda.nome), comeQt(coda.fontResidenti), impaginazioneDi(coda.carta)};
     if (carta && (!coda.carta || trovata.impaginazione.pageSize().id() != carta->id()))
-        trovata.impaginazione = PaginaPdf::impaginazione(*carta);
+        trovata.impaginazione = impaginazioneGenerica(*carta);
     return trovata;
 }
 

@@ -92,12 +92,12 @@ PaginaPdf::PaginaPdf(const QString& percorso, const QPageLayout& impaginazione)
 
 QPageLayout PaginaPdf::impaginazione()
 {
-    return impaginazione(QPageSize(QPageSize::A4));
+    return impaginazioneGenerica();
 }
 
 QPageLayout PaginaPdf::impaginazione(const QPageSize& carta)
 {
-    return QPageLayout(carta, QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    return impaginazioneGenerica(carta);
 }
 
 QStringList PaginaPdf::fontStandardPdf()

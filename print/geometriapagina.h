@@ -33,7 +33,11 @@ struct GeometriaPagina {
     // starts.
     int eserciziPerBlocco = 10;
     double staccoBlocco = 1000;
-    // One digit place under the dividend, to the right; one line under the exercise line, down.
+    // One digit place under the dividend, to the right; one line under the exercise line, down. The
+    // pages write each digit after a blank, two characters of 144 twips at 12 points, so a digit place
+    // of the dividend is 288 wide: a step line's digits stand 8 twips (0.4 pt) further left than the
+    // dividend's above them for each place it stands to the right. Every page printed so far has them
+    // there.
     double postoCifra = 280;
     double passoLinea = 200;
     // The proof beside the step lines: its first line from the exercise line, and from a line of it to

@@ -31,6 +31,7 @@ private slots:
     void unFileEsistenteCambiaSoloPerIntero();
     void pagineDelDialogo_data();
     void pagineDelDialogo();
+    void uscitaStandard();
     void pdfIntero_data();
     void pdfIntero();
 };
@@ -275,6 +276,37 @@ void TestStampaPdf::pagineDelDialogo()
             lette[p.pagina] += (lette[p.pagina].isEmpty() ? QString() : QStringLiteral(" ")) + p.testo;
     }
     QCOMPARE(lette, pagine);
+}
+
+// Standard output takes the job once, as one whole PDF; an output that does not take all of it (a
+// closed pipe, a full disk) is a failure that says so.
+void TestStampaPdf::uscitaStandard()
+{
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(3, 9))};
+    for (const bool accetta : {true, false}) {
+        std::vector<QByteArray> scritti;
+        QStringList avvisi;
+        QStringList cause;
+        StampaFogli(
+            fogliDellaSerie(schede, true, true),
+            [&] {
+                return std::make_unique<PaginaUscitaStandard>(PaginaPdf::impaginazione(),
+                                                              [&](const QByteArray& dati) {
+                                                                  scritti.push_back(dati);
+                                                                  return accetta;
+                                                              });
+            },
+            raccogliAvvisi(avvisi, &cause));
+
+        QCOMPARE(scritti.size(), std::size_t{1});
+        QVERIFY(restolino::pdfIntero(scritti[0]));
+        if (accetta) {
+            QCOMPARE(avvisi, QStringList());
+        } else {
+            QCOMPARE(avvisi, QStringList{MessaggioProblemaStampa});
+            QCOMPARE(cause, QStringList{"l'uscita standard non accetta il PDF"});
+        }
+    }
 }
 
 QTEST_MAIN(TestStampaPdf)

@@ -18,20 +18,31 @@ struct Esito {
     int uscita = -1;
     QStringList errori;   // restolino's lines on standard error
     QString controllo;    // what the check after it printed when it failed
-    bool controllato = false;
+    QString proprio;      // the script's own standard error: why it could not prepare the row
 };
+
+// The script's own exit statuses, apart from the command's.
+constexpr int SenzaCartella = 97;
+constexpr int PreparazioneFallita = 98;
+constexpr int ControlloFallito = 99;
 
 // Runs `preparazione`, then `comando` (with $R the program, its standard error kept apart), then
 // `dopo`, in `cartella`, under a mount namespace of its own when `spazioProprio`, so that what it
-// mounts goes with it.
+// mounts goes with it. Its mounts are made private first where they can be (not where / is no mount
+// point, as in a chroot, whose namespace is then private already), and each is also unmounted at the
+// end, so that none can outlive the row.
 Esito esegui(const QString& cartella, const QString& preparazione, const QString& comando, const QString& dopo,
              bool spazioProprio)
 {
-    const QString script = QStringLiteral("set -u\ncd \"$1\" || exit 97\n%1\n"
-                                          "( %2 ) 2>\"$2\"\nstato=$?\n"
-                                          "if ! ( %3 ) >\"$3\" 2>&1; then exit 99; fi\nexit $stato\n")
-                               .arg(preparazione.isEmpty() ? QStringLiteral(":") : preparazione, comando,
-                                    dopo.isEmpty() ? QStringLiteral(":") : dopo);
+    const QString proprio = spazioProprio ? QStringLiteral("mount --make-rprivate / 2>/dev/null || true\n"
+                                                           "trap 'for d in */; do mountpoint -q \"$d\" && "
+                                                           "umount \"$d\"; done' EXIT\n")
+                                          : QString();
+    const QString script = QStringLiteral("set -u\ncd \"$1\" || exit 97\n%1{ %2\n} || exit 98\n"
+                                          "( %3 ) 2>\"$2\"\nstato=$?\n"
+                                          "if ! ( %4 ) >\"$3\" 2>&1; then exit 99; fi\nexit $stato\n")
+                               .arg(proprio, preparazione.isEmpty() ? QStringLiteral(":") : preparazione,
+                                    comando, dopo.isEmpty() ? QStringLiteral(":") : dopo);
     QTemporaryDir fuori;
     const QString errori = fuori.filePath(QStringLiteral("errori"));
     const QString controllo = fuori.filePath(QStringLiteral("controllo"));
@@ -45,20 +56,23 @@ Esito esegui(const QString& cartella, const QString& preparazione, const QString
     ambiente.insert(QStringLiteral("CUPS_SERVER"), QStringLiteral("/nonexistent/restolino.sock"));
     processo.setProcessEnvironment(ambiente);
     if (spazioProprio)
-        processo.start(QStringLiteral("unshare"), QStringList{QStringLiteral("-m")} + argomenti);
+        processo.start(QStringLiteral("unshare"),
+                       QStringList{QStringLiteral("--mount"), QStringLiteral("--propagation"),
+                                   QStringLiteral("unchanged")} +
+                           argomenti);
     else
         processo.start(argomenti.takeFirst(), argomenti);
     Esito e;
     if (!processo.waitForFinished(120000) || processo.exitStatus() != QProcess::NormalExit)
         return e;
     e.uscita = processo.exitCode();
+    e.proprio = QString::fromLocal8Bit(processo.readAllStandardError());
     QFile f(errori);
     if (f.open(QIODevice::ReadOnly))
         e.errori = QString::fromUtf8(f.readAll()).split(u'\n', Qt::SkipEmptyParts);
     QFile c(controllo);
     if (c.open(QIODevice::ReadOnly))
         e.controllo = QString::fromUtf8(c.readAll());
-    e.controllato = e.uscita != 99;
     return e;
 }
 
@@ -188,13 +202,17 @@ private slots:
 
         const Esito e = esegui(cartella.path(), preparazione, comando, dopo, radice);
 
-        QVERIFY2(e.controllato, qPrintable(QStringLiteral("the check after it failed: ") + dopo + u'\n' +
-                                           e.controllo + e.errori.join(u'\n')));
-        QCOMPARE(e.uscita, uscita);
+        QVERIFY2(e.uscita != SenzaCartella && e.uscita != PreparazioneFallita,
+                 qPrintable(QStringLiteral("the row could not be prepared: ") + preparazione + u'\n' + e.proprio));
+        QVERIFY2(e.uscita != ControlloFallito,
+                 qPrintable(QStringLiteral("the check after it failed: ") + dopo + u'\n' + e.controllo +
+                            e.errori.join(u'\n')));
+        const QString detto = e.errori.join(u'\n') + e.proprio;
+        QVERIFY2(e.uscita == uscita, qPrintable(QStringLiteral("status %1: ").arg(e.uscita) + detto));
         if (errore.isEmpty()) {
             QCOMPARE(e.errori, QStringList());
         } else {
-            QCOMPARE(e.errori.size(), 1);
+            QVERIFY2(e.errori.size() == 1, qPrintable(detto));
             const QRegularExpression atteso(QRegularExpression::anchoredPattern(errore));
             QVERIFY2(atteso.match(e.errori[0]).hasMatch(), qPrintable(e.errori[0]));
         }

@@ -163,7 +163,7 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     parser.setApplicationDescription(QStringLiteral(
         "Restolino: schede di divisioni in colonna già svolte. Senza opzioni apre le sue finestre; con "
         "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
-        "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: restolino --pdf - | lp"));
+        "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") + aiutoPdfInUscita());
     const QCommandLineOption pdf(QStringLiteral("pdf"),
                                  QStringLiteral("Scrive le schede nel file PDF <file>; con - "
                                                 "sull'uscita standard, tutto insieme quando è pronto."),
@@ -172,7 +172,7 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                     QStringLiteral("Manda le schede alla stampante."));
     const QCommandLineOption stampante(
         QStringLiteral("stampante"),
-        QStringLiteral("Con --stampa: la stampante (su Linux la coda di CUPS; se manca, la predefinita)."),
+        QStringLiteral("Con --stampa: la stampante (%1; se manca, la predefinita).").arg(aiutoStampante()),
         QStringLiteral("coda"));
     const QCommandLineOption cifre(QStringLiteral("cifre"),
                                    QStringLiteral("Cifre del dividendo: 2, 3 o 4 (2)."), QStringLiteral("n"));

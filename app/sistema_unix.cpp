@@ -22,6 +22,16 @@ void scriviRiga(std::FILE* verso, const QString& riga)
     std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
 }
 
+QString aiutoPdfInUscita()
+{
+    return QStringLiteral("restolino --pdf - | lp");
+}
+
+QString aiutoStampante()
+{
+    return QStringLiteral("su Linux la coda di CUPS");
+}
+
 bool scriviDati(const QByteArray& dati)
 {
     const auto quanti = static_cast<std::size_t>(dati.size());

@@ -10,6 +10,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
+# Every source file carries its licence line; the first that lacks it is named, before anything is built.
+bash "$RESTOLINO_ROOT/scripts/spdx.sh" --verifica
 restolino_install_packages
 restolino_install_courier
 # The ordinary build. In parallel, every test but those on the private cupsd: the long stress tests

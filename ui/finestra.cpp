@@ -28,6 +28,9 @@ QColor colore(Rgb c)
 QFont carattere(const Carattere& c)
 {
     QFont font(QString::fromUtf8(c.famiglia));
+    // Windows always has Verdana, Arial and Courier New; elsewhere, or where one is missing, the face
+    // that stands in keeps the look (sans) or the digits' columns (monospace), never a serif.
+    font.setStyleHint(c.ripiego == Ripiego::Monospazio ? QFont::Monospace : QFont::SansSerif);
     font.setPointSizeF(c.punti);
     font.setBold(c.grassetto);
     return font;

@@ -12,7 +12,7 @@ constexpr Rgb Crema{255, 255, 192};
 constexpr Rgb Albicocca{255, 192, 128};
 constexpr Carattere Verdana975{"Verdana", 9.75, true};
 constexpr Carattere SansSerif825{"MS Sans Serif", 8.25, false};
-constexpr Carattere CourierCasella{"Courier", 9.75, true};
+constexpr Carattere CourierCasella{"Courier", 9.75, true, Ripiego::Monospazio};
 
 struct Posto {
     float left, top;

@@ -146,6 +146,8 @@ inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>
 // it. Returns whether it opened.
 inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QPrintDialog&)>& cosa = {})
 {
+    // No printer here: the system's dialog opens all the same for its "print to file".
+    dialogo.impostaVerificaStampanti([] { return true; });
     bool aperto = false;
     conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
                         [&](QWidget* finestra) {

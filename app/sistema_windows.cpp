@@ -64,7 +64,8 @@ void scriviRiga(std::FILE* verso, const QString& riga)
         return;
     }
     // One line ending throughout: a file gets CR LF after every line, the riga's own ones included.
-    const QByteArray byte = (QString(riga).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
+    const QByteArray byte =
+        (QString(riga).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     WriteFile(manico, byte.constData(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
 }
 

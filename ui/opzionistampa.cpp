@@ -171,12 +171,14 @@ QString cartellaPdfIniziale()
 QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi)
 {
     if (!richiesta.codici.empty())
-        return QStringLiteral("scheda-%1.pdf").arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
+        return QStringLiteral("scheda-%1.pdf")
+            .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
     const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
-    const int cifre = richiesta.nuova ? richiesta.nuova->cifre
+    const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
                       : tabelle.Disegnata ? tabelle.Disegnata->numeroCifre.valore()
                                           : 0;
-    QString nome = richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
+    QString nome =
+        richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
     nome += testo(nomeBreveTipo(tipo));
     if (cifre > 0)
         nome += QStringLiteral("-%1-cifre").arg(cifre);
@@ -357,8 +359,8 @@ void DialogoStampa::stampa()
 
 void DialogoStampa::offriPdf()
 {
-    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Restolino"), QString::fromUtf8(MessaggioNessunaStampante),
-                    QMessageBox::NoButton, this);
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Restolino"),
+                    QString::fromUtf8(MessaggioNessunaStampante), QMessageBox::NoButton, this);
     box.setObjectName(QStringLiteral("nessunaStampante"));
     QPushButton* salva = box.addButton(QStringLiteral("Salva &PDF…"), QMessageBox::AcceptRole);
     box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);

@@ -46,8 +46,9 @@ int main()
     if (GetFileAttributesW(programma.c_str()) == INVALID_FILE_ATTRIBUTES) {
         // comando\restolino.com: the program is bin\restolino.exe, in the same installation.
         const size_t barra = programma.find_last_of(L"\\/");
-        const size_t cartella =
-            barra == std::wstring::npos || barra == 0 ? std::wstring::npos : programma.find_last_of(L"\\/", barra - 1);
+        const size_t cartella = barra == std::wstring::npos || barra == 0
+                                    ? std::wstring::npos
+                                    : programma.find_last_of(L"\\/", barra - 1);
         if (cartella != std::wstring::npos)
             programma = programma.substr(0, cartella) + L"\\bin" + programma.substr(barra);
     }

@@ -349,7 +349,8 @@ private slots:
         QVERIFY(!QFontInfo(QFont(QStringLiteral("sans-serif"))).fixedPitch());
         frmInizio& inizio = frmInizio::istanza();
         int monospazio = 0;
-        for (const Finestra* finestra : {static_cast<const Finestra*>(f), static_cast<const Finestra*>(&inizio)}) {
+        for (const Finestra* finestra :
+             {static_cast<const Finestra*>(f), static_cast<const Finestra*>(&inizio)}) {
             for (int i = 0; i < finestra->Count(); ++i) {
                 const QWidget* w = finestra->controllo(i).widget();
                 QFont mancante = w->font();

@@ -324,7 +324,8 @@ private slots:
     {
         QTest::addColumn<QString>("pulsante");
         QTest::addColumn<QStringList>("poi");
-        QTest::newRow("Salva PDF…") << QStringLiteral("Salva PDF…") << QStringList{QStringLiteral("QFileDialog")};
+        QTest::newRow("Salva PDF…") << QStringLiteral("Salva PDF…")
+                                    << QStringList{QStringLiteral("QFileDialog")};
         QTest::newRow("Annulla") << QStringLiteral("Annulla") << QStringList();
     }
 
@@ -378,12 +379,14 @@ private slots:
         QTest::addColumn<ScelteStampa>("scelte");
         QTest::addColumn<QString>("nome");
         const QString codice = codiceDi(3, 10, 77, TipoDivisione::Esatte);
-        QTest::newRow("the sheet on screen") << "" << ScelteStampa{} << "scheda-divisioni-4-8-2-cifre-2026-12-19.pdf";
+        QTest::newRow("the sheet on screen")
+            << "" << ScelteStampa{} << "scheda-divisioni-4-8-2-cifre-2026-12-19.pdf";
         QTest::newRow("three sheets of another kind")
             << "" << ScelteStampa{.schede = 3, .tipo = TipoDivisione::Esatte}
             << "schede-divisioni-esatte-2-cifre-2026-12-19.pdf";
         QTest::newRow("a code, whatever the kind chosen")
-            << codice << ScelteStampa{.tipo = TipoDivisione::Da2a9} << QStringLiteral("scheda-%1.pdf").arg(codice);
+            << codice << ScelteStampa{.tipo = TipoDivisione::Da2a9}
+            << QStringLiteral("scheda-%1.pdf").arg(codice);
     }
 
     void theProposedPdfNameSaysWhatItHolds()

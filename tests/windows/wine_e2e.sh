@@ -158,7 +158,7 @@ tracce() {
 # The system's PATH, as the registry holds it.
 percorso() {
     wine reg query 'HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment' /v PATH 2>/dev/null |
-        tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//p'
+        tr -d '\r' | sed -n 's/^ *PATH *REG_[A-Z_]* *//Ip'
 }
 # A value of the registry: valore KEY NAME gives "TYPE DATA".
 valore() {

@@ -422,8 +422,10 @@ private slots:
         QVERIFY(QDir().mkpath(documenti) && QDir().mkpath(altrove));
         clicca(f->Command1());
 
-        // Saves through the file dialog into `cartella` (the name proposed if none) and returns where
-        // the dialog started and the name it proposed.
+        // Saves through the file dialog into `cartella`, under the proposed name with a number before
+        // it (a file that is there already would be a question), and returns where the dialog started
+        // and the name it proposed.
+        int volte = 0;
         const auto salva = [&](const QString& cartella) {
             QString inizio;
             QString proposto;
@@ -436,7 +438,8 @@ private slots:
                                         inizio = file->directory().absolutePath();
                                         proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
                                         file->setDirectory(cartella);
-                                        file->selectFile(QDir(cartella).filePath(proposto));
+                                        file->selectFile(QDir(cartella).filePath(
+                                            QStringLiteral("%1-%2").arg(++volte).arg(proposto)));
                                         QMetaObject::invokeMethod(file, "accept");
                                         return true;
                                     });
@@ -446,7 +449,7 @@ private slots:
         const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
         QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
-        QVERIFY(QFileInfo(QDir(altrove).filePath(nome)).size() > 0);
+        QVERIFY(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0);
         QCOMPARE(salva(documenti).value(0), altrove);
         QCOMPARE(salva(altrove).value(0), documenti);
         QVERIFY(QDir(altrove).removeRecursively());

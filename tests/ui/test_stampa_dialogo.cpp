@@ -669,7 +669,9 @@ private slots:
         // A button's letter presses it after a short show.
         QVERIFY(QTest::qWaitFor([&] { return d.prova()->isChecked(); }));
 
-        // Enter in the code field as anywhere else: the system's print dialog, given up here.
+        // Enter in the code field as anywhere else: the system's print dialog (as with a printer),
+        // given up here.
+        d.impostaVerificaStampanti([] { return true; });
         d.codiceScheda()->setFocus();
         QCOMPARE(finestreAperte([&] { QTest::keyClick(d.codiceScheda(), Qt::Key_Return); }),
                  QStringList{QStringLiteral("QPrintDialog")});

@@ -116,9 +116,14 @@ if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ]; then
         guasto "no PPD to copy"
     MODELLO=(-P "$DIR/senza-font.ppd")
 fi
-# The PPD's own default paper is Letter.
-lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 2>"$DIR/log/lpadmin" ||
-    guasto "lpadmin could not add the queue: $(cat "$DIR/log/lpadmin")"
+# The PPD's own default paper is Letter. A cupsd that has just begun to answer may still drop the
+# first connections ("Bad file descriptor"): tried three times.
+for prova in 1 2 3; do
+    lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 \
+        2>"$DIR/log/lpadmin" && break
+    [ "$prova" = 3 ] && guasto "lpadmin could not add the queue, three times: $(cat "$DIR/log/lpadmin")"
+    sleep 0.5
+done
 if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ] && grep -q '^\*Font' "$RESTOLINO_CUPS_PPD"; then
     guasto "the queue's PPD still lists fonts"
 fi

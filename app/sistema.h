@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What differs between the systems Restolino runs on, behind one header: sistema_unix.cpp (Linux and

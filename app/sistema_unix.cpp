@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux, and any X11 or Wayland desktop: see sistema.h. The Windows side is sistema_windows.cpp.
 
 #include "sistema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: see sistema.h. The Linux side is sistema_unix.cpp.
 //
 // restolino.exe is a GUI program, so that no console window opens beside the windows when it is

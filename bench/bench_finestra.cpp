@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window at work, on the platform in QT_QPA_PLATFORM (offscreen if unset):
 //  - loading it (its 213 controls, the load handler, the first layout);
 //  - "VISUALIZZA" for 20 exercises, the handler alone and from the click to the repainted window;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sheet code: twelve characters that name a worksheet's kind of division, its digits, its number

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
 # the printing tests start and stop a private CUPS server of their own), with every test program
 # also run with its tests backwards and shuffled; then builds the configuration without libcups and

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A GoogleTest executable, label unit (the engine) unless LABEL names another (consegna):
 # restolino_gtest(<name> SOURCES ... LIBS ... [LABEL <label>]). Included by tests/CMakeLists.txt and
 # by tests/windows/CMakeLists.txt; a cross build for Windows registers no ctest, as this machine cannot run a Windows program by itself (wine_e2e.sh runs them

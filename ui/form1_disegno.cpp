@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design layout of the worksheet window. All lengths in twips within the container.
 
 #include "form1_disegno.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino.com, the command line's door on Windows. restolino.exe is a GUI program, so that no
 // console window opens beside the windows; but a console neither waits for a GUI program nor gets its
 // exit status. Typed as "restolino" in a console (cmd, PowerShell, a .bat file) this console program is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino from the command line. In-process, a table of command lines and the request each one
 // reads as, or the one line that refuses it; and a job that fails after some pages, which leaves no
 // file. Run as a script would run it, with no display and no QT_QPA_PLATFORM: a table of command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of division: worked divisions line by line and place by place, the checks that refuse a
 // division that does not add up, every kind's worksheets over many seeds with their rules and their
 // spread, and "Divisore da 4 a 8" as the windows' generator draws it.

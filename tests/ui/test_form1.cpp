@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window: its design state, the geometry of its controls and the proportional layout,
 // and the commands that choose, draw and show a worksheet.
 

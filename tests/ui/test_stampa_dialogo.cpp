@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other ways out of the worksheet window, with no print server at all: Ctrl+P, the program's own
 // print options dialog (the request it makes, its buttons, its keys, what a screen reader reads, and
 // the choices it remembers between runs), and Ctrl+Shift+P, the preview with those choices.

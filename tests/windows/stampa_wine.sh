@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by wine_e2e.sh through tests/print/cups_e2e.sh, whose private cupsd's queue TESTPDF is the
 # default: Wine shows the CUPS queues to Windows programs as Windows printers, so the installed
 # program's --stampa goes to Windows' default printer through Windows' own printing (GDI), which

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Windows installer into a fresh Wine prefix and checks the installed program as a
 # Windows user would meet it, then uninstalls it and checks that nothing is left:
 #   - the silent install (/S): the programs, Qt's libraries and Windows platform plugin, Qt's Italian

@@ -11,7 +11,7 @@
 // significant first; the check character c makes Σ value(k) × 3^(11 − k) + c ≡ 1 (mod 31) over the
 // eleven characters k = 0 .. 10. Here
 //     tipo = kind × 6 + (digits − 2) × 2 + (1 for 20 exercises, 0 for 10)
-// with the kind's number of tipodivisione.h. The first codes had no kind: they are the codes of kind 0,
+// with the kind's number in the table of tipodivisione.h. The first codes had no kind: they are the codes of kind 0,
 // "Divisore da 4 a 8", whose tipo is the one they always had, so they draw what they always drew.
 // Eleven characters hold tipo up to 89 with every seed, room for 15 kinds; a higher tipo is never a
 // code. A tipo this version cannot draw (a later kind, or digits a kind does not take here) is a code
@@ -21,7 +21,6 @@
 
 #include "tipodivisione.h"
 
-#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -29,14 +28,8 @@ namespace restolino {
 
 inline constexpr int LunghezzaCodice = 12;
 
-struct SchedaDelCodice {
-    int cifre = 2;     // 2, 3 or 4
-    int esercizi = 20; // 10 or 20
-    std::uint64_t seme = 0;
-    TipoDivisione tipo = TipoDivisione::Da4a8;
-
-    friend bool operator==(const SchedaDelCodice&, const SchedaDelCodice&) = default;
-};
+// What a code names: a worksheet's shape with its seed.
+using SchedaDelCodice = FormaScheda;
 
 // Why a text is not a sheet code; testo() says it in Italian, for a message box.
 struct CodiceNonValido {
@@ -50,7 +43,7 @@ struct CodiceNonValido {
 };
 
 // The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits the kind does not draw
-// (disegnabile), exercises other than 10 or 20, or a seed of more than 48 bits.
+// (disegnabile), exercises other than 10 or 20, or no seed or one of more than 48 bits.
 std::string codiceScheda(const SchedaDelCodice& scheda);
 
 // Reads a code as a person typed it: blanks and hyphens are ignored, small letters count as capitals.

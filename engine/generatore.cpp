@@ -66,7 +66,7 @@ void disegnaEsercizi(Scheda& s, SorgenteCasuale& casuale)
     const Int16 ultima = s.UltimaOperazione;
     for (Int16 i = 0; i <= ultima; ++i)
         GeneraOperazione(s, casuale, i);
-    s.Disegnata = SchedaDisegnata{s.NumeroCifre.comeInt16(), ultima, casuale.seme()};
+    s.Disegnata = FormaScheda{s.NumeroCifre.comeInt16().valore(), ultima.valore() + 1, casuale.seme()};
 }
 
 } // namespace

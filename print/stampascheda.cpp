@@ -205,7 +205,7 @@ void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
 {
     pagina.impostaDimensioneFont(8);
     stampaIn(pagina, 1000, 15100, "");
-    stampaIn(pagina, 1000, 15300, "Livello di difficoltà: " + std::string(nomeTipo(s.tipo)));
+    stampaIn(pagina, 1000, 15300, "Livello di difficoltà: " + std::string(descrizione(s.tipo).nome));
     stampaIn(pagina, 1000, 15500, rigaCodice(s.codice));
 }
 
@@ -324,9 +324,9 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
         avvisa(Avviso{MessaggioNessunaScheda});
         return;
     }
-    const SchedaDisegnata& disegnata = *scheda.Disegnata;
-    const Int16 ultima = std::min(scheda.UltimaOperazione, disegnata.ultimaOperazione);
-    const PaginaDaStampare p{scheda, ultima, disegnata.numeroCifre, scheda.SecondaRigaIntestazione};
+    const FormaScheda& disegnata = *scheda.Disegnata;
+    const Int16 ultima = std::min(scheda.UltimaOperazione, Int16(disegnata.esercizi - 1));
+    const PaginaDaStampare p{scheda, ultima, Int16(disegnata.cifre), scheda.SecondaRigaIntestazione};
     stampaLavoro({[&p](Pagina& pagina) { stampaPagina(pagina, p); }}, apri, avvisa);
 }
 

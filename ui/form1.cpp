@@ -6,6 +6,7 @@
 #include "messaggio.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
+#include "traduzione.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -24,11 +25,6 @@ ApriPagina& apriPagina()
 {
     static ApriPagina apri = apriStampantePredefinita;
     return apri;
-}
-
-QString testo(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
 }
 
 // A label is changed only when what it must show differs from what it shows: every change costs a
@@ -76,8 +72,8 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     collega(cmdStampa(), &QPushButton::clicked, [this] { clickCmdStampa(); });
     collega(Command2(), &QPushButton::clicked, [this] { clickCommand2(); });
 
-    // The other ways to print, by keyboard: Qt's print dialog and the preview ("STAMPA"'s tooltip in
-    // the design table names them).
+    // The other ways to print, by keyboard: the program's own print options, "Stampa la scheda", and
+    // the preview ("STAMPA"'s tooltip in the design table names them).
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
             [this] { dialogoStampa(); });
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated,
@@ -266,8 +262,8 @@ void Form1::clickCommand1()
 // Writes the worksheet just drawn into its slots, and empties the slots beyond it.
 void Form1::mostraScheda(const Scheda& s)
 {
-    const Int16 ultima = s.Disegnata->ultimaOperazione;
-    const Int16 n = s.Disegnata->numeroCifre;
+    const Int16 ultima(s.Disegnata->esercizi - 1);
+    const Int16 n(s.Disegnata->cifre);
     for (Int16 i = 0; i <= ultima; ++i) {
         mostraCasella(i.valore(), {.dividendo = testo(s.Dividendo(i)),
                                    .divisore = testo(testoNumero(s.Divisore(i))),

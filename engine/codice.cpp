@@ -124,11 +124,11 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        (scheda.esercizi != 10 && scheda.esercizi != 20) || !scheda.seme || *scheda.seme >= UnoSeme)
+        (scheda.esercizi != 10 && scheda.esercizi != 20) || scheda.seme >= UnoSeme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     const auto tipo = static_cast<std::uint64_t>(genere * TipiPerGenere + (scheda.cifre - 2) * 2 +
                                                  (scheda.esercizi == 20 ? 1 : 0));
-    std::uint64_t valore = tipo * UnoSeme + *scheda.seme;
+    std::uint64_t valore = tipo * UnoSeme + scheda.seme;
 
     std::array<int, CaratteriValore> valori{};
     for (int k = CaratteriValore - 1; k >= 0; --k) {

@@ -21,6 +21,7 @@
 
 #include "tipodivisione.h"
 
+#include <cstdint>
 #include <string>
 #include <variant>
 
@@ -43,7 +44,7 @@ struct CodiceNonValido {
 };
 
 // The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits the kind does not draw
-// (disegnabile), exercises other than 10 or 20, or no seed or one of more than 48 bits.
+// (disegnabile), exercises other than 10 or 20, or a seed of more than 48 bits.
 std::string codiceScheda(const SchedaDelCodice& scheda);
 
 // Reads a code as a person typed it: blanks and hyphens are ignored, small letters count as capitals.

@@ -170,9 +170,7 @@ std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasual
 
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma)
 {
-    if (!forma.seme)
-        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    SorgentePredefinita casuale(*forma.seme);
+    SorgentePredefinita casuale(forma.seme);
     return DisegnaDivisioni(forma, casuale);
 }
 

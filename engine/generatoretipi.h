@@ -32,7 +32,7 @@ Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casual
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale);
 
 // The same from the shape's seed: the same shape and seed give the same worksheet on every machine,
-// which is the worksheet its sheet code names. Throws ErroreRuntime(ChiamataNonValida) without a seed.
+// which is the worksheet its sheet code names.
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma);
 
 // The generators of the kinds' rows (tipodivisione.cpp), each `esercizi` divisions with dividends of

@@ -42,10 +42,12 @@ struct Scheda {
     std::string SecondaRigaIntestazione;
     Variante LivelloDifficolta;
 
-    // What the last drawing put in the tables, so that printing shows that worksheet alone, with the
-    // seed it was drawn from when it can be drawn again; always "Divisore da 4 a 8". Empty until the
-    // first worksheet of the run is drawn.
+    // What the last drawing put in the tables, so that printing shows that worksheet alone: always
+    // "Divisore da 4 a 8". Empty until the first worksheet of the run is drawn.
     std::optional<FormaScheda> Disegnata;
+    // Whether Disegnata's seed draws it again: not when a test's scripted source drew it, which has
+    // no seed.
+    bool SemeNoto = false;
 };
 
 // The one worksheet of the running program.

@@ -15,9 +15,10 @@ SchedaDaStampare schedaAttuale(const Scheda& tabelle)
     s.cifre = d.cifre;
     for (Int16 i = 0; i <= Int16(d.esercizi - 1); ++i)
         s.divisioni.push_back(divisioneDellaScheda(tabelle, i));
-    s.seme = d.seme;
-    if (s.seme)
+    if (tabelle.SemeNoto) {
+        s.seme = d.seme;
         s.codice = codiceScheda(d);
+    }
     return s;
 }
 
@@ -80,7 +81,7 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": una scheda nuova vuole una sorgente con un seme");
         FormaScheda forma = *richiesta.nuova;
-        forma.seme = seme;
+        forma.seme = *seme;
         prime.push_back(schedaDelCodice(forma));
     }
     if (prime.empty()) {

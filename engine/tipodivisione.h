@@ -75,13 +75,12 @@ inline bool disegnabile(TipoDivisione tipo, int cifre)
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
 
 // The shape of one worksheet: its kind, the digits of its dividends, how many divisions, and the seed
-// it is drawn from, once it has one. A new worksheet of a print request has no seed yet; one named by
-// a sheet code has its own; the one the windows drew last has one unless a test's scripted source
-// drew it.
+// it is drawn from. A sheet code names all four; a new worksheet of a print request gets its seed when
+// it is drawn.
 struct FormaScheda {
     int cifre = 2;     // 2, 3 or 4
     int esercizi = 20; // 10 or 20
-    std::optional<std::uint64_t> seme{};
+    std::uint64_t seme = 0;
     TipoDivisione tipo = TipoDivisione::Da4a8;
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;

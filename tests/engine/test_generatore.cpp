@@ -264,9 +264,8 @@ TEST(DisegnaScheda, ReseedsOnceAndRecordsWhatItDrew)
         EXPECT_EQ(s.Dividendo(i), " 9 " + std::to_string(i));
     EXPECT_EQ(s.Dividendo(10), "") << "nothing beyond the last exercise";
     ASSERT_TRUE(s.Disegnata.has_value());
-    EXPECT_EQ(s.Disegnata->numeroCifre, Int16(2));
-    EXPECT_EQ(s.Disegnata->ultimaOperazione, Int16(9));
-    EXPECT_FALSE(s.Disegnata->seme.has_value()) << "a scripted source cannot be drawn again";
+    EXPECT_EQ(*s.Disegnata, (FormaScheda{.cifre = 2, .esercizi = 10}));
+    EXPECT_FALSE(s.SemeNoto) << "a scripted source cannot be drawn again";
 }
 
 // The fault the routine exists for: without emptying the digit texts, two digits after four gave the
@@ -290,13 +289,13 @@ TEST(DisegnaScheda, TheRecordedSeedDrawsTheSameWorksheet)
         SorgentePredefinita casuale;
         Scheda s;
         disegnaScheda(s, casuale, cifre, 19);
-        ASSERT_TRUE(s.Disegnata->seme.has_value());
-        EXPECT_LE(*s.Disegnata->seme, SorgentePredefinita::SemeMassimo);
+        ASSERT_TRUE(s.SemeNoto);
+        EXPECT_LE(s.Disegnata->seme, SorgentePredefinita::SemeMassimo);
 
         Scheda copia;
         copia.NumeroCifre = Int16(cifre);
         copia.UltimaOperazione = 19;
-        DisegnaScheda(copia, *s.Disegnata->seme);
+        DisegnaScheda(copia, s.Disegnata->seme);
         for (int i = 0; i <= 19; ++i) {
             EXPECT_EQ(copia.Dividendo(i), s.Dividendo(i));
             EXPECT_EQ(copia.Divisore(i), s.Divisore(i));

@@ -51,7 +51,7 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("nuova=%1x%2 %3")
                  .arg(r.nuova->cifre)
                  .arg(r.nuova->esercizi)
-                 .arg(testo(nomeBreveTipo(r.nuova->tipo)));
+                 .arg(testo(descrizione(r.nuova->tipo).breve));
     if (r.codici.empty() && !r.nuova)
         d << QStringLiteral("a-video");
     d << QStringLiteral("schede=%1").arg(r.schede);
@@ -78,7 +78,7 @@ QStringList codiciNelPdf(const QString& pdf)
 // Sets the kind box as a person would, by its Italian name.
 void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
 {
-    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(nomeTipo(tipo))));
+    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(descrizione(tipo).nome)));
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "form1.h"
 
+#include "accessibilita.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
@@ -44,6 +45,32 @@ bool mostraVisibile(QWidget* widget, bool visibile)
         return false;
     widget->setVisible(visibile);
     return true;
+}
+
+QString senzaSpazi(const QString& testo)
+{
+    QString compatto = testo;
+    compatto.remove(u' ');
+    return compatto;
+}
+
+// What assistive technology reads of a slot: one sentence, from the texts of its labels.
+QString fraseDellaCasella(const Casella& casella)
+{
+    const QString esercizio = QStringLiteral("Esercizio %1: ").arg(casella.indice() + 1);
+    const QString dividendo = senzaSpazi(casella.dividendo()->text());
+    if (dividendo.isEmpty())
+        return esercizio + QStringLiteral("vuoto");
+    QString frase = esercizio + QStringLiteral("%1 diviso %2 uguale %3")
+                                    .arg(dividendo, senzaSpazi(casella.divisore()->text()),
+                                         senzaSpazi(casella.quoziente()->text()));
+    // The remainder is the number on the last step line that holds one.
+    for (int riga = Casella::RighePasso; riga >= 1; --riga) {
+        const QString resto = senzaSpazi(casella.riga(riga)->text());
+        if (!resto.isEmpty())
+            return frase + QStringLiteral(", resto ") + resto;
+    }
+    return frase;
 }
 
 } // namespace
@@ -112,6 +139,8 @@ void Form1::risolviCaselle()
                 throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
         }
         casella.m_cornice = casella.dividendo()->parentWidget();
+        // The window and its slots outlive the frame.
+        leggiComeFrase(casella.m_cornice, [&casella] { return fraseDellaCasella(casella); });
     }
 }
 
@@ -127,15 +156,6 @@ const Casella& Form1::casella(int i) const
     if (i < 0 || i >= NumeroCaselle)
         throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
     return m_caselle[static_cast<std::size_t>(i)];
-}
-
-const Casella* Form1::casellaDellaCornice(const QWidget* cornice) const
-{
-    for (const Casella& c : m_caselle) {
-        if (c.cornice() && c.cornice() == cornice)
-            return &c;
-    }
-    return nullptr;
 }
 
 QLabel* Form1::etichetta(const char* nome, int i) const

@@ -3,6 +3,7 @@
 
 #include "generatore.h"
 #include "sorgentescritta.h"
+#include "statistica.h"
 
 #include <gtest/gtest.h>
 
@@ -113,23 +114,6 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"604by5", 3, 5, {}, {6, 0, 4}, " 6 0 4", {6, 10, 4}, {1, 0, 4}, {" 1 0", " 0 4", " 4"}, 120}),
     [](const testing::TestParamInfo<Esempio>& caso) { return caso.param.nome; });
 
-// Pearson's chi-square statistic of observed counts against equal expected counts.
-template <std::size_t N> double chiQuadro(const std::array<long, N>& conteggi)
-{
-    long totale = 0;
-    for (long c : conteggi)
-        totale += c;
-    const double atteso = static_cast<double>(totale) / N;
-    double chi = 0;
-    for (long c : conteggi)
-        chi += (static_cast<double>(c) - atteso) * (static_cast<double>(c) - atteso) / atteso;
-    return chi;
-}
-
-// Critical values at p = 0.001, for 4 and 9 degrees of freedom.
-constexpr double chiCritico4 = 18.467;
-constexpr double chiCritico9 = 27.877;
-
 class InvariantiSuMoltiEsercizi : public testing::TestWithParam<int> {};
 
 TEST_P(InvariantiSuMoltiEsercizi, HoldForEveryExerciseAndDistributionsAreUniform)
@@ -187,9 +171,9 @@ TEST_P(InvariantiSuMoltiEsercizi, HoldForEveryExerciseAndDistributionsAreUniform
         ASSERT_EQ(s.Quoziente(i).valore() * d + s.Resto(i, n).valore(), valore);
     }
 
-    EXPECT_LT(chiQuadro(divisori), chiCritico4);
-    EXPECT_LT(chiQuadro(cifreSuccessive), chiCritico9) << "zero included among the later digits";
-    EXPECT_LT(chiQuadro(primaCifraConDivisore4), chiCritico4);
+    EXPECT_LT(chiQuadro(divisori), chiCritico(4));
+    EXPECT_LT(chiQuadro(cifreSuccessive), chiCritico(9)) << "zero included among the later digits";
+    EXPECT_LT(chiQuadro(primaCifraConDivisore4), chiCritico(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cifre, InvariantiSuMoltiEsercizi, testing::Values(2, 3, 4),

@@ -5,6 +5,7 @@
 #include "errore.h"
 #include "generatore.h"
 #include "generatoretipi.h"
+#include "statistica.h"
 
 #include <gtest/gtest.h>
 
@@ -273,28 +274,6 @@ TEST_P(OgniTipo, EveryWorksheetKeepsItsKindsRule)
             }
         }
     }
-}
-
-// Pearson's chi-square statistic of observed counts against equal expected counts.
-double chiQuadro(const std::vector<long>& conteggi)
-{
-    long totale = 0;
-    for (long c : conteggi)
-        totale += c;
-    const double atteso = static_cast<double>(totale) / static_cast<double>(conteggi.size());
-    double chi = 0;
-    for (long c : conteggi)
-        chi += (static_cast<double>(c) - atteso) * (static_cast<double>(c) - atteso) / atteso;
-    return chi;
-}
-
-// Critical values at p = 0.001 by degrees of freedom.
-double chiCritico(std::size_t liberta)
-{
-    static const std::map<std::size_t, double> valori{{1, 10.828}, {2, 13.816},  {3, 16.266}, {4, 18.467},
-                                                      {5, 20.515}, {6, 22.458},  {7, 24.322}, {8, 26.124},
-                                                      {9, 27.877}, {80, 124.839}};
-    return valori.at(liberta);
 }
 
 // The divisors and first digits spread as each kind says: every divisor the kind allows, each as

@@ -6,82 +6,79 @@ namespace restolino {
 
 namespace {
 
+using T = TipoDivisione;
+
 int primaCifra(const Divisione& d)
 {
     return cifreDi(d.dividendo)[0] - '0';
 }
 
-bool daDueANove(const Divisione& d)
+// The kinds' rules, each for a division whose dividend has digits its kind draws.
+
+// Divisor 4 to 8, first digit greater than the divisor.
+bool regolaDa4a8(const Divisione& d)
+{
+    return d.divisore >= 4 && d.divisore <= 8 && primaCifra(d) > d.divisore;
+}
+
+// Divisor 2 to 9, first digit not smaller than the divisor.
+bool regolaDa2a9(const Divisione& d)
 {
     return d.divisore >= 2 && d.divisore <= 9 && primaCifra(d) >= d.divisore;
 }
 
+// Divisor 2 to 9, first digit smaller: the first partial dividend takes two digits.
+bool regolaPrimaCifraPiccola(const Divisione& d)
+{
+    return d.divisore >= 2 && d.divisore <= 9 && primaCifra(d) < d.divisore;
+}
+
+// As "Divisore da 2 a 9", with a later partial dividend smaller than the divisor.
+bool regolaZeroNelQuoziente(const Divisione& d)
+{
+    return regolaDa2a9(d) && cifreDi(d.quoziente).find('0') != std::string::npos;
+}
+
+// As "Divisore da 2 a 9", remainder 0.
+bool regolaEsatte(const Divisione& d)
+{
+    return regolaDa2a9(d) && d.resto == 0;
+}
+
+// Divisor 11 to 99, not a multiple of 10.
+bool regolaDueCifre(const Divisione& d)
+{
+    return d.divisore >= 11 && d.divisore <= 99 && d.divisore % 10 != 0;
+}
+
+// A one-digit divisor kind's generator: "Divisore da 2 a 9" with what the kind adds.
+template <DifficoltaUnaCifra Difficolta>
+std::vector<Divisione> aUnaCifra(int cifre, int esercizi, SorgenteCasuale& casuale)
+{
+    return divisioniAUnaCifra(Difficolta, cifre, esercizi, casuale);
+}
+using Difficolta = DifficoltaUnaCifra;
+
+constexpr std::string_view MotivoDueCifre =
+    "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si divide in "
+    "un passo solo, senza nessuna cifra da abbassare.";
+
 } // namespace
 
-// In the order of the kinds' numbers.
+// In the order of the kinds' numbers. Each row: the number, the name, the short name; the digits of
+// the dividends, fewest and most, and why no fewer; the rule; the generator.
+// clang-format off
 constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
-    {
-        .numero = TipoDivisione::Da4a8,
-        .nome = "Divisore da 4 a 8",
-        .breve = "4-8",
-        // Divisor 4 to 8, first digit greater than the divisor.
-        .regola = [](const Divisione& d) { return d.divisore >= 4 && d.divisore <= 8 && primaCifra(d) > d.divisore; },
-        .disegna = divisioniDa4a8,
-    },
-    {
-        .numero = TipoDivisione::Da2a9,
-        .nome = "Divisore da 2 a 9",
-        .breve = "2-9",
-        // Divisor 2 to 9, first digit not smaller than the divisor.
-        .regola = daDueANove,
-        .disegna = [](int cifre, int esercizi, SorgenteCasuale& casuale) {
-            return divisioniAUnaCifra({}, cifre, esercizi, casuale);
-        },
-    },
-    {
-        .numero = TipoDivisione::PrimaCifraPiccola,
-        .nome = "Prima cifra più piccola del divisore",
-        .breve = "prima-cifra",
-        // Divisor 2 to 9, first digit smaller: the first partial dividend takes two digits.
-        .regola = [](const Divisione& d) { return d.divisore >= 2 && d.divisore <= 9 && primaCifra(d) < d.divisore; },
-        .disegna = [](int cifre, int esercizi, SorgenteCasuale& casuale) {
-            return divisioniAUnaCifra({.primaCifraPiccola = true}, cifre, esercizi, casuale);
-        },
-    },
-    {
-        .numero = TipoDivisione::ZeroNelQuoziente,
-        .nome = "Con lo zero nel quoziente",
-        .breve = "zero",
-        // As "Divisore da 2 a 9", with a later partial dividend smaller than the divisor.
-        .regola = [](const Divisione& d) {
-            return daDueANove(d) && cifreDi(d.quoziente).find('0') != std::string::npos;
-        },
-        .disegna = [](int cifre, int esercizi, SorgenteCasuale& casuale) {
-            return divisioniAUnaCifra({.zeroNelQuoziente = true}, cifre, esercizi, casuale);
-        },
-    },
-    {
-        .numero = TipoDivisione::Esatte,
-        .nome = "Divisioni esatte",
-        .breve = "esatte",
-        // As "Divisore da 2 a 9", remainder 0.
-        .regola = [](const Divisione& d) { return daDueANove(d) && d.resto == 0; },
-        .disegna = [](int cifre, int esercizi, SorgenteCasuale& casuale) {
-            return divisioniAUnaCifra({.esatta = true}, cifre, esercizi, casuale);
-        },
-    },
-    {
-        .numero = TipoDivisione::DueCifre,
-        .nome = "Divisore a due cifre",
-        .breve = "due-cifre",
-        .cifreMinime = 3,
-        .motivoCifre = "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre "
-                       "si divide in un passo solo, senza nessuna cifra da abbassare.",
-        // Divisor 11 to 99, not a multiple of 10.
-        .regola = [](const Divisione& d) { return d.divisore >= 11 && d.divisore <= 99 && d.divisore % 10 != 0; },
-        .disegna = divisioniADueCifre,
-    },
+    {T::Da4a8, "Divisore da 4 a 8", "4-8", 2, 4, {}, regolaDa4a8, divisioniDa4a8},
+    {T::Da2a9, "Divisore da 2 a 9", "2-9", 2, 4, {}, regolaDa2a9, aUnaCifra<Difficolta{}>},
+    {T::PrimaCifraPiccola, "Prima cifra più piccola del divisore", "prima-cifra", 2, 4, {},
+        regolaPrimaCifraPiccola, aUnaCifra<Difficolta{.primaCifraPiccola = true}>},
+    {T::ZeroNelQuoziente, "Con lo zero nel quoziente", "zero", 2, 4, {},
+        regolaZeroNelQuoziente, aUnaCifra<Difficolta{.zeroNelQuoziente = true}>},
+    {T::Esatte, "Divisioni esatte", "esatte", 2, 4, {}, regolaEsatte, aUnaCifra<Difficolta{.esatta = true}>},
+    {T::DueCifre, "Divisore a due cifre", "due-cifre", 3, 4, MotivoDueCifre, regolaDueCifre, divisioniADueCifre},
 }};
+// clang-format on
 
 namespace {
 

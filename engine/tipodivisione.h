@@ -27,13 +27,14 @@
 
 namespace restolino {
 
+// The kinds' numbers, in the order of their rows in TabellaTipi.
 enum class TipoDivisione : int {
     Da4a8 = 0,
     Da2a9 = 1,
     PrimaCifraPiccola = 2,
     ZeroNelQuoziente = 3,
     Esatte = 4,
-    DueCifre = 5,
+    DueCifre = 5
 };
 
 struct DescrizioneTipo {

@@ -189,8 +189,8 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
         "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
         "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: restolino --pdf - | lp"));
     for (const QCommandLineOption& opzione :
-         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.schede, o.codice, o.soloAlunno,
-          o.soloSoluzioni, o.carta, o.elenco, o.aiuto, o.versione})
+         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.schede, o.codice,
+          o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto, o.versione})
         parser.addOption(opzione);
 }
 
@@ -204,7 +204,8 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
              {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.codice, &o.carta}) {
             if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
-                usoSbagliato(QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, opzione->valueName()));
+                usoSbagliato(
+                    QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, opzione->valueName()));
         }
     }
 }
@@ -230,7 +231,8 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
     for (const QCommandLineOption* opzione :
          {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.carta}) {
         if (parser.values(*opzione).size() > 1)
-            usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
+            usoSbagliato(
+                QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
     }
 }
 
@@ -292,8 +294,8 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
             QStringLiteral("2, 3 o 4"));
     if (parser.isSet(o.operazioni))
         forma.esercizi = intero(
-            QStringLiteral("operazioni"), parser.value(o.operazioni), [](int n) { return n == 10 || n == 20; },
-            QStringLiteral("10 o 20"));
+            QStringLiteral("operazioni"), parser.value(o.operazioni),
+            [](int n) { return n == 10 || n == 20; }, QStringLiteral("10 o 20"));
     if (parser.isSet(o.tipo)) {
         const QString nome = parser.value(o.tipo);
         const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());

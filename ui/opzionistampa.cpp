@@ -124,9 +124,8 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                             ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                 ": le opzioni di stampa senza una scheda a video");
-    const FormaScheda forma{.cifre = tabelle.Disegnata->cifre,
-                            .esercizi = tabelle.Disegnata->esercizi,
-                            .tipo = scelte.tipo};
+    const FormaScheda forma{
+        .cifre = tabelle.Disegnata->cifre, .esercizi = tabelle.Disegnata->esercizi, .tipo = scelte.tipo};
     if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
         problema = QString::fromStdString(*motivo);
         return std::nullopt;

@@ -186,10 +186,13 @@ INSTANTIATE_TEST_SUITE_P(
         CasoRichiesta{"ANewOneFromTheSeedTheSourceHoldsThenFromReseeds",
                       richiesta({}, FormaScheda{.cifre = 4, .esercizi = 10}, 3),
                       {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
-        CasoRichiesta{"CodesBeforeANewOne", richiesta({{3, 20, 8}}, FormaScheda{.cifre = 4, .esercizi = 10}, 1), {{3, 20, 8}}},
+        CasoRichiesta{"CodesBeforeANewOne",
+                      richiesta({{3, 20, 8}}, FormaScheda{.cifre = 4, .esercizi = 10}, 1),
+                      {{3, 20, 8}}},
         CasoRichiesta{
             "ANewOneOfAKindAndMoreOfIt",
-            richiesta({}, FormaScheda{.cifre = 3, .esercizi = 20, .tipo = TipoDivisione::PrimaCifraPiccola}, 2),
+            richiesta({}, FormaScheda{.cifre = 3, .esercizi = 20, .tipo = TipoDivisione::PrimaCifraPiccola},
+                      2),
             {{3, 20, 40, TipoDivisione::PrimaCifraPiccola}, {3, 20, 41, TipoDivisione::PrimaCifraPiccola}}},
         CasoRichiesta{
             "CodesOfDifferentKindsThenMoreOfTheFirstOnesKind",

@@ -216,7 +216,8 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
               "divide in un passo solo, senza nessuna cifra da abbassare.");
     EXPECT_EQ(motivoNonDisegnabile(T::Esatte, 5), "Il dividendo può avere 2, 3 o 4 cifre.");
     for (int esercizi : {0, 9, 11, 19, 21})
-        EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}), ErroreRuntime)
+        EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}),
+                     ErroreRuntime)
             << esercizi;
 }
 

@@ -237,7 +237,8 @@ void TestStampaTipi::pagineDiOgniTipo()
         QCOMPARE(unite(seconda), alunno ? QStringLiteral("Nome ____________________ Data __________")
                                         : QStringLiteral("Soluzioni"));
         QCOMPARE(unite(pagina.prendi(1000, 11000, 15300)),
-                 QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(descrizione(scheda.tipo).nome.data()));
+                 QStringLiteral("Livello di difficoltà: ") +
+                     QString::fromUtf8(descrizione(scheda.tipo).nome.data()));
         const QString codice = QString::fromStdString(scheda.codice);
         QCOMPARE(unite(pagina.prendi(1000, 11000, 15500)), QStringLiteral("Codice scheda: ") + codice);
         for (const ParolaPdf& p : pagina.parole)

@@ -6,9 +6,9 @@
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
-#include "traduzione.h"
 #include "stampadialogo.h"
 #include "supporto.h"
+#include "traduzione.h"
 
 #include <QAccessible>
 #include <QCheckBox>

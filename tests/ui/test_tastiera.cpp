@@ -100,10 +100,7 @@ class TestTastiera : public QObject {
     MessaggiRaccolti messaggi;
 
 private slots:
-    void init()
-    {
-        messaggi.raccogli();
-    }
+    void init() { messaggi.raccogli(); }
 
     void cleanup()
     {

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <string_view>
 
 namespace restolino {
 
@@ -45,6 +46,20 @@ void coloraSfondo(QWidget* widget, Rgb c)
 }
 
 } // namespace
+
+// One QFont per face and size of the design table, shared by every control that shows it: Qt then
+// resolves the face, looks up its font engine and measures it once for all those controls, instead of
+// once for each of them at every paint.
+QFont Finestra::CaratteriCondivisi::per(const Carattere& c)
+{
+    for (const auto& [chiave, font] : m_caratteri) {
+        if (std::string_view(chiave.famiglia) == c.famiglia && chiave.punti == c.punti &&
+            chiave.grassetto == c.grassetto)
+            return font;
+    }
+    m_caratteri.emplace_back(c, carattere(c));
+    return m_caratteri.back().second;
+}
 
 Finestra::Finestra(const DisegnoFinestra& disegno) : QWidget(nullptr)
 {
@@ -89,9 +104,10 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
     installaAccessibilita();
     // Every control is on the window's screen.
     const MappaTwips mappa = mappaTwips(this);
+    CaratteriCondivisi caratteri;
     for (const DisegnoControllo& d : disegno) {
         QWidget* contenitore = d.contenitore ? trova(d.contenitore).widget() : this;
-        QWidget* w = crea(d, contenitore);
+        QWidget* w = crea(d, contenitore, caratteri);
         auto c = std::make_unique<Controllo>(d.tipo, QString::fromUtf8(d.nome), d.indice, w);
         c->Move(mappa, d.rettangolo.left, d.rettangolo.top, d.rettangolo.width, d.rettangolo.height);
         if (!d.visibile)
@@ -102,7 +118,7 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
     preparaAccessibilita(*this);
 }
 
-QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
+QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore, CaratteriCondivisi& caratteri)
 {
     const QString testo = QString::fromUtf8(d.testo);
     QWidget* w = nullptr;
@@ -146,7 +162,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     if (d.nomeAccessibile)
         w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
     if (d.carattere)
-        w->setFont(carattere(*d.carattere));
+        w->setFont(caratteri.per(*d.carattere));
     if (d.sfondo)
         coloraSfondo(w, *d.sfondo);
     if (d.colore && d.tipo != TipoControllo::Forma) {

@@ -2,6 +2,7 @@
 
 #include "accessibilita.h"
 #include "controllato.h"
+#include "etichetta.h"
 #include "forma.h"
 #include "tastiera.h"
 
@@ -13,7 +14,6 @@
 #include <QRadioButton>
 
 #include <algorithm>
-#include <string_view>
 
 namespace restolino {
 
@@ -46,20 +46,6 @@ void coloraSfondo(QWidget* widget, Rgb c)
 }
 
 } // namespace
-
-// One QFont per face and size of the design table, shared by every control that shows it: Qt then
-// resolves the face, looks up its font engine and measures it once for all those controls, instead of
-// once for each of them at every paint.
-QFont Finestra::CaratteriCondivisi::per(const Carattere& c)
-{
-    for (const auto& [chiave, font] : m_caratteri) {
-        if (std::string_view(chiave.famiglia) == c.famiglia && chiave.punti == c.punti &&
-            chiave.grassetto == c.grassetto)
-            return font;
-    }
-    m_caratteri.emplace_back(c, carattere(c));
-    return m_caratteri.back().second;
-}
 
 Finestra::Finestra(const DisegnoFinestra& disegno) : QWidget(nullptr)
 {
@@ -104,10 +90,9 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
     installaAccessibilita();
     // Every control is on the window's screen.
     const MappaTwips mappa = mappaTwips(this);
-    CaratteriCondivisi caratteri;
     for (const DisegnoControllo& d : disegno) {
         QWidget* contenitore = d.contenitore ? trova(d.contenitore).widget() : this;
-        QWidget* w = crea(d, contenitore, caratteri);
+        QWidget* w = crea(d, contenitore);
         auto c = std::make_unique<Controllo>(d.tipo, QString::fromUtf8(d.nome), d.indice, w);
         c->Move(mappa, d.rettangolo.left, d.rettangolo.top, d.rettangolo.width, d.rettangolo.height);
         if (!d.visibile)
@@ -118,13 +103,13 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
     preparaAccessibilita(*this);
 }
 
-QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore, CaratteriCondivisi& caratteri)
+QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
 {
     const QString testo = QString::fromUtf8(d.testo);
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new QLabel(testo, contenitore);
+        auto* etichetta = new Etichetta(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |
@@ -162,7 +147,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore, Caratte
     if (d.nomeAccessibile)
         w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
     if (d.carattere)
-        w->setFont(caratteri.per(*d.carattere));
+        w->setFont(carattere(*d.carattere));
     if (d.sfondo)
         coloraSfondo(w, *d.sfondo);
     if (d.colore && d.tipo != TipoControllo::Forma) {

@@ -11,13 +11,11 @@
 #include "disegno.h"
 #include "errore.h"
 
-#include <QFont>
 #include <QWidget>
 
 #include <functional>
 #include <memory>
 #include <span>
-#include <utility>
 #include <vector>
 
 namespace restolino {
@@ -95,14 +93,7 @@ protected:
     QSize dimensioneCornice() const;
 
 private:
-    class CaratteriCondivisi {
-    public:
-        QFont per(const Carattere& c);
-
-    private:
-        std::vector<std::pair<Carattere, QFont>> m_caratteri;
-    };
-    QWidget* crea(const DisegnoControllo& d, QWidget* contenitore, CaratteriCondivisi& caratteri);
+    QWidget* crea(const DisegnoControllo& d, QWidget* contenitore);
 
     std::vector<std::unique_ptr<Controllo>> m_controlli;
     std::vector<Posizione> m_Posizioni;

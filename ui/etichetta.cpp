@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QStyleOption>
 
+#include <utility>
+
 namespace restolino {
 
 bool Etichetta::glifiPronti()
@@ -15,8 +17,11 @@ bool Etichetta::glifiPronti()
         return false;
     const qreal scala = devicePixelRatioF();
     const int dpi = logicalDpiY();
+    const QSize dimensione = size();
+    const QSize dimensionePrima = std::exchange(m_dimensione, dimensione);
     if (t != m_testo || font() != m_carattere || scala != m_scala || dpi != m_dpi) {
-        // First paint of this text here: QLabel's, and the glyphs are made if it is painted again.
+        // First paint of this text here: QLabel's. The glyphs are made only once the same text is
+        // painted at another size, as at every resize.
         m_testo = t;
         m_carattere = font();
         m_scala = scala;
@@ -26,6 +31,10 @@ bool Etichetta::glifiPronti()
         return false;
     }
     if (!m_preparati) {
+        // Painted again at the same size, as when a new worksheet repaints the slot around it: a
+        // glyph run would cost more than it saves.
+        if (dimensione == dimensionePrima)
+            return false;
         const QFont qui(font(), this);
         m_glifi.setTextFormat(Qt::PlainText);
         m_glifi.setText(t);

@@ -1,6 +1,6 @@
 // A window label paints exactly what a QLabel with the same text, font, colours, alignment and size
-// paints, at its first paint and at the paints after it (which draw a kept glyph run where they
-// can): for a table of texts that take the glyph run and that do not, after its text, font or width
+// paints, at its first paint and at the paints after a resize (which draw a kept glyph run where
+// they can): for a table of texts that take the glyph run and that do not, after its text, font or width
 // changes, and for every label of both windows after a drawing, at the design size, twice it and
 // maximised on a full-HD screen. Run at scale factors 1, 1.5 and 2 (see CMakeLists.txt).
 
@@ -44,16 +44,18 @@ QString differenza(QLabel& etichetta, const QColor& sfondo)
     gemella.setAutoFillBackground(etichetta.autoFillBackground());
     gemella.setEnabled(etichetta.isEnabled());
     gemella.setLayoutDirection(etichetta.layoutDirection());
-    gemella.resize(etichetta.size());
-    const QImage attesa = dipinta(gemella, sfondo);
-    // The first paint of a text is QLabel's own; the glyph run is made at the second and drawn after.
-    for (int volta = 1; volta <= 3; ++volta) {
-        if (dipinta(etichetta, sfondo) != attesa)
-            return QStringLiteral("%1 \"%2\" (%3x%4) paints unlike a QLabel at paint %5")
+    // The first paint of a text, one at the same size, then one at another size (a resize, where
+    // the glyph run is made) and back: QLabel's own painting, then the kept glyph run.
+    const QSize dimensione = etichetta.size();
+    const QSize dimensioni[] = {dimensione, dimensione, dimensione + QSize(7, 3), dimensione, dimensione};
+    for (const QSize& d : dimensioni) {
+        etichetta.resize(d);
+        gemella.resize(d);
+        if (dipinta(etichetta, sfondo) != dipinta(gemella, sfondo))
+            return QStringLiteral("%1 \"%2\" (%3x%4) paints unlike a QLabel")
                 .arg(etichetta.objectName(), etichetta.text())
-                .arg(etichetta.width())
-                .arg(etichetta.height())
-                .arg(volta);
+                .arg(d.width())
+                .arg(d.height());
     }
     return {};
 }

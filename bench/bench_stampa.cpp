@@ -111,7 +111,8 @@ static void Serie200SchedePdf(benchmark::State& state)
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
     RichiestaStampa richiesta;
-    richiesta.nuova = FormaScheda{4, 20, static_cast<TipoDivisione>(state.range(0))};
+    richiesta.nuova =
+        FormaScheda{.cifre = 4, .esercizi = 20, .tipo = static_cast<TipoDivisione>(state.range(0))};
     richiesta.schede = MassimoSchedeRigaDiComando;
     richiesta.prova = state.range(1) != 0;
     for (auto _ : state) {

@@ -20,8 +20,6 @@
 // the column method in Italian schools writes it, and every step, the zero step too, keeps its own
 // line, so the lines still match the quotient's digits one for one.
 
-#include "tipodivisione.h"
-
 #include <string>
 #include <vector>
 
@@ -57,8 +55,5 @@ Divisione svolgiDivisione(int dividendo, int divisore);
 // the remainder of its step and the next digit, in their places, the quotient's digits those of the
 // steps. Throws ErroreRuntime(RisultatoNonValido) at the first that fails.
 void verificaDivisione(const Divisione& d);
-
-// Whether a division belongs to a kind, with dividends of `cifre` digits.
-bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
 
 } // namespace restolino

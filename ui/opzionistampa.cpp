@@ -4,6 +4,7 @@
 #include "errore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
+#include "traduzione.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,11 +41,6 @@ const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
-
-QString testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // A label that moves the focus to its field on Alt+its letter, and gives the field the name a screen
 // reader reads.
@@ -97,7 +93,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s.setValue(ChiaveSoluzioni, scelte.soluzioni);
     s.setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
-    s.setValue(ChiaveTipo, testo(nomeBreveTipo(scelte.tipo)));
+    s.setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
     s.setValue(ChiaveProva, scelte.prova);
 }
 
@@ -128,8 +124,8 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                             ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                 ": le opzioni di stampa senza una scheda a video");
-    const FormaScheda forma{tabelle.Disegnata->numeroCifre.valore(),
-                            tabelle.Disegnata->ultimaOperazione.valore() + 1, scelte.tipo};
+    const FormaScheda forma{
+        .cifre = tabelle.Disegnata->cifre, .esercizi = tabelle.Disegnata->esercizi, .tipo = scelte.tipo};
     if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
         problema = QString::fromStdString(*motivo);
         return std::nullopt;
@@ -179,8 +175,8 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_codice->setAccessibleDescription(
         QStringLiteral("Vuoto: la scheda a video. Un codice: la sua scheda, con il suo tipo di divisioni."));
     m_tipo->setObjectName(QStringLiteral("tipoDivisioni"));
-    for (TipoDivisione tipo : TuttiITipi)
-        m_tipo->addItem(testo(nomeTipo(tipo)), static_cast<int>(tipo));
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        m_tipo->addItem(testo(tipo.nome), static_cast<int>(tipo.numero));
     m_tipo->setToolTip(QStringLiteral("Con un codice scheda vale il tipo del codice, mostrato qui."));
     m_tipo->setAccessibleDescription(m_tipo->toolTip());
     m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "

@@ -198,7 +198,7 @@ private slots:
     void unLavoroSpostatoStampaLeSueSchede()
     {
         RichiestaStampa richiesta;
-        richiesta.nuova = FormaScheda{3, 10};
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10};
         richiesta.schede = 3;
         SorgentePredefinita casuale(21);
         LavoroDiStampa primo = lavoroDellaRichiesta(richiesta, casuale);
@@ -219,7 +219,7 @@ private slots:
     void unaRichiestaConTipoEProva()
     {
         RichiestaStampa richiesta;
-        richiesta.nuova = FormaScheda{3, 10, TipoDivisione::DueCifre};
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
         richiesta.schede = 2;
         richiesta.prova = true;
         SorgentePredefinita casuale(22);

@@ -92,7 +92,7 @@ void TestStampaScheda::esempioSvolto()
     Scheda scheda;
     scheda.NumeroCifre = Int16(3);
     scheda.UltimaOperazione = 9;
-    scheda.Disegnata = SchedaDisegnata{3, 9};
+    scheda.Disegnata = FormaScheda{.cifre = 3, .esercizi = 10};
     scheda.Dividendo(0) = " 8 5 4";
     scheda.DivisoreTesto(0) = " 4";
     scheda.Quoziente(0) = 213;

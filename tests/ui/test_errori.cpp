@@ -5,6 +5,7 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "sorgentescritta.h"
 #include "stampascheda.h"
 #include "supporto.h"
 
@@ -14,17 +15,6 @@
 
 using namespace restolino;
 using namespace restolino::prova;
-
-namespace {
-
-// A random source that fails at its first draw, standing for any fault inside a click handler.
-class SorgenteGuasta final : public SorgenteCasuale {
-public:
-    void riseminaDallOrologio() override {}
-    float prossimo() override { throw ErroreRuntime(CodiceErrore::Overflow); }
-};
-
-} // namespace
 
 class TestErrori : public QObject {
     Q_OBJECT

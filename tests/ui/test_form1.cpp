@@ -249,8 +249,8 @@ private slots:
             QCOMPARE(f->Label17(i)->text(), QStringLiteral("="));
         }
         QVERIFY(s.Disegnata.has_value());
-        QCOMPARE(s.Disegnata->numeroCifre.valore(), n);
-        QCOMPARE(s.Disegnata->ultimaOperazione.valore(), 19);
+        QCOMPARE(s.Disegnata->cifre, n);
+        QCOMPARE(s.Disegnata->esercizi, 20);
     }
 
     void tenExercisesLeaveTheOtherSlotsEmpty()

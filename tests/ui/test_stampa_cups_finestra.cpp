@@ -23,8 +23,7 @@ class TestStampaCupsFinestra : public QObject {
     Q_OBJECT
 
     QString pdf;
-    QStringList messaggi;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
 private slots:
     void init()
@@ -32,14 +31,13 @@ private slots:
         pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        messaggi.clear();
-        intercettati.emplace([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+        messaggi.raccogli();
     }
 
     void cleanup()
     {
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     void stampaFromTheWindowReachesThePrinter()
@@ -53,7 +51,7 @@ private slots:
         clicca(f->Opt5());
         clicca(f->Command1());
         clicca(f->cmdStampa());
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.tutti()));
 
         QCOMPARE(attendiFineLavori(), 0);
 
@@ -85,7 +83,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         clicca(f.Command1());
         QVERIFY(conDialogoStampa(f, [](DialogoStampa& dialogo) { QVERIFY(stampaDalSistema(dialogo)); }));
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.tutti()));
         QCOMPARE(attendiFineLavori(), 0);
 
         const LetturaPdf lettura = leggiParole(pdf);

@@ -8,6 +8,7 @@
 #include "parolepdf.h"
 #include "stampadialogo.h"
 #include "supporto.h"
+#include "traduzione.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -31,11 +32,6 @@ using namespace restolino::prova;
 
 namespace {
 
-QString testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QString codiceDi(int cifre, int esercizi, std::uint64_t seme, TipoDivisione tipo)
 {
     return QString::fromStdString(codiceScheda({cifre, esercizi, seme, tipo}));
@@ -51,7 +47,7 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("nuova=%1x%2 %3")
                  .arg(r.nuova->cifre)
                  .arg(r.nuova->esercizi)
-                 .arg(testo(nomeBreveTipo(r.nuova->tipo)));
+                 .arg(testo(descrizione(r.nuova->tipo).breve));
     if (r.codici.empty() && !r.nuova)
         d << QStringLiteral("a-video");
     d << QStringLiteral("schede=%1").arg(r.schede);
@@ -78,7 +74,7 @@ QStringList codiciNelPdf(const QString& pdf)
 // Sets the kind box as a person would, by its Italian name.
 void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
 {
-    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(nomeTipo(tipo))));
+    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(descrizione(tipo).nome)));
 }
 
 } // namespace
@@ -87,9 +83,7 @@ class TestStampaDialogo : public QObject {
     Q_OBJECT
 
     Form1* f = nullptr;
-    QStringList messaggi;
-    QStringList cause;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
     void premi(QKeyCombination tasti) { QTest::keyClick(f, tasti.key(), tasti.keyboardModifiers()); }
 
@@ -119,12 +113,7 @@ private slots:
     void init()
     {
         qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
-        messaggi.clear();
-        cause.clear();
-        intercettati.emplace([this](const QString& m, const QString& c) {
-            messaggi << m;
-            cause << c;
-        });
+        messaggi.raccogli();
         f = &Form1::istanza();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -134,7 +123,7 @@ private slots:
     {
         qunsetenv("CUPS_SERVER");
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     void withNoWorksheetNeitherOpens_data()
@@ -155,7 +144,7 @@ private slots:
                                 return true;
                             });
         QVERIFY(!aperto);
-        QCOMPARE(messaggi, QStringList{MessaggioNessunaScheda});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioNessunaScheda});
     }
 
     // Ctrl+Shift+P with the choices the dialog last used: its pages, or the reason it cannot.
@@ -196,7 +185,7 @@ private slots:
                                 return true;
                             });
         QCOMPARE(mostrate, pagine);
-        QCOMPARE(messaggi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(messaggi.testi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
     // What the dialog's choices ask for: the sheet on screen, a new one of another kind with the
@@ -301,7 +290,7 @@ private slots:
         }));
 
         QVERIFY(chiuso);
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         QCOMPARE(leggiParole(pdf).pagine, 6);
         const QStringList codici = codiciNelPdf(pdf);
         QCOMPARE(codici.size(), 6);
@@ -336,7 +325,7 @@ private slots:
         }));
         QVERIFY(chiesto);
         QVERIFY(chiuso);
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         const LetturaPdf lettura = leggiParole(pdf + QStringLiteral(".pdf"));
         QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
         QCOMPARE(lettura.pagine, 2);
@@ -388,7 +377,7 @@ private slots:
 
         QVERIFY(restaAperto);
         QCOMPARE(aperte, QStringList());
-        QCOMPARE(messaggi, QStringList(3, messaggio));
+        QCOMPARE(messaggi.testi, QStringList(3, messaggio));
         QCOMPARE(statoFinestra(*f), finestra);
         // Nothing to remember from choices that printed nothing.
         QVERIFY(scelteRicordate() == ScelteStampa{});
@@ -400,11 +389,11 @@ private slots:
         clicca(f->Command1());
         QTemporaryDir cartella;
         const QString pdf = cartella.filePath(QStringLiteral("manca/scheda.pdf"));
-        DialogoStampa d(scheda(), [this](const Avviso& a) { messaggi << testo(a.testo); });
+        DialogoStampa d(scheda(), [this](const Avviso& a) { messaggi.testi << testo(a.testo); });
         d.show();
         d.salvaPdf(pdf);
         QVERIFY(d.isVisible());
-        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioProblemaStampa});
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -426,7 +415,7 @@ private slots:
                 d.prova()->setChecked(true);
             d.salvaPdf(cartella.filePath(nome));
         }
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         const QStringList prima = codiciNelPdf(cartella.filePath(nomi[0]));
         QCOMPARE(prima.size(), 4);
         // Sheets of the kind chosen, with the digits and count of the one on screen.
@@ -485,7 +474,7 @@ private slots:
             clicca(d.pulsanteAnnulla());
         });
         riapri({});
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
 
         QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
         impostazioni.setValue(QStringLiteral("stampa/schedeDiverse"), MassimoSchedeDialogo + 1);
@@ -541,7 +530,7 @@ private slots:
         QCOMPARE(finestreAperte([&] { QTest::keyClick(d.pulsanteAnnulla(), Qt::Key_Return); }),
                  QStringList());
         QVERIFY(!d.isVisible());
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
     }
 
     // What a screen reader reads for each control: its own text or its label's, without the key's

@@ -354,7 +354,8 @@ static void Ridimensiona(benchmark::State& state)
 {
     Form1& f = finestraMostrata(4);
     f.Command1()->click();
-    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))), QSize(808, 573)};
+    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))),
+                                          QSize(808, 573)};
     std::size_t k = 0;
     for (auto _ : state)
         fotogramma([&] { f.resize(dimensioni[k++ % 2]); });
@@ -369,7 +370,8 @@ static void PavimentoWidgetRidimensiona(benchmark::State& state)
     Form1& f = finestraMostrata(4);
     f.Command1()->click();
     FinestraNuda nuda(f);
-    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))), QSize(808, 573)};
+    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))),
+                                          QSize(808, 573)};
     std::array<FinestraNuda::Stato, 2> posti;
     for (std::size_t k = 0; k < 2; ++k) {
         f.resize(dimensioni[k]);

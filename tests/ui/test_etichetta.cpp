@@ -105,21 +105,25 @@ private slots:
         const QFont arial = carattere("Arial", 12, true);
         // The slots' own texts, drawn from the kept glyph run.
         QTest::newRow("dividend") << "9876" << courier << false << 78 << false << true << false;
-        QTest::newRow("step line with blanks") << "  1087" << courier << false << 74 << false << true << false;
+        QTest::newRow("step line with blanks")
+            << "  1087" << courier << false << 74 << false << true << false;
         QTest::newRow("last step line") << "   5" << courier << false << 73 << false << true << false;
         QTest::newRow("just fits") << "1234" << courier << false << 40 << false << true << false;
-        QTest::newRow("twice the design width") << "  1087" << courier << false << 148 << false << true << false;
+        QTest::newRow("twice the design width")
+            << "  1087" << courier << false << 148 << false << true << false;
         // QLabel's own painting: centred, wrapped, too wide, framed, two lines, disabled, right to left.
         QTest::newRow("colon, centred") << ":" << courier << true << 15 << false << true << false;
-        QTest::newRow("heading, centred") << "ESERCIZIO N.1" << verdana << true << 376 << false << true << false;
+        QTest::newRow("heading, centred")
+            << "ESERCIZIO N.1" << verdana << true << 376 << false << true << false;
         QTest::newRow("wraps") << "Cifre del dividendo" << arial << false << 60 << false << true << false;
-        QTest::newRow("wider than its label") << "123456789" << courier << false << 20 << false << true << false;
+        QTest::newRow("wider than its label")
+            << "123456789" << courier << false << 20 << false << true << false;
         QTest::newRow("framed") << "STAMPA SCHEDE" << verdana << false << 300 << true << true << false;
         QTest::newRow("two lines") << "uno\ndue" << arial << false << 100 << false << true << false;
         QTest::newRow("disabled") << "9876" << courier << false << 78 << false << false << false;
         QTest::newRow("right-to-left window") << "9876" << courier << false << 78 << false << true << true;
-        QTest::newRow("right-to-left text") << QString::fromUtf8("שלום 12") << arial << false << 120 << false
-                                            << true << false;
+        QTest::newRow("right-to-left text")
+            << QString::fromUtf8("שלום 12") << arial << false << 120 << false << true << false;
     }
 
     void comeQLabel()

@@ -3,6 +3,7 @@
 
 #include "accessibilita.h"
 #include "controllato.h"
+#include "etichetta.h"
 #include "forma.h"
 #include "tastiera.h"
 
@@ -112,7 +113,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new QLabel(testo, contenitore);
+        auto* etichetta = new Etichetta(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A window label: a QLabel that keeps the glyphs of a one-line text between paints.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window label paints exactly what a QLabel with the same text, font, colours, alignment and size
 // paints, at its first paint and at the paints after a resize (which draw a kept glyph run where
 // they can): for a table of texts that take the glyph run and that do not, after its text, font or width

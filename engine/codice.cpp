@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "codice.h"
 
 #include "casuale.h"
@@ -124,7 +125,7 @@ std::string CodiceNonValido::testo() const
         return "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
                "disegnare schede che questa non conosce: per stamparla serve quella versione.";
     case Motivo::CifreNonAmmesse:
-        return "Questo codice scheda chiede divisioni \"" + std::string(nomeTipo(tipo)) + "\" con " +
+        return "Questo codice scheda chiede divisioni \"" + std::string(descrizione(tipo).nome) + "\" con " +
                std::to_string(lunghezza) + " cifre nel dividendo, che Restolino non disegna. " +
                motivoNonDisegnabile(tipo, lunghezza).value_or("") + " Controlla di averlo ricopiato bene.";
     case Motivo::Controllo:

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program against a real CUPS printer: a private cupsd of its own (own configuration, spool,
 # state and socket in a temporary folder; the system's CUPS is neither used nor changed), with one
 # queue, TESTPDF, made the default, that writes each job as a PDF into a file. Then waits for the

@@ -259,7 +259,8 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
                     conValore << opzione.names();
                 lunghe << opzione.names().constLast();
             }
-            const QString scritta = comeScritta(argomenti, parser.unknownOptionNames().constFirst(), conValore);
+            const QString scritta =
+                comeScritta(argomenti, parser.unknownOptionNames().constFirst(), conValore);
             // "-pdf" for "--pdf": the long options take two dashes.
             const QString lunga = scritta.mid(1);
             if (!scritta.startsWith(QLatin1String("--")) && lunghe.contains(lunga))
@@ -451,7 +452,11 @@ std::optional<QString> nonTesto(const char* argomento)
     QString mostrato;
     for (qsizetype k = 0; k < byte.size();) {
         const auto primo = static_cast<unsigned char>(byte[k]);
-        const qsizetype lunghezza = primo < 0x80 ? 1 : primo >= 0xF0 ? 4 : primo >= 0xE0 ? 3 : primo >= 0xC2 ? 2 : 0;
+        const qsizetype lunghezza = primo < 0x80    ? 1
+                                    : primo >= 0xF0 ? 4
+                                    : primo >= 0xE0 ? 3
+                                    : primo >= 0xC2 ? 2
+                                                    : 0;
         const QByteArray pezzo = byte.mid(k, lunghezza);
         if (lunghezza > 0 && pezzo.size() == lunghezza && QString::fromUtf8(pezzo).toUtf8() == pezzo &&
             !QString::fromUtf8(pezzo).contains(QChar::ReplacementCharacter)) {
@@ -475,9 +480,10 @@ bool uscitaStandardScritta()
     const int numero = errno;
     if (svuotata && !std::ferror(stdout))
         return true;
-    scriviRiga(stderr, QStringLiteral("restolino: impossibile scrivere sull'uscita standard") +
-                           (numero != 0 ? QStringLiteral(": ") + QString::fromStdString(causaDiSistema(numero))
-                                        : QString()));
+    scriviRiga(stderr,
+               QStringLiteral("restolino: impossibile scrivere sull'uscita standard") +
+                   (numero != 0 ? QStringLiteral(": ") + QString::fromStdString(causaDiSistema(numero))
+                                : QString()));
     return false;
 }
 

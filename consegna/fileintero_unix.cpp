@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux and the other Unix systems' side of fileintero.h; Windows' is fileintero_windows.cpp.
 
 #include "fileintero.h"

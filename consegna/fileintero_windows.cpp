@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows' side of fileintero.h; the other systems' is fileintero_unix.cpp.
 
 #include "fileintero.h"

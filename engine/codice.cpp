@@ -44,7 +44,8 @@ bool cambiaLaLettura(std::uint32_t punto)
 {
     return punto == 0xADu || punto == 0x61Cu || punto == 0x180Eu || (punto >= 0x200Bu && punto <= 0x200Fu) ||
            (punto >= 0x2028u && punto <= 0x202Eu) || (punto >= 0x2060u && punto <= 0x206Fu) ||
-           punto == 0xFEFFu || (punto >= 0xFFF9u && punto <= 0xFFFBu) || (punto >= 0xE0000u && punto <= 0xE007Fu);
+           punto == 0xFEFFu || (punto >= 0xFFF9u && punto <= 0xFFFBu) ||
+           (punto >= 0xE0000u && punto <= 0xE007Fu);
 }
 
 // The length of the UTF-8 sequence that starts at testo[k], when it is a whole printable character

@@ -39,7 +39,15 @@ struct CodiceNonValido {
     // VersioneSuccessiva: a sound code of a kind of worksheet this version does not know.
     // CifreNonAmmesse: a sound code of one of this version's kinds with digits it never draws for that
     // kind (a two-digit divisor with two-digit dividends): no version made it, so it is not "later".
-    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo, VersioneSuccessiva, CifreNonAmmesse };
+    enum class Motivo {
+        Vuoto,
+        Lunghezza,
+        Carattere,
+        Controllo,
+        FuoriIntervallo,
+        VersioneSuccessiva,
+        CifreNonAmmesse
+    };
     Motivo motivo;
     int lunghezza = 0;       // Lunghezza: how many characters the text has; CifreNonAmmesse: the digits
     std::string carattere{}; // Carattere: the first character that cannot be in a code, whole in UTF-8,

@@ -60,7 +60,8 @@ void annota(const QString& causa)
 std::unique_ptr<QSettings> impostazioni()
 {
     for (const QString& cartella : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        for (const QString& nome : {QStringLiteral("Restolino/Restolino.conf"), QStringLiteral("Restolino.conf")}) {
+        for (const QString& nome :
+             {QStringLiteral("Restolino/Restolino.conf"), QStringLiteral("Restolino.conf")}) {
             const QFileInfo file(cartella + u'/' + nome);
             if (file.exists() && !file.isFile()) {
                 annota(file.filePath() + QStringLiteral(" non è un file"));

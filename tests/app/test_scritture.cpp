@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino's writes that cannot be done, at process level, where the faults are: a full disk (a
 // tiny tmpfs in a mount namespace of the test's own), a name that is not a regular file (a FIFO, a
 // device, a folder), a file nobody may write, standard output on /dev/full or a pipe closed early,
@@ -16,9 +17,9 @@ namespace {
 
 struct Esito {
     int uscita = -1;
-    QStringList errori;   // restolino's lines on standard error
-    QString controllo;    // what the check after it printed when it failed
-    QString proprio;      // the script's own standard error: why it could not prepare the row
+    QStringList errori; // restolino's lines on standard error
+    QString controllo;  // what the check after it printed when it failed
+    QString proprio;    // the script's own standard error: why it could not prepare the row
 };
 
 // The script's own exit statuses, apart from the command's.
@@ -31,8 +32,8 @@ constexpr int ControlloFallito = 99;
 // mounts goes with it. Its mounts are made private first where they can be (not where / is no mount
 // point, as in a chroot, whose namespace is then private already), and each is also unmounted at the
 // end, so that none can outlive the row.
-Esito esegui(const QString& cartella, const QString& preparazione, const QString& comando, const QString& dopo,
-             bool spazioProprio)
+Esito esegui(const QString& cartella, const QString& preparazione, const QString& comando,
+             const QString& dopo, bool spazioProprio)
 {
     const QString proprio = spazioProprio ? QStringLiteral("mount --make-rprivate / 2>/dev/null || true\n"
                                                            "trap 'for d in */; do mountpoint -q \"$d\" && "
@@ -46,8 +47,13 @@ Esito esegui(const QString& cartella, const QString& preparazione, const QString
     QTemporaryDir fuori;
     const QString errori = fuori.filePath(QStringLiteral("errori"));
     const QString controllo = fuori.filePath(QStringLiteral("controllo"));
-    QStringList argomenti{QStringLiteral("bash"), QStringLiteral("-c"), script, QStringLiteral("scritture"),
-                          cartella, errori, controllo};
+    QStringList argomenti{QStringLiteral("bash"),
+                          QStringLiteral("-c"),
+                          script,
+                          QStringLiteral("scritture"),
+                          cartella,
+                          errori,
+                          controllo};
     QProcess processo;
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* via : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
@@ -126,8 +132,8 @@ private slots:
              "$R --pdf ieri.pdf", 1, "restolino: impossibile scrivere ieri\\.pdf: il file è di sola lettura",
              "[ \"$(cat ieri.pdf)\" = ieri ] && [ \"$(stat -c %a ieri.pdf)\" = 444 ]");
         // An existing file is replaced with its mode kept; a link stays a link, to the new file.
-        riga("a file's mode", false, "echo ieri > ieri.pdf && chmod 604 ieri.pdf", "$R --pdf ieri.pdf", 0,
-             "", "[ \"$(stat -c %a ieri.pdf)\" = 604 ] && pdfinfo ieri.pdf");
+        riga("a file's mode", false, "echo ieri > ieri.pdf && chmod 604 ieri.pdf", "$R --pdf ieri.pdf", 0, "",
+             "[ \"$(stat -c %a ieri.pdf)\" = 604 ] && pdfinfo ieri.pdf");
         riga("a symbolic link", false, "echo ieri > vera.pdf && ln -s vera.pdf link.pdf", "$R --pdf link.pdf",
              0, "", "[ \"$(readlink link.pdf)\" = vera.pdf ] && pdfinfo vera.pdf");
         // The cause in Italian, the disk blamed only when full.
@@ -173,8 +179,8 @@ private slots:
         riga("a value after a value option", false, "", "$R --pdf -x.pdf -y", 2,
              "restolino: opzione sconosciuta: -y \\(restolino --help elenca le opzioni\\)", "");
         // Characters that reorder or break a line are shown as escapes, the line reads as typed.
-        riga("reordering and line separators", false, "", "$R --pdf s.pdf --codice $'A\\u202eB\\u2028C\\u2066'",
-             2,
+        riga("reordering and line separators", false, "",
+             "$R --pdf s.pdf --codice $'A\\u202eB\\u2028C\\u2066'", 2,
              "restolino: --codice \"A\\\\u202EB\\\\u2028C\\\\u2066\": Il codice scheda contiene un carattere "
              "invisibile.*",
              "");
@@ -202,11 +208,11 @@ private slots:
 
         const Esito e = esegui(cartella.path(), preparazione, comando, dopo, radice);
 
-        QVERIFY2(e.uscita != SenzaCartella && e.uscita != PreparazioneFallita,
-                 qPrintable(QStringLiteral("the row could not be prepared: ") + preparazione + u'\n' + e.proprio));
-        QVERIFY2(e.uscita != ControlloFallito,
-                 qPrintable(QStringLiteral("the check after it failed: ") + dopo + u'\n' + e.controllo +
-                            e.errori.join(u'\n')));
+        QVERIFY2(
+            e.uscita != SenzaCartella && e.uscita != PreparazioneFallita,
+            qPrintable(QStringLiteral("the row could not be prepared: ") + preparazione + u'\n' + e.proprio));
+        QVERIFY2(e.uscita != ControlloFallito, qPrintable(QStringLiteral("the check after it failed: ") +
+                                                          dopo + u'\n' + e.controllo + e.errori.join(u'\n')));
         const QString detto = e.errori.join(u'\n') + e.proprio;
         QVERIFY2(e.uscita == uscita, qPrintable(QStringLiteral("status %1: ").arg(e.uscita) + detto));
         if (errore.isEmpty()) {

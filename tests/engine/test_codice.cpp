@@ -253,7 +253,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
     const std::vector<Caso> casi{
         {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
-        {36, 0, M::VersioneSuccessiva},                 // the first kind after these six
+        {36, 0, M::VersioneSuccessiva},              // the first kind after these six
         {41, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
@@ -308,11 +308,11 @@ TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
         {"0AM0QJ6YBA8\xC3\x28", ""},     // not UTF-8
         {"0AM0QJ6YBA8\xED\xA0\x80", ""}, // a surrogate, never a character
         {"0AM0QJ6YBA8\xC2\x85", ""},     // a control character of Latin-1
-        {"0AM0QJ6YBA8\u202E", ""},      // right-to-left override
-        {"0AM0QJ6YBA8\u2028", ""},      // line separator
-        {"0AM0QJ6YBA8\u2067", ""},      // right-to-left isolate
-        {"0AM0QJ6YBA8\u200D", ""},      // zero width joiner
-        {"0AM0QJ6YBA8\U000E0041", ""},  // a tag
+        {"0AM0QJ6YBA8\u202E", ""},       // right-to-left override
+        {"0AM0QJ6YBA8\u2028", ""},       // line separator
+        {"0AM0QJ6YBA8\u2067", ""},       // right-to-left isolate
+        {"0AM0QJ6YBA8\u200D", ""},       // zero width joiner
+        {"0AM0QJ6YBA8\U000E0041", ""},   // a tag
     };
     for (const Caso& c : casi) {
         const auto letto = leggiCodice(c.testo);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print options remembered between runs, from a settings file that is not what the program
 // wrote: values it never writes, a FIFO where the file should be, a folder it cannot write into.
 // The dialog opens with its defaults where a value cannot be read, never waits on the file, and says

@@ -251,8 +251,8 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
     const std::vector<Caso> casi{
         {30, 0, M::VersioneSuccessiva},                 // two-digit divisor, 2 digits, 10 exercises
         {31, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the same, 20 exercises
-        {36, 0, M::VersioneSuccessiva},                 // the first kind after these six
-        {41, 12345, M::VersioneSuccessiva},
+        {74, 0, M::VersioneSuccessiva},                 // the first tipo after the varied way's
+        {79, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
     };
@@ -260,7 +260,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(36 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(74 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "

@@ -510,6 +510,23 @@ TEST_P(OgniTipoVario, DivisorsFirstDigitsAndZerosAreSpread)
     }
 }
 
+// A sheet of 20 never has to repeat a division, so no count is refused for want of them: every kind
+// has at least 20 divisions of every number of digits it draws (the fewest, two-digit "Con lo zero nel
+// quoziente", has 60). With fewer, the varied way would give up its search for a new one and fail.
+TEST_P(OgniTipoVario, TheKindHasEnoughDivisionsForASheetOf20)
+{
+    const Richiesta r = GetParam();
+    int da = 1;
+    for (int k = 1; k < r.cifre; ++k)
+        da *= 10;
+    int quante = 0;
+    for (int d = 2; d <= 99 && quante < 20; ++d) {
+        for (int dividendo = std::max(da, d); dividendo < da * 10 && quante < 20; ++dividendo)
+            quante += rispettaTipo(svolgiDivisione(dividendo, d), r.tipo, r.cifre) ? 1 : 0;
+    }
+    EXPECT_EQ(quante, 20);
+}
+
 INSTANTIATE_TEST_SUITE_P(TipiECifre, OgniTipoVario, testing::ValuesIn(tutteLeRichieste(Estrazione::Varia)),
                          nomeRichiesta);
 

@@ -96,7 +96,8 @@ bool provaGiusta(int parziale, int divisore)
 // tried, and the trial is too large.
 bool provaDaAbbassare(int parziale, int divisore)
 {
-    return divisore >= 10 && parziale >= divisore && quozienteDiProva(parziale, divisore) > parziale / divisore;
+    return divisore >= 10 && parziale >= divisore &&
+           quozienteDiProva(parziale, divisore) > parziale / divisore;
 }
 
 // One division of a kind the varied way, for one divisor and one length of its first partial dividend:
@@ -114,7 +115,8 @@ public:
     // Whether step `passo` (from 1) may take this partial dividend.
     bool ammesso(int passo, int parziale) const
     {
-        return (passo != m_passoZero || parziale < m_divisore) && (!m_tipo.tutteGiuste || provaGiusta(parziale, m_divisore));
+        return (passo != m_passoZero || parziale < m_divisore) &&
+               (!m_tipo.tutteGiuste || provaGiusta(parziale, m_divisore));
     }
 
     // Whether a division whose step `passo` starts from remainder `resto` can be finished, a lowered
@@ -123,7 +125,8 @@ public:
     {
         if (passo > m_passi)
             return (!m_tipo.esatta || resto == 0) && (!m_tipo.unaDaAbbassare || abbassata);
-        signed char& noto = m_finisce[static_cast<std::size_t>((passo * 100 + resto) * 2 + (abbassata ? 1 : 0))];
+        signed char& noto =
+            m_finisce[static_cast<std::size_t>((passo * 100 + resto) * 2 + (abbassata ? 1 : 0))];
         if (noto < 0) {
             noto = 0;
             for (int c = 0; c <= 9 && noto == 0; ++c)
@@ -217,7 +220,8 @@ std::vector<int> divisoriAmmessi(const PassiDelTipo& tipo, int cifre)
         if (d >= 10 && d % 10 == 0)
             continue;
         bool qualcuna = false;
-        for (int passoZero = tipo.zero ? 2 : 0; passoZero <= (tipo.zero ? cifre : 0) && !qualcuna; ++passoZero) {
+        for (int passoZero = tipo.zero ? 2 : 0; passoZero <= (tipo.zero ? cifre : 0) && !qualcuna;
+             ++passoZero) {
             std::vector<Passi> lunghezze;
             const PrimiParziali primi = primiParziali(tipo, lunghezze, cifre, d, passoZero);
             qualcuna = std::any_of(primi.begin(), primi.end(), [](const auto& v) { return !v.empty(); });
@@ -245,7 +249,8 @@ std::vector<int> mazzoDiDivisori(const std::vector<int>& divisori, int esercizi,
 
 // The row of a kind that draws dividends of `cifre` digits, and its generator of that way; the one
 // place a drawing checks its kind.
-std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(TipoDivisione tipo, int cifre, Estrazione estrazione)
+std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(TipoDivisione tipo, int cifre,
+                                                              Estrazione estrazione)
 {
     if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
         throw SchedaNonDisegnabile(tipo, cifre, *motivo);

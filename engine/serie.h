@@ -53,10 +53,10 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> prime,
 std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, SorgenteCasuale& casuale);
 
 // The set a request asks for, in print order. A new first worksheet is drawn in its kind, the way new
-// ones are, from the seed `casuale` holds now (a SorgentePredefinita has one from its construction), so pass a source
-// that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from it;
-// a request that starts from it with none given is a programming error (ChiamataNonValida). A code or
-// a new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile.
+// ones are, from the seed `casuale` holds now (a SorgentePredefinita has one from its construction), so pass
+// a source that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from
+// it; a request that starts from it with none given is a programming error (ChiamataNonValida). A code or a
+// new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile.
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo = nullptr);
 

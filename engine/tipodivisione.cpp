@@ -96,13 +96,14 @@ using Difficolta = DifficoltaUnaCifra;
 // A kind's generator, the varied way, with its divisors for each number of digits reckoned once.
 template <PassiDelTipo Passi> std::vector<Divisione> vari(int cifre, int esercizi, SorgenteCasuale& casuale)
 {
-    static const std::array<std::vector<int>, 5> divisori{{{}, {}, divisoriDelTipo(Passi, 2),
-                                                           divisoriDelTipo(Passi, 3), divisoriDelTipo(Passi, 4)}};
+    static const std::array<std::vector<int>, 5> divisori{
+        {{}, {}, divisoriDelTipo(Passi, 2), divisoriDelTipo(Passi, 3), divisoriDelTipo(Passi, 4)}};
     return divisioniVarie(Passi, divisori.at(static_cast<std::size_t>(cifre)), cifre, esercizi, casuale);
 }
 using P = PassiDelTipo;
 constexpr P UnaCifra{};
-constexpr P DueCifre{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
+constexpr P DueCifre{
+    .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
 
 constexpr std::string_view MotivoDueCifre =
     "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si divide in "
@@ -169,8 +170,9 @@ constexpr bool righeComplete()
     }
     return prossimoTipo <= TipiDeiCodici;
 }
-static_assert(righeComplete(), "every kind's row is whole, the rows follow the kinds' numbers, only the first "
-                               "six have a first way, and the varied way's codes follow one another");
+static_assert(righeComplete(),
+              "every kind's row is whole, the rows follow the kinds' numbers, only the first "
+              "six have a first way, and the varied way's codes follow one another");
 
 } // namespace
 
@@ -209,7 +211,9 @@ Estrazione estrazioneNuova(TipoDivisione tipo)
 GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione)
 {
     const DescrizioneTipo& t = descrizione(tipo);
-    return estrazione == Estrazione::Varia ? t.disegnaVario : estrazione == Estrazione::Prima ? t.disegna : nullptr;
+    return estrazione == Estrazione::Varia   ? t.disegnaVario
+           : estrazione == Estrazione::Prima ? t.disegna
+                                             : nullptr;
 }
 
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre)

@@ -67,6 +67,28 @@ std::string codiceDelValore(std::uint64_t valore)
 
 constexpr std::uint64_t UnoSeme = std::uint64_t{1} << 48;
 
+std::string testoDi(const Divisione& d)
+{
+    return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
+           std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
+}
+
+// A pinned code: the worksheet it names, written by codiceScheda and by the rule from its tipo, read
+// back as that worksheet, whose first and last divisions are these.
+void controllaFissato(const std::string& codice, const SchedaDelCodice& scheda, std::uint64_t tipo,
+                      const std::string& primo, const std::string& ultimo)
+{
+    EXPECT_EQ(codiceScheda(scheda), codice);
+    EXPECT_EQ(codiceDelValore(tipo * UnoSeme + scheda.seme), codice);
+    const auto letto = leggiCodice(codice);
+    ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << codice;
+    EXPECT_EQ(std::get<SchedaDelCodice>(letto), scheda);
+    const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
+    ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(scheda.esercizi));
+    EXPECT_EQ(testoDi(divisioni.front()), primo) << codice;
+    EXPECT_EQ(testoDi(divisioni.back()), ultimo) << codice;
+}
+
 } // namespace
 
 TEST(CodiceScheda, EveryWorksheetReadsBackAsItself)
@@ -215,27 +237,15 @@ TEST(CodiceScheda, PinnedCodesOfEveryKindDrawTheirPinnedWorksheets)
          "3626 : 42 = 86 r 14",
          "6649 : 14 = 474 r 13"},
     };
-    const auto testo = [](const Divisione& d) {
-        return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
-               std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
-    };
     for (const Fissato& f : fissati) {
-        EXPECT_EQ(codiceScheda(f.scheda), f.codice);
         const std::uint64_t tipo = static_cast<std::uint64_t>(
             static_cast<int>(f.scheda.tipo) * 6 + (f.scheda.cifre - 2) * 2 + (f.scheda.esercizi == 20));
-        EXPECT_EQ(codiceDelValore(tipo * UnoSeme + f.scheda.seme), f.codice);
-        const auto letto = leggiCodice(f.codice);
-        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << f.codice;
-        EXPECT_EQ(std::get<SchedaDelCodice>(letto), f.scheda);
-        const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
-        ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(f.scheda.esercizi));
-        EXPECT_EQ(testo(divisioni.front()), f.primo) << f.codice;
-        EXPECT_EQ(testo(divisioni.back()), f.ultimo) << f.codice;
+        controllaFissato(f.codice, f.scheda, tipo, f.primo, f.ultimo);
     }
     // The first code of the first version, drawn through the kinds, is still its worksheet.
     const auto primo = DisegnaDivisioni(std::get<SchedaDelCodice>(leggiCodice("0AM0QJ6YBA8N")));
-    EXPECT_EQ(testo(primo.front()), "90 : 4 = 22 r 2");
-    EXPECT_EQ(testo(primo.back()), "63 : 5 = 12 r 3");
+    EXPECT_EQ(testoDi(primo.front()), "90 : 4 = 22 r 2");
+    EXPECT_EQ(testoDi(primo.back()), "63 : 5 = 12 r 3");
 }
 
 // A sound code this version cannot draw comes from a later one: it says so, and never draws another
@@ -329,7 +339,11 @@ TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
     };
     const std::vector<Fissato> fissati{
         {"CNVW4QA7G7HC", {2, 20, 0, T::Da2a9, V}, 37, "73 : 7 = 10 r 3", "98 : 6 = 16 r 2"},
-        {"E2F06374YHHM", {4, 10, 0xFFFFFFFFFFFFULL, T::Da2a9, V}, 40, "7827 : 7 = 1118 r 1", "9922 : 8 = 1240 r 2"},
+        {"E2F06374YHHM",
+         {4, 10, 0xFFFFFFFFFFFFULL, T::Da2a9, V},
+         40,
+         "7827 : 7 = 1118 r 1",
+         "9922 : 8 = 1240 r 2"},
         {"FE237E42DVMW", {3, 20, 1, T::PrimaCifraPiccola, V}, 45, "745 : 9 = 82 r 7", "496 : 5 = 99 r 1"},
         {"ED40XNE4AX69", {2, 10, 42, T::PrimaCifraPiccola, V}, 42, "10 : 3 = 3 r 1", "33 : 6 = 5 r 3"},
         {"H5971C7Y8J8Y", {3, 10, 42, T::ZeroNelQuoziente, V}, 50, "314 : 3 = 104 r 2", "647 : 6 = 107 r 5"},
@@ -341,7 +355,11 @@ TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
         {"JVGATABV36DF", {2, 20, 7, T::Esatte, V}, 55, "75 : 5 = 15 r 0", "86 : 2 = 43 r 0"},
         {"KWED43QQ9MM9", {4, 10, 20261218, T::Esatte, V}, 58, "8154 : 6 = 1359 r 0", "8035 : 5 = 1607 r 0"},
         {"MXCFCTPQ95Q9", {3, 20, 0, T::DueCifre, V}, 61, "596 : 71 = 8 r 28", "188 : 51 = 3 r 35"},
-        {"NKNGX15P0T7K", {4, 10, 0xFFFFFFFFFFFFULL, T::DueCifre, V}, 62, "1536 : 35 = 43 r 31", "3283 : 38 = 86 r 15"},
+        {"NKNGX15P0T7K",
+         {4, 10, 0xFFFFFFFFFFFFULL, T::DueCifre, V},
+         62,
+         "1536 : 35 = 43 r 31",
+         "3283 : 38 = 86 r 15"},
         {"P9YJE6KMQFXP", {3, 20, 5, T::DueCifreSubito, V}, 65, "778 : 72 = 10 r 58", "757 : 34 = 22 r 9"},
         {"PS9BFEDWTTC8",
          {4, 10, 123456789012345ULL, T::DueCifreSubito, V},
@@ -354,23 +372,19 @@ TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
          71,
          "9542 : 19 = 502 r 4",
          "8920 : 86 = 103 r 62"},
-        {"RPFQRA6G9SJB", {4, 10, 0, T::DueCifreTreCifre, V}, 72, "2937 : 38 = 77 r 11", "2566 : 46 = 55 r 36"},
-        {"S24RGX4DRKHJ", {4, 20, 20261219, T::DueCifreTreCifre, V}, 73, "1811 : 79 = 22 r 73", "3255 : 52 = 62 r 31"},
-    };
-    const auto testo = [](const Divisione& d) {
-        return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
-               std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
+        {"RPFQRA6G9SJB",
+         {4, 10, 0, T::DueCifreTreCifre, V},
+         72,
+         "2937 : 38 = 77 r 11",
+         "2566 : 46 = 55 r 36"},
+        {"S24RGX4DRKHJ",
+         {4, 20, 20261219, T::DueCifreTreCifre, V},
+         73,
+         "1811 : 79 = 22 r 73",
+         "3255 : 52 = 62 r 31"},
     };
     for (const Fissato& f : fissati) {
-        EXPECT_EQ(codiceScheda(f.scheda), f.codice);
-        EXPECT_EQ(codiceDelValore(f.tipo * UnoSeme + f.scheda.seme), f.codice);
-        const auto letto = leggiCodice(f.codice);
-        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << f.codice;
-        EXPECT_EQ(std::get<SchedaDelCodice>(letto), f.scheda);
-        const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
-        ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(f.scheda.esercizi));
-        EXPECT_EQ(testo(divisioni.front()), f.primo) << f.codice;
-        EXPECT_EQ(testo(divisioni.back()), f.ultimo) << f.codice;
+        controllaFissato(f.codice, f.scheda, f.tipo, f.primo, f.ultimo);
         // The same seed the first way is another code and, for the six first kinds, another sheet.
         SchedaDelCodice prima = f.scheda;
         prima.estrazione = Estrazione::Prima;

@@ -213,9 +213,10 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
     for (const DescrizioneTipo& descritto : TabellaTipi) {
         const TipoDivisione tipo = descritto.numero;
         for (int cifre = 1; cifre <= 5; ++cifre) {
-            const int minime = tipo == T::DueCifreTreCifre                                  ? 4
-                               : tipo == T::DueCifre || tipo == T::DueCifreSubito || tipo == T::DueCifreDiMeno ? 3
-                                                                                                               : 2;
+            const int minime = tipo == T::DueCifreTreCifre ? 4
+                               : tipo == T::DueCifre || tipo == T::DueCifreSubito || tipo == T::DueCifreDiMeno
+                                   ? 3
+                                   : 2;
             const bool atteso = cifre >= minime && cifre <= 4;
             EXPECT_EQ(disegnabile(tipo, cifre), atteso) << descritto.nome << " " << cifre;
             if (!atteso) {
@@ -228,12 +229,14 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
     EXPECT_EQ(motivoNonDisegnabile(T::DueCifre, 2),
               "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si "
               "divide in un passo solo, senza nessuna cifra da abbassare.");
-    EXPECT_EQ(motivoNonDisegnabile(T::DueCifreTreCifre, 3),
-              "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si "
-              "divide in un passo solo, senza nessuna cifra da abbassare.");
+    EXPECT_EQ(
+        motivoNonDisegnabile(T::DueCifreTreCifre, 3),
+        "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si "
+        "divide in un passo solo, senza nessuna cifra da abbassare.");
     EXPECT_EQ(motivoNonDisegnabile(T::Esatte, 5), "Il dividendo può avere 2, 3 o 4 cifre.");
     // The kinds that came with the varied way have no first way to draw in.
-    EXPECT_THROW(DisegnaDivisioni({.cifre = 4, .esercizi = 10, .seme = 1, .tipo = T::DueCifreSubito}), ErroreRuntime);
+    EXPECT_THROW(DisegnaDivisioni({.cifre = 4, .esercizi = 10, .seme = 1, .tipo = T::DueCifreSubito}),
+                 ErroreRuntime);
     EXPECT_THROW(DisegnaDivisioni({4, 10, 1, T::Da4a8, Estrazione::Varia}), ErroreRuntime);
     for (int esercizi : {0, 9, 11, 19, 21})
         EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}),
@@ -454,11 +457,12 @@ TEST_P(OgniTipoVario, DivisorsFirstDigitsAndZerosAreSpread)
     const bool dueCifre = descrizione(r.tipo).cifreMinime > 2;
     std::map<int, long> divisori;
     std::map<int, std::map<int, long>> primeCifre;
-    std::map<int, long> zeri; // quotients with a 0 at this step, from 1
+    std::map<int, long> zeri;      // quotients with a 0 at this step, from 1
     std::map<int, long> abbassate; // steps whose trial is lowered by this much
     long divisioni = 0;
     for (std::uint64_t seme = 0; seme < 2000; ++seme) {
-        for (const Divisione& d : DisegnaDivisioni({r.cifre, 20, semeDi(seme + 7), r.tipo, Estrazione::Varia})) {
+        for (const Divisione& d :
+             DisegnaDivisioni({r.cifre, 20, semeDi(seme + 7), r.tipo, Estrazione::Varia})) {
             ++divisioni;
             ++divisori[d.divisore];
             const std::string q = std::to_string(d.quoziente);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to draw a whole worksheet of 20 exercises with the program's random source, in the windows'
 // tables and, for every kind, in the model of one worked division the pages print.
 

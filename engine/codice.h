@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sheet code: twelve characters that name a worksheet's kind of division, its digits, its number
@@ -16,10 +17,11 @@
 // the one they always had, so they draw what they always drew. A worksheet drawn the varied way
 // (Estrazione::Varia) has the tipo
 //     primoTipoVario + (digits − the kind's fewest digits) × 2 + (1 for 20 exercises, 0 for 10)
-// with its kind's primoTipoVario from the kinds' table: 36 .. 73 today, one kind after another, and
-// 74 .. 89 free for later kinds. Eleven characters hold tipo up to 89 with every seed; a higher tipo
-// is never a code. A tipo this version cannot draw (a later kind, or digits a kind does not take
-// here) is a code from a later version, and is refused as such, never drawn as another kind.
+// with its kind's primoTipoVario from the kinds' table: 36 .. 73 today, one kind after another, each
+// only for the digits it takes, and 74 .. 89 free for later kinds. Eleven characters hold tipo up to
+// 89 with every seed; a higher tipo is never a code. A tipo of a kind this version does not know is a
+// code from a later version, and is refused as such; one of this version's kinds with digits it does
+// not take is refused as that. Neither is ever drawn as another kind.
 //
 // These rules are fixed for good: changing them would change what every printed code draws.
 
@@ -38,12 +40,23 @@ using SchedaDelCodice = FormaScheda;
 
 // Why a text is not a sheet code; testo() says it in Italian, for a message box.
 struct CodiceNonValido {
-    // VersioneSuccessiva: a sound code of a kind of worksheet this version does not draw.
-    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo, VersioneSuccessiva };
+    // VersioneSuccessiva: a sound code of a kind of worksheet this version does not know.
+    // CifreNonAmmesse: a sound code of one of this version's kinds with digits it never draws for that
+    // kind (a two-digit divisor with two-digit dividends): no version made it, so it is not "later".
+    enum class Motivo {
+        Vuoto,
+        Lunghezza,
+        Carattere,
+        Controllo,
+        FuoriIntervallo,
+        VersioneSuccessiva,
+        CifreNonAmmesse
+    };
     Motivo motivo;
-    int lunghezza = 0;       // Lunghezza: how many characters the text has
+    int lunghezza = 0;       // Lunghezza: how many characters the text has; CifreNonAmmesse: the digits
     std::string carattere{}; // Carattere: the first character that cannot be in a code, whole in UTF-8,
                              // or empty when it is a control character or not UTF-8
+    TipoDivisione tipo = TipoDivisione::Da4a8; // CifreNonAmmesse: the kind the code names
     std::string testo() const;
 };
 

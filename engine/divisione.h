@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One worked division as it is printed, in whole numbers and digit places, whatever its kind:

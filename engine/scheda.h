@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The current worksheet: program-wide tables indexed by exercise (0..20, of which 0..19 are used)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A set of worksheets for one print job: the one on screen, those named by codes, or a new one, and

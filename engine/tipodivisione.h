@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The kinds of division a worksheet can hold: a worksheet has one kind, and every kind is one row of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The worksheet window: 20 exercise slots, the digit and count options, "VISUALIZZA" to draw and

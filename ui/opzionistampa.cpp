@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opzionistampa.h"
 
 #include "codice.h"
@@ -10,30 +11,81 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <variant>
 
 namespace restolino {
 
 namespace {
 
+// Why the choices could not be read or kept, the first time they were not; told once a run.
+struct ProblemaImpostazioni {
+    QString causa;
+    bool detto = false;
+};
+
+ProblemaImpostazioni& problemaImpostazioni()
+{
+    static ProblemaImpostazioni problema;
+    return problema;
+}
+
+void annota(const QString& causa)
+{
+    if (problemaImpostazioni().causa.isEmpty())
+        problemaImpostazioni().causa = causa;
+}
+
 // The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf, on Windows
 // the registry key HKCU\Software\Restolino\Restolino, which the uninstaller removes
-// (windows/installatore.nsh.in).
-QSettings impostazioni()
+// (windows/installatore.nsh.in). Nothing when one of the files it would read is there but is no
+// regular file: reading a FIFO would wait for a writer that never comes, and writing would replace it
+// by a file.
+std::unique_ptr<QSettings> impostazioni()
 {
-    return QSettings(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+    for (const QString& cartella : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        for (const QString& nome :
+             {QStringLiteral("Restolino/Restolino.conf"), QStringLiteral("Restolino.conf")}) {
+            const QFileInfo file(cartella + u'/' + nome);
+            if (file.exists() && !file.isFile()) {
+                annota(file.filePath() + QStringLiteral(" non è un file"));
+                return nullptr;
+            }
+        }
+    }
+    auto s = std::make_unique<QSettings>(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+    if (s->status() != QSettings::NoError)
+        annota(QStringLiteral("impossibile leggere ") + s->fileName());
+    return s;
+}
+
+// A yes or no as the settings write it; anything else (a hand-edited "maybe") is no value at all.
+std::optional<bool> siONo(const QVariant& valore)
+{
+    if (valore.typeId() == QMetaType::Bool)
+        return valore.toBool();
+    const QString detto = valore.toString();
+    if (detto == QLatin1String("true"))
+        return true;
+    if (detto == QLatin1String("false"))
+        return false;
+    return std::nullopt;
 }
 
 const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
@@ -41,6 +93,8 @@ const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
+// The folder of the last PDF saved, where "Salva PDF…" starts next time.
+const QString ChiaveCartellaPdf = QStringLiteral("stampa/cartellaPdf");
 
 // A label that moves the focus to its field on Alt+its letter, and gives the field the name a screen
 // reader reads.
@@ -72,29 +126,50 @@ QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* g
 
 ScelteStampa scelteRicordate()
 {
-    const QSettings s = impostazioni();
     ScelteStampa scelte;
-    scelte.alunno = s.value(ChiaveAlunno, scelte.alunno).toBool();
-    scelte.soluzioni = s.value(ChiaveSoluzioni, scelte.soluzioni).toBool();
+    const std::unique_ptr<QSettings> s = impostazioni();
+    if (!s)
+        return scelte;
+    scelte.alunno = siONo(s->value(ChiaveAlunno)).value_or(scelte.alunno);
+    scelte.soluzioni = siONo(s->value(ChiaveSoluzioni)).value_or(scelte.soluzioni);
     bool ok = false;
-    const int schede = s.value(ChiaveSchede, scelte.schede).toInt(&ok);
+    const int schede = s->value(ChiaveSchede, scelte.schede).toInt(&ok);
     if (ok && schede >= 1 && schede <= MassimoSchedeDialogo)
         scelte.schede = schede;
-    if (const auto tipo = tipoDaNomeBreve(s.value(ChiaveTipo).toString().toStdString()))
+    if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
-    scelte.prova = s.value(ChiaveProva, scelte.prova).toBool();
+    scelte.prova = siONo(s->value(ChiaveProva)).value_or(scelte.prova);
     return scelte;
 }
 
 void ricordaScelte(const ScelteStampa& scelte)
 {
-    QSettings s = impostazioni();
-    s.setValue(ChiaveAlunno, scelte.alunno);
-    s.setValue(ChiaveSoluzioni, scelte.soluzioni);
-    s.setValue(ChiaveSchede, scelte.schede);
+    const std::unique_ptr<QSettings> s = impostazioni();
+    if (!s)
+        return;
+    s->setValue(ChiaveAlunno, scelte.alunno);
+    s->setValue(ChiaveSoluzioni, scelte.soluzioni);
+    s->setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
-    s.setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
-    s.setValue(ChiaveProva, scelte.prova);
+    s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
+    s->setValue(ChiaveProva, scelte.prova);
+    s->sync();
+    if (s->status() != QSettings::NoError)
+        annota(QStringLiteral("impossibile scrivere ") + s->fileName());
+}
+
+void diLeImpostazioniPerse(const Avvisa& avvisa)
+{
+    ProblemaImpostazioni& problema = problemaImpostazioni();
+    if (problema.causa.isEmpty() || problema.detto || !avvisa)
+        return;
+    problema.detto = true;
+    avvisa(Avviso{MessaggioSceltePerse, problema.causa.toStdString()});
+}
+
+void dimenticaImpostazioniPerse()
+{
+    problemaImpostazioni() = {};
 }
 
 std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
@@ -149,8 +224,36 @@ void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const A
     anteprima.exec();
 }
 
+QString cartellaPdfIniziale()
+{
+    const std::unique_ptr<QSettings> s = impostazioni();
+    const QString ultima = s ? s->value(ChiaveCartellaPdf).toString() : QString();
+    if (!ultima.isEmpty() && QDir(ultima).exists())
+        return ultima;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
+}
+
+QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi)
+{
+    if (!richiesta.codici.empty())
+        return QStringLiteral("scheda-%1.pdf")
+            .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
+    const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
+    const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
+                      : tabelle.Disegnata ? tabelle.Disegnata->cifre
+                                          : 0;
+    QString nome =
+        richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
+    nome += testo(descrizione(tipo).breve);
+    if (cifre > 0)
+        nome += QStringLiteral("-%1-cifre").arg(cifre);
+    return nome + oggi.toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
 DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* genitore)
     : QDialog(genitore), m_tabelle(tabelle), m_avvisa(std::move(avvisa)),
+      m_ciSonoStampanti([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }),
       m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
       m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)),
@@ -279,6 +382,7 @@ void DialogoStampa::anteprima()
     if (!l)
         return;
     ricordaScelte(scelte());
+    diLeImpostazioniPerse(m_avvisa);
     anteprimaDelLavoro(this, *l, m_avvisa);
 }
 
@@ -288,6 +392,7 @@ void DialogoStampa::consegna(const ApriPagina& apri)
     if (!l)
         return;
     ricordaScelte(scelte());
+    diLeImpostazioniPerse(m_avvisa);
     bool riuscito = true;
     StampaFogli(l->fogli, apri, [&](const Avviso& avviso) {
         riuscito = false;
@@ -305,6 +410,10 @@ void DialogoStampa::stampa()
         mostraMessaggio(problema);
         return;
     }
+    if (!m_ciSonoStampanti()) {
+        offriPdf();
+        return;
+    }
     if (!m_stampante) {
         m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_stampante->setDocName(QStringLiteral("Scheda Restolino"));
@@ -316,10 +425,29 @@ void DialogoStampa::stampa()
     consegna([this]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaDialogo>(*m_stampante); });
 }
 
+void DialogoStampa::offriPdf()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Restolino"),
+                    QString::fromUtf8(MessaggioNessunaStampante), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("nessunaStampante"));
+    QPushButton* salva = box.addButton(QStringLiteral("Salva &PDF…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.setDefaultButton(salva);
+    box.exec();
+    if (box.clickedButton() == salva)
+        scegliFilePdf();
+}
+
+void DialogoStampa::impostaVerificaStampanti(std::function<bool()> ciSonoStampanti)
+{
+    m_ciSonoStampanti = std::move(ciSonoStampanti);
+}
+
 void DialogoStampa::scegliFilePdf()
 {
     QString problema;
-    if (!richiesta(problema)) {
+    const std::optional<RichiestaStampa> r = richiesta(problema);
+    if (!r) {
         mostraMessaggio(problema);
         return;
     }
@@ -329,11 +457,14 @@ void DialogoStampa::scegliFilePdf()
     file.setFileMode(QFileDialog::AnyFile);
     file.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     file.setDefaultSuffix(QStringLiteral("pdf"));
-    file.setDirectory(QDir::home());
-    file.selectFile(QStringLiteral("scheda.pdf"));
+    file.setDirectory(cartellaPdfIniziale());
+    file.selectFile(nomePdfProposto(*r, m_tabelle, QDate::currentDate()));
     if (file.exec() != QDialog::Accepted || file.selectedFiles().isEmpty())
         return;
-    salvaPdf(file.selectedFiles().constFirst());
+    const QString scelto = file.selectedFiles().constFirst();
+    if (const std::unique_ptr<QSettings> s = impostazioni())
+        s->setValue(ChiaveCartellaPdf, QFileInfo(scelto).absolutePath());
+    salvaPdf(scelto);
 }
 
 void DialogoStampa::salvaPdf(const QString& percorso)

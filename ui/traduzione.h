@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Qt's own Italian catalogue, for the windows (the print and preview dialogs) and for the command

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino from the command line. In-process, a table of command lines and the request each one
 // reads as, or the one line that refuses it; and a job that fails after some pages, which leaves no
 // file. Run as a script would run it, with no display and no QT_QPA_PLATFORM: a table of command
@@ -247,8 +248,8 @@ private slots:
              "restolino: --pdf e --stampa non vanno insieme", 0);
         riga("nothing to do", {"--cifre", "3"}, 2,
              "restolino: manca --pdf <file>, --stampa o --elenco-codici", 0);
-        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1, problema + " (la cartella di",
-             0);
+        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1,
+             "restolino: impossibile scrivere MANCA/scheda.pdf: la cartella non esiste", 0);
         riga("no print server", {"--stampa"}, 1, problema, 0);
     }
 
@@ -263,6 +264,7 @@ private slots:
         const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
         argomenti.replaceInStrings(QStringLiteral("MANCA"), cartella.filePath(QStringLiteral("manca")));
         argomenti.replaceInStrings(QStringLiteral("FILE"), file);
+        errore.replace(QStringLiteral("MANCA"), cartella.filePath(QStringLiteral("manca")));
 
         const Esito e = restolinoCon(argomenti, {QStringLiteral("CUPS_SERVER=/nonexistent/restolino.sock")});
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division generator: the worked examples value by value through scripted draws, the invariants
 // and the distributions over many drawn exercises, stale entries, and reseeding.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set of worksheets a print request asks for: which ones begin it (codes, the one on screen, a
 // new one), each drawn in its kind, how the rest are drawn (the first one's kind and shape, a seed of
 // their own, never one already in the set), that a source with no seeds draws nothing new, and that a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of division: worked divisions line by line and place by place, the checks that refuse a
 // division that does not add up, every kind's worksheets over many seeds with their rules and their
 // spread, and "Divisore da 4 a 8" as the windows' generator draws it.
@@ -437,12 +438,14 @@ TEST_P(OgniTipoVario, EveryWorksheetKeepsItsRuleWithNoDivisionTwice)
             const bool pocheDivisioni = r.tipo == T::Esatte && r.cifre == 2;
             const auto [meno, piu] = std::minmax_element(divisori.begin(), divisori.end(),
                                                          [](auto a, auto b) { return a.second < b.second; });
-            if (descrizione(r.tipo).cifreMinime == 2 && !pocheDivisioni)
+            if (descrizione(r.tipo).cifreMinime == 2 && !pocheDivisioni) {
                 EXPECT_LE(piu->second - meno->second, 1) << "seed " << forma.seme;
-            else if (!pocheDivisioni)
+            } else if (!pocheDivisioni) {
                 EXPECT_EQ(piu->second, 1) << "seed " << forma.seme << ": as many cards as divisors";
-            if (seme < 5)
+            }
+            if (seme < 5) {
                 ASSERT_EQ(DisegnaDivisioni(forma), scheda) << "seed " << forma.seme;
+            }
         }
     }
 }
@@ -499,15 +502,17 @@ TEST_P(OgniTipoVario, DivisorsFirstDigitsAndZerosAreSpread)
             perCifra.push_back(volte);
         }
         ASSERT_EQ(perCifra.size(), ammesse[d].size()) << "divisor " << d;
-        if (perCifra.size() > 1)
+        if (perCifra.size() > 1) {
             EXPECT_LT(chiQuadro(perCifra), chiCritico(perCifra.size() - 1)) << "divisor " << d;
+        }
     }
     if (r.tipo == T::ZeroNelQuoziente) {
         for (int passo = 2; passo <= r.cifre; ++passo)
             EXPECT_GT(zeri[passo], divisioni * 4 / 5 / (r.cifre - 1)) << "a zero at step " << passo;
     }
-    if (r.tipo == T::DueCifreSubito)
+    if (r.tipo == T::DueCifreSubito) {
         EXPECT_EQ(abbassate.size(), 1u) << "no trial lowered";
+    }
     if (r.tipo == T::DueCifreDiMeno) {
         EXPECT_GT(abbassate[1], 0);
         EXPECT_GT(abbassate[2] + abbassate[3], 0) << "lowered by more than one, too";

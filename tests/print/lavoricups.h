@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The jobs of the CUPS server the tests print on (the private cupsd of cups_e2e.sh).
@@ -8,7 +9,8 @@ namespace restolino::prova {
 int lavoriCups();
 int lavoriCupsAttivi();
 
-// Waits up to 30 s for the active jobs to end; returns how many are left.
+// Waits up to 60 s for the active jobs to end; returns how many are left, -1 if the server could
+// not be asked (its cause on standard error).
 int attendiFineLavori();
 
 } // namespace restolino::prova

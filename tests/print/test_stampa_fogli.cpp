@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the print dialog through the recording page: for the worksheet on screen the very
 // exercise and step lines of the "STAMPA" page, the pupil page at the same places with only the
 // divisions to work out, the kind's name and the sheet code in the footer of both, sets of worksheets

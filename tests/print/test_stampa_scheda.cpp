@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole printed page through the recording page: every text, its size and its place, for every
 // count of exercises and digits; the fixed places of the layout; and the page showing the last drawn
 // worksheet only, whatever the options say now.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a set of every kind of division, pupil page and solutions page, with and without the
 // proof, into a PDF on A4 and read back with poppler: every word inside the paper and no two touching;
 // each step line's digits under the dividend's digits they stand for, the digit brought down the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Whether counts drawn from the random source are spread evenly, for the generators' tests.

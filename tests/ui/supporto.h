@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small helpers shared by the window tests.
@@ -73,6 +74,7 @@ inline void ripristinaProgramma()
     eliminaFinestreScaricate();
     scheda() = Scheda{};
     ricordaScelte(ScelteStampa{});
+    dimenticaImpostazioniPerse();
 }
 
 // The messages the program shows during a test, in place of their boxes: from raccogli(), in the
@@ -177,6 +179,8 @@ inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>
 // it. Returns whether it opened.
 inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QPrintDialog&)>& cosa = {})
 {
+    // No printer here: the system's dialog opens all the same for its "print to file".
+    dialogo.impostaVerificaStampanti([] { return true; });
     bool aperto = false;
     conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
                         [&](QWidget* finestra) {

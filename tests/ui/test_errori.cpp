@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run-time error that reaches a window's event handler: one message box with its number and
 // text, then the program ends with a non-zero status. And the look of the program's message box.
 

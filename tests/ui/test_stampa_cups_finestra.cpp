@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a real CUPS printer: a teacher enters the worksheet window, chooses "3 cifre"
 // and "10 operazioni", presses "VISUALIZZA" and "STAMPA", and the page the queue writes holds the ten
 // divisions the window shows, with their step lines, where the layout puts them. Run by

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" on a real CUPS printer through libcups with no spool folder to write in. Run by
 // tests/print/cups_e2e.sh; run alone, it skips.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other ways out of the worksheet window, with no print server at all: Ctrl+P, the program's own
 // print options dialog (the request it makes, its buttons, its keys, what a screen reader reads, and
 // the choices it remembers between runs), and Ctrl+Shift+P, the preview with those choices.
@@ -13,12 +14,16 @@
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -305,6 +310,146 @@ private slots:
         QVERIFY(impronta(scheda()) == tabelle);
     }
 
+    // "Stampa…" with no printer installed (none here): a message that says so, with "Salva PDF…",
+    // which goes on to the file dialog, and "Annulla", which goes nowhere; the system's print dialog
+    // never opens, and the options dialog stays open.
+    void printingWithNoPrinterOffersAPdf_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QStringList>("poi");
+        QTest::newRow("Salva PDF…") << QStringLiteral("Salva PDF…")
+                                    << QStringList{QStringLiteral("QFileDialog")};
+        QTest::newRow("Annulla") << QStringLiteral("Annulla") << QStringList();
+    }
+
+    void printingWithNoPrinterOffersAPdf()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QStringList, poi);
+        clicca(f->Command1());
+        QString testoBox;
+        QStringList pulsanti;
+        QStringList aperte;
+        bool restaAperto = false;
+        QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
+                                [&](QWidget* w) {
+                                    if (qobject_cast<DialogoStampa*>(w))
+                                        return false;
+                                    auto* box = qobject_cast<QMessageBox*>(w);
+                                    if (!box || box->objectName() != QStringLiteral("nessunaStampante")) {
+                                        aperte << QString::fromLatin1(w->metaObject()->className());
+                                        w->close();
+                                        return true;
+                                    }
+                                    testoBox = box->text();
+                                    QAbstractButton* scelto = nullptr;
+                                    for (QAbstractButton* b : box->buttons()) {
+                                        pulsanti << b->text().remove(u'&');
+                                        if (b->text().remove(u'&') == pulsante)
+                                            scelto = b;
+                                    }
+                                    if (scelto)
+                                        scelto->click();
+                                    else
+                                        box->close();
+                                    return poi.isEmpty();
+                                });
+            restaAperto = dialogo.isVisible();
+            dialogo.reject();
+        }));
+        QCOMPARE(testoBox, QString::fromUtf8(MessaggioNessunaStampante));
+        QCOMPARE(pulsanti, (QStringList{QStringLiteral("Salva PDF…"), QStringLiteral("Annulla")}));
+        QCOMPARE(aperte, poi);
+        QVERIFY(restaAperto);
+        QCOMPARE(messaggi.testi, QStringList());
+    }
+
+    // The name "Salva PDF…" proposes says what the file holds.
+    void theProposedPdfNameSaysWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<ScelteStampa>("scelte");
+        QTest::addColumn<QString>("nome");
+        const QString codice = codiceDi(3, 10, 77, TipoDivisione::Esatte);
+        QTest::newRow("the sheet on screen")
+            << "" << ScelteStampa{} << "scheda-divisioni-4-8-2-cifre-2026-12-19.pdf";
+        QTest::newRow("three sheets of another kind")
+            << "" << ScelteStampa{.schede = 3, .tipo = TipoDivisione::Esatte}
+            << "schede-divisioni-esatte-2-cifre-2026-12-19.pdf";
+        QTest::newRow("a code, whatever the kind chosen")
+            << codice << ScelteStampa{.tipo = TipoDivisione::Da2a9}
+            << QStringLiteral("scheda-%1.pdf").arg(codice);
+    }
+
+    void theProposedPdfNameSaysWhatItHolds()
+    {
+        QFETCH(QString, codice);
+        QFETCH(ScelteStampa, scelte);
+        QFETCH(QString, nome);
+        visualizza(2, 20);
+        QString problema;
+        const auto richiesta = richiestaDelleScelte(scelte, codice, scheda(), problema);
+        QVERIFY2(richiesta, qPrintable(problema));
+        QCOMPARE(nomePdfProposto(*richiesta, scheda(), QDate(2026, 12, 19)), nome);
+    }
+
+    // "Salva PDF…" starts in the Documents folder, with the proposed name; then in the folder of the
+    // last PDF saved, in every dialog after; back in Documents once that folder is gone.
+    void savingAsPdfStartsInDocumentsThenTheLastFolder()
+    {
+        QTemporaryDir casa;
+        const QByteArray casaDiPrima = qgetenv("HOME");
+        const QByteArray configurazioneDiPrima = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+        const auto ripristina = qScopeGuard([&] {
+            qputenv("HOME", casaDiPrima);
+            if (configurazioneDiPrima.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configurazioneDiPrima);
+        });
+        const QString documenti = casa.filePath(QStringLiteral("Documents"));
+        const QString altrove = casa.filePath(QStringLiteral("verifiche/classe 3B"));
+        QVERIFY(QDir().mkpath(documenti) && QDir().mkpath(altrove));
+        clicca(f->Command1());
+
+        // Saves through the file dialog into `cartella`, under the proposed name with a number before
+        // it (a file that is there already would be a question), and returns where the dialog started
+        // and the name it proposed.
+        int volte = 0;
+        const auto salva = [&](const QString& cartella) {
+            QString inizio;
+            QString proposto;
+            conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+                conLaFinestraModale([&] { clicca(dialogo.pulsanteSalvaPdf()); },
+                                    [&](QWidget* w) {
+                                        auto* file = qobject_cast<QFileDialog*>(w);
+                                        if (!file)
+                                            return false;
+                                        inizio = file->directory().absolutePath();
+                                        proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
+                                        file->setDirectory(cartella);
+                                        file->selectFile(QDir(cartella).filePath(
+                                            QStringLiteral("%1-%2").arg(++volte).arg(proposto)));
+                                        QMetaObject::invokeMethod(file, "accept");
+                                        return true;
+                                    });
+            });
+            return QStringList{inizio, proposto};
+        };
+        const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
+        QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
+        QVERIFY(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0);
+        QCOMPARE(salva(documenti).value(0), altrove);
+        QCOMPARE(salva(altrove).value(0), documenti);
+        QVERIFY(QDir(altrove).removeRecursively());
+        QCOMPARE(salva(documenti).value(0), documenti);
+        QCOMPARE(messaggi.testi, QStringList());
+    }
+
     // "Salva PDF…": the file dialog, then the whole file; the dialog closes.
     void savingAsPdfAsksForTheFile()
     {
@@ -396,7 +541,7 @@ private slots:
         d.show();
         d.salvaPdf(pdf);
         QVERIFY(d.isVisible());
-        QCOMPARE(messaggi.testi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioFileNonScritto});
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -517,7 +662,9 @@ private slots:
         // A button's letter presses it after a short show.
         QVERIFY(QTest::qWaitFor([&] { return d.prova()->isChecked(); }));
 
-        // Enter in the code field as anywhere else: the system's print dialog, given up here.
+        // Enter in the code field as anywhere else: the system's print dialog (as with a printer),
+        // given up here.
+        d.impostaVerificaStampanti([] { return true; });
         d.codiceScheda()->setFocus();
         QCOMPARE(finestreAperte([&] { QTest::keyClick(d.codiceScheda(), Qt::Key_Return); }),
                  QStringList{QStringLiteral("QPrintDialog")});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" in the worksheet window: what reaches the page after the commands a teacher may give,
 // and that no printing failure ends the program or changes the window or the worksheet.
 

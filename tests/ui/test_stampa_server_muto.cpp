@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" against a print server that accepts the connection and never answers, through libcups:
 // the window keeps painting, the wait ends at the limit or at "Annulla", and nothing is sent.
 

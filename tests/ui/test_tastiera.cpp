@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with the keyboard only, through real key events to the window that has the focus:
 // Enter and Return on the buttons, Tab and Shift+Tab through the focus chain, the arrow keys in the
 // option groups, and the keys that press a button of the worksheet window.

@@ -261,9 +261,9 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         M motivo;
     };
     const std::vector<Caso> casi{
-        {30, 0, M::CifreNonAmmesse},                    // two-digit divisor, 2 digits, 10 exercises
-        {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse},    // the same, 20 exercises
-        {74, 0, M::VersioneSuccessiva},                 // the first tipo after the varied way's
+        {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
+        {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
+        {74, 0, M::VersioneSuccessiva},              // the first tipo after the varied way's
         {79, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},

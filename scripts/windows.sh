@@ -24,29 +24,15 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 WIN="$RESTOLINO_ROOT/build/windows"
+# Qt and GoogleTest for MinGW and Qt's sources: in the cache that every clone shares (common.sh).
+CACHE_WIN="$RESTOLINO_CACHE/windows"
 LOGS="$WIN/logs"
 JOBS=${RESTOLINO_JOBS:-$(nproc)}
 TOOLCHAIN="$RESTOLINO_ROOT/cmake/mingw-w64-x86_64.cmake"
 MINGW=x86_64-w64-mingw32
 mkdir -p "$LOGS"
 
-# passo NAME COMMAND...: runs one step with its output in $LOGS/NAME.log.
-passo() {
-    local nome=$1
-    shift
-    local log="$LOGS/$nome.log"
-    local inizio=$SECONDS
-    echo "windows.sh: $nome ..."
-    # In the background and waited for, so that set -e holds inside the step (it would not in an
-    # if's condition).
-    "$@" >"$log" 2>&1 &
-    if ! wait $!; then
-        echo "windows.sh: step '$nome' failed; its log is $log, which ends:" >&2
-        tail -n 30 "$log" >&2
-        exit 1
-    fi
-    echo "windows.sh: $nome done in $((SECONDS - inizio)) s"
-}
+RESTOLINO_PASSI=$LOGS
 
 # --- 1. Qt for MinGW --------------------------------------------------------------------------------
 
@@ -75,11 +61,11 @@ QT_CHIAVE=$( {
     "$MINGW-g++-posix" --version | head -n 1
     cat "$TOOLCHAIN"
 } | sha256sum | cut -c1-12)
-QT_PREFISSO="$WIN/qt-$QT_CHIAVE"
+QT_PREFISSO="$CACHE_WIN/qt-$QT_CHIAVE"
 
-# A private apt configuration under build/windows/apt with the deb-src twins of the machine's own
+# A private apt configuration in the cache's windows/apt with the deb-src twins of the machine's own
 # Debian sources, so that `apt-get source` works without touching the system's apt setup.
-APT_DIR="$WIN/apt"
+APT_DIR="$CACHE_WIN/apt"
 APT_OPZIONI=(
     -o "Dir::Etc::SourceList=$APT_DIR/sources.list"
     -o "Dir::Etc::SourceParts=$APT_DIR/sources.list.d"
@@ -112,7 +98,7 @@ sorgenti_apt() {
     apt-get "${APT_OPZIONI[@]}" update
 }
 
-QT_SORGENTI="$WIN/qt-sorgenti-$QT_VERSIONE"
+QT_SORGENTI="$CACHE_WIN/qt-sorgenti-$QT_VERSIONE"
 scarica_qt() {
     rm -rf "$QT_SORGENTI"
     mkdir -p "$QT_SORGENTI"
@@ -131,7 +117,9 @@ compila_per_windows() {
     shift 3
     local dir="$prefisso.compilazione"
     rm -rf "$dir" "$prefisso"
-    cmake -G Ninja -S "$sorgenti" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    # Built once for every clone: no compiler cache.
+    env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
+        cmake -G Ninja -S "$sorgenti" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_INSTALL_PREFIX="$prefisso" "$@"
     cmake --build "$dir" --parallel "$JOBS"
     cmake --install "$dir"
@@ -145,16 +133,20 @@ compila_qt() {
         "${QT_OPZIONI[@]}"
 }
 
+# Under the cache's lock of this Qt, so that a second clone waits for the first one's build.
 passo_qt() {
+    restolino_con_blocco "$QT_PREFISSO.blocco" passo_qt_in_cache
+}
+passo_qt_in_cache() {
     if [ -f "$QT_PREFISSO/.restolino-fatto" ]; then
         echo "windows.sh: Qt $QT_VERSIONE for MinGW is built ($QT_PREFISSO)"
         return 0
     fi
     if [ ! -f "$QT_SORGENTI/qtbase/CMakeLists.txt" ]; then
-        passo qt-sorgenti-apt sorgenti_apt
-        passo qt-scarica scarica_qt
+        restolino_passo qt-sorgenti-apt sorgenti_apt
+        restolino_passo qt-scarica scarica_qt
     fi
-    passo qt-compila compila_qt
+    restolino_passo qt-compila compila_qt
 }
 
 # --- 2. GoogleTest for MinGW ---------------------------------------------------------------------------
@@ -165,7 +157,7 @@ GTEST_CHIAVE=$( {
     "$MINGW-g++-posix" --version | head -n 1
     cat "$TOOLCHAIN"
 } | sha256sum | cut -c1-12)
-GTEST_PREFISSO="$WIN/gtest-$GTEST_CHIAVE"
+GTEST_PREFISSO="$CACHE_WIN/gtest-$GTEST_CHIAVE"
 
 compila_gtest() {
     compila_per_windows /usr/src/googletest "$GTEST_PREFISSO" "$GTEST_VERSIONE" -DCMAKE_BUILD_TYPE=Release \
@@ -173,11 +165,14 @@ compila_gtest() {
 }
 
 passo_gtest() {
+    restolino_con_blocco "$GTEST_PREFISSO.blocco" passo_gtest_in_cache
+}
+passo_gtest_in_cache() {
     if [ -f "$GTEST_PREFISSO/.restolino-fatto" ]; then
         echo "windows.sh: GoogleTest $GTEST_VERSIONE for MinGW is built ($GTEST_PREFISSO)"
         return 0
     fi
-    passo gtest-compila compila_gtest
+    restolino_passo gtest-compila compila_gtest
 }
 
 # --- 3. and 4. Restolino, for Linux and for Windows ------------------------------------------------
@@ -230,9 +225,9 @@ restolino_install_packages
 passo_qt
 [ "${1:-}" = --qt ] && exit 0
 passo_gtest
-passo linux-compila compila_linux
-passo restolino-compila compila_restolino
-passo installatore crea_installatore
+restolino_passo linux-compila compila_linux
+restolino_passo restolino-compila compila_restolino
+restolino_passo installatore crea_installatore
 echo "windows.sh: $INSTALLATORE"
 [ "${1:-}" = --prova ] || exit 0
 

@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Checks the programs that the scripts and the tests call against scripts/pacchetti.txt.
 
-  verifica_programmi.py [--gruppi base,windows]
+  verifica_programmi.py [--radice TREE] [--gruppi base,windows]
 
 Two checks, both needing only what is installed (a few seconds):
   1. every program listed in scripts/pacchetti.txt resolves on PATH to a file that dpkg says belongs
@@ -13,6 +13,7 @@ Each finding is one line naming the program, where it is called and what line to
 scripts/pacchetti.txt; the exit status is 1 if there is any.
 """
 
+import argparse
 import os
 import re
 import shutil
@@ -535,9 +536,15 @@ def pacchetto_di(nome):
 
 
 def main():
-    gruppi = {"base", "windows"}  # what the test command installs
-    if len(sys.argv) == 3 and sys.argv[1] == "--gruppi":
-        gruppi = set(sys.argv[2].split(","))
+    global RADICE, ELENCO
+    opzioni = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    opzioni.add_argument("--radice", default=RADICE, help="the source tree (this script's by default)")
+    # What the test command installs.
+    opzioni.add_argument("--gruppi", default="base,windows", help="the groups whose programs must be there")
+    argomenti = opzioni.parse_args()
+    RADICE = os.path.abspath(argomenti.radice)
+    ELENCO = os.path.join(RADICE, "scripts", "pacchetti.txt")
+    gruppi = set(argomenti.gruppi.split(","))
     programmi, pacchetti, errori = leggi_elenco(gruppi)
 
     # 1. The listed programs: one of the files of that name on PATH is a file of its package (a

@@ -2,10 +2,10 @@
 # Builds Restolino for 64-bit Windows on this Debian machine and makes its installer,
 # build/Restolino-<version>-win64.exe:
 #   1. Qt for MinGW, once: Debian's own source package of the installed Qt (every bundled library is in
-#      it), cross-built with Debian's MinGW-w64 and the host's Qt tools into build/windows/qt-<key>,
-#      where the key names the Qt version, the options and the compiler, so a change of any of them
-#      builds a new one and an unchanged one is kept between runs;
-#   2. GoogleTest from /usr/src/googletest, for the engine's tests, the same way;
+#      it), cross-built with Debian's MinGW-w64 and the host's Qt tools into windows/qt-<key> of the
+#      cache that every clone shares (common.sh), where the key names the Qt version, the options and
+#      the compiler, so a change of any of them builds a new one and an unchanged one is kept;
+#   2. GoogleTest from /usr/src/googletest, for the engine's tests, the same way (windows/gtest-<key>);
 #   3. a Linux build of the same tree (build/windows/linux), whose restolino-ico draws the .ico and
 #      whose restolino the check under Wine compares with;
 #   4. Restolino without libcups (Qt's own printer path, which is Windows' printing there), with

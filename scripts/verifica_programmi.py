@@ -7,8 +7,8 @@ Two checks, both needing only what is installed (a few seconds):
   1. every program listed in scripts/pacchetti.txt resolves on PATH to a file that dpkg says belongs
      to the package it is listed with (the link itself or what it points to);
   2. every program that a shell script (scripts/, tests/, bench/, .ci/), a CMakeLists.txt or a test
-     program through QProcess calls is a shell builtin, a function of those scripts, a program of the
-     tree itself, or listed there.
+     program through QProcess calls is a shell builtin, a function of those scripts, or listed there
+     (a program named through a variable, as the tree's own are, is not looked at).
 Each finding is one line naming the program, where it is called and what line to add to
 scripts/pacchetti.txt; the exit status is 1 if there is any.
 """
@@ -16,7 +16,6 @@ scripts/pacchetti.txt; the exit status is 1 if there is any.
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 
@@ -421,28 +420,24 @@ class Lettore:
         self.comandi.append((testo, riga))
 
 
-def file_shell():
-    fuori = {"build", ".git", "pictures"}
-    for cartella in ("scripts", "tests", "bench", ".ci"):
+def file_sotto(cartelle):
+    """Every file under those folders of the tree, less build folders and pictures, in order."""
+    for cartella in cartelle:
         for su, dirs, files in os.walk(os.path.join(RADICE, cartella)):
-            dirs[:] = [d for d in dirs if d not in fuori and not d.startswith("build-")]
+            dirs[:] = sorted(d for d in dirs if d not in (".git", "build", "pictures") and not d.startswith("build-"))
             for f in sorted(files):
-                p = os.path.join(su, f)
-                if f.endswith(".sh"):
-                    yield p
-                elif "." not in f:
-                    with open(p, "rb") as h:
-                        if h.read(2) == b"#!":
-                            yield p
-
-
-def file_per_estensione(estensioni):
-    fuori = {"build", ".git", "pictures"}
-    for su, dirs, files in os.walk(RADICE):
-        dirs[:] = [d for d in dirs if d not in fuori and not d.startswith("build-") and d != ".git"]
-        for f in sorted(files):
-            if f == "CMakeLists.txt" and "CMakeLists.txt" in estensioni or f.endswith(estensioni):
                 yield os.path.join(su, f)
+
+
+def file_shell():
+    for p in file_sotto(("scripts", "tests", "bench", ".ci")):
+        nome = os.path.basename(p)
+        if nome.endswith(".sh"):
+            yield p
+        elif "." not in nome:
+            with open(p, "rb") as h:
+                if h.read(2) == b"#!":
+                    yield p
 
 
 def relativo(p):
@@ -458,27 +453,25 @@ def chiamate():
         funzioni |= lettore.funzioni
         tutte += [(w, relativo(p), r) for w, r in lettore.comandi]
     # CMake: the first word of each COMMAND.
-    for p in file_per_estensione(("CMakeLists.txt", ".cmake")):
+    for p in file_sotto(("",)):
+        if not (os.path.basename(p) == "CMakeLists.txt" or p.endswith(".cmake")):
+            continue
         with open(p, encoding="utf-8") as f:
             testo = f.read()
         for m in re.finditer(r"\bCOMMAND\s+([A-Za-z0-9_.+-]+)\b", testo):
             tutte.append((m.group(1), relativo(p), testo.count("\n", 0, m.start()) + 1))
     # Test programs: the program named first in a call of a file that uses QProcess.
-    for cartella in ("tests", "bench"):
-        for su, dirs, files in os.walk(os.path.join(RADICE, cartella)):
-            for f in sorted(files):
-                if not f.endswith((".cpp", ".h")):
-                    continue
-                p = os.path.join(su, f)
-                with open(p, encoding="utf-8") as h:
-                    testo = h.read()
-                if "QProcess" not in testo:
-                    continue
-                for m in re.finditer(r'\(\s*QStringLiteral\("([A-Za-z0-9_.+-]+)"\)\s*[,)]', testo):
-                    nome = m.group(1)
-                    # Only those that are programs: a word that is not found here may be anything.
-                    if shutil.which(nome):
-                        tutte.append((nome, relativo(p), testo.count("\n", 0, m.start()) + 1))
+    for p in file_sotto(("tests", "bench")):
+        if not p.endswith((".cpp", ".h")):
+            continue
+        with open(p, encoding="utf-8") as h:
+            testo = h.read()
+        if "QProcess" not in testo:
+            continue
+        for m in re.finditer(r'\(\s*QStringLiteral\("([A-Za-z0-9_.+-]+)"\)\s*[,)]', testo):
+            # Only those that are programs: a word that is not found here may be anything.
+            if sul_path(m.group(1)):
+                tutte.append((m.group(1), relativo(p), testo.count("\n", 0, m.start()) + 1))
     return tutte, funzioni
 
 

@@ -8,7 +8,6 @@
 #include "versione.h"
 
 #include <QCommandLineParser>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QTranslator>
@@ -124,27 +123,6 @@ QString aiutoDeiTipi()
         nomi << QStringLiteral("%1 (%2)").arg(testo(nomeBreveTipo(tipo)), testo(nomeTipo(tipo)));
     return nomi.join(QStringLiteral(", "));
 }
-
-// The PDF onto standard output, for a pipe (restolino --pdf - | lp). Like a file, it is written only
-// once the whole job has been laid out and made into a PDF, so a failure writes nothing there at
-// all. It offers the faces of PaginaPdf, so that the output is the file's byte for byte in layout.
-class PaginaUscitaStandard final : public PaginaQt {
-public:
-    explicit PaginaUscitaStandard(const QPageLayout& impaginazione) : m_impaginazione(impaginazione) {}
-
-protected:
-    QStringList elencaFont() override { return PaginaPdf::fontStandardPdf() + QFontDatabase::families(); }
-
-    void consegna(const Documento& documento) override
-    {
-        const QByteArray pdf = pdfInMemoria(documento, m_impaginazione);
-        if (!scriviDati(pdf))
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "l'uscita standard non accetta il PDF");
-    }
-
-private:
-    QPageLayout m_impaginazione;
-};
 
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
 int intero(const QString& opzione, const QString& valore, const std::function<bool(int)>& ammesso,
@@ -348,7 +326,7 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
                 return altraPagina();
             const QPageLayout carta = PaginaPdf::impaginazione(r.carta.value_or(QPageSize(QPageSize::A4)));
             if (r.pdf == UscitaStandard)
-                return std::make_unique<PaginaUscitaStandard>(carta);
+                return std::make_unique<PaginaUscitaStandard>(carta, scriviDati);
             if (r.pdf)
                 return std::make_unique<PaginaPdf>(*r.pdf, carta);
             return std::make_unique<PaginaStampante>(r.stampante.value_or(QString()), r.carta);

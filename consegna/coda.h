@@ -19,6 +19,13 @@ class QPrinter;
 
 namespace restolino {
 
+// The printable area of the generic PDF printer queue, 18 pt left and right and 36 pt top and bottom,
+// on this paper: a PDF file's, and a queue's whose PPD tells none.
+inline QPageLayout impaginazioneGenerica(const QPageSize& carta = QPageSize(QPageSize::A4))
+{
+    return QPageLayout(carta, QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+}
+
 // A queue as the page needs it.
 struct Coda {
     QString nome;
@@ -36,12 +43,20 @@ Coda trovaCoda(const QString& nome, const std::optional<QPageSize>& carta);
 // The resident fonts of a queue chosen in the print dialog.
 QStringList fontResidenti(const QString& nome);
 
-// Hands a finished job to a queue trovaCoda found, as one job, on `carta` when one was asked for.
-// Throws ErroreStampa when it cannot be handed over whole.
-void consegnaAllaCoda(const Coda& coda, const Documento& documento, const std::optional<QPageSize>& carta);
+// The form a queue trovaCoda found takes a job in: through libcups a PDF on the queue's paper, through
+// Qt's own path pages to draw on its printer.
+FormaDocumento formaPerLaCoda(const Coda& coda);
 
-// Hands a finished job to the queue the print dialog chose, with the copies, sides, paper and other
-// options chosen there; the pages are those already chosen from the range. Throws as above.
-void consegnaAllaStampante(QPrinter& stampante, const Documento& documento);
+// The same for the queue the print dialog chose, with the page range chosen there.
+FormaDocumento formaPerLaStampante(QPrinter& stampante);
+
+// Hands a job finished in formaPerLaCoda's form to the queue, as one job, on `carta` when one was
+// asked for. Throws ErroreStampa when it cannot be handed over whole.
+void consegnaAllaCoda(const Coda& coda, const DocumentoFinito& documento,
+                      const std::optional<QPageSize>& carta);
+
+// Hands a job finished in formaPerLaStampante's form to the queue the print dialog chose, with the
+// copies, sides, paper and other options chosen there. Throws as above.
+void consegnaAllaStampante(QPrinter& stampante, const DocumentoFinito& documento);
 
 } // namespace restolino

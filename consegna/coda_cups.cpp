@@ -3,7 +3,6 @@
 
 #include "coda.h"
 
-#include "paginaqt.h"
 #include "servercups.h"
 
 #include <QPrintEngine>
@@ -24,7 +23,7 @@ QStringList comeQt(const std::vector<std::string>& nomi)
 QPageLayout impaginazioneDi(const std::optional<CartaCoda>& carta)
 {
     if (!carta)
-        return PaginaPdf::impaginazione();
+        return impaginazioneGenerica();
     const QPageSize formato(QSizeF(carta->larghezza, carta->altezza), QPageSize::Point,
                             QString::fromStdString(carta->nome));
     const QMarginsF margini(carta->sinistra, carta->altezza - carta->alto, carta->larghezza - carta->destra,
@@ -81,7 +80,7 @@ Coda trovaCoda(const QString& nome, const std::optional<QPageSize>& carta)
         nome.isEmpty() ? codaPredefinita(formato) : codaChiamata(nome.toStdString(), formato);
     Coda trovata{QString::fromStdString(coda.nome), comeQt(coda.fontResidenti), impaginazioneDi(coda.carta)};
     if (carta && (!coda.carta || trovata.impaginazione.pageSize().id() != carta->id()))
-        trovata.impaginazione = PaginaPdf::impaginazione(*carta);
+        trovata.impaginazione = impaginazioneGenerica(*carta);
     return trovata;
 }
 
@@ -90,19 +89,28 @@ QStringList fontResidenti(const QString& nome)
     return comeQt(codaChiamata(nome.toStdString(), {}).fontResidenti);
 }
 
-void consegnaAllaCoda(const Coda& coda, const Documento& documento, const std::optional<QPageSize>& carta)
+FormaDocumento formaPerLaCoda(const Coda& coda)
+{
+    return {{}, coda.impaginazione};
+}
+
+FormaDocumento formaPerLaStampante(QPrinter& stampante)
+{
+    return {stampante.pageRanges(), stampante.pageLayout()};
+}
+
+void consegnaAllaCoda(const Coda& coda, const DocumentoFinito& documento,
+                      const std::optional<QPageSize>& carta)
 {
     OpzioniLavoro opzioni;
     if (carta)
         opzioni.emplace_back("media", carta->key().toStdString());
-    inviaLavoro(coda.nome.toStdString(), pdfInMemoria(documento, coda.impaginazione), opzioni,
-                "Scheda Restolino");
+    inviaLavoro(coda.nome.toStdString(), documento.pdf(), opzioni, "Scheda Restolino");
 }
 
-void consegnaAllaStampante(QPrinter& stampante, const Documento& documento)
+void consegnaAllaStampante(QPrinter& stampante, const DocumentoFinito& documento)
 {
-    inviaLavoro(stampante.printerName().toStdString(), pdfInMemoria(documento, stampante.pageLayout()),
-                opzioniDelDialogo(stampante),
+    inviaLavoro(stampante.printerName().toStdString(), documento.pdf(), opzioniDelDialogo(stampante),
                 stampante.docName().isEmpty() ? "Scheda Restolino" : stampante.docName().toStdString());
 }
 

@@ -4,21 +4,12 @@
 
 #include "coda.h"
 
-#include "pagina.h"
+#include "guasto.h"
 
 #include <QPrinter>
 #include <QPrinterInfo>
 
 namespace restolino {
-
-namespace {
-
-[[noreturn]] void guasto(const std::string& causa)
-{
-    throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
-}
-
-} // namespace
 
 Coda trovaCoda(const QString& nome, const std::optional<QPageSize>& carta)
 {
@@ -38,7 +29,18 @@ QStringList fontResidenti(const QString&)
     return {};
 }
 
-void consegnaAllaCoda(const Coda& coda, const Documento& documento, const std::optional<QPageSize>& carta)
+FormaDocumento formaPerLaCoda(const Coda&)
+{
+    return {};
+}
+
+FormaDocumento formaPerLaStampante(QPrinter& stampante)
+{
+    return {stampante.pageRanges(), std::nullopt};
+}
+
+void consegnaAllaCoda(const Coda& coda, const DocumentoFinito& documento,
+                      const std::optional<QPageSize>& carta)
 {
     QPrinterInfo info = QPrinterInfo::printerInfo(coda.nome);
     if (info.isNull())
@@ -50,12 +52,12 @@ void consegnaAllaCoda(const Coda& coda, const Documento& documento, const std::o
     stampante.setDocName(QStringLiteral("Scheda Restolino"));
     if (stampante.outputFormat() != QPrinter::NativeFormat || !stampante.isValid())
         guasto("la stampante " + coda.nome.toStdString() + " non risponde");
-    disegnaSuStampante(stampante, documento);
+    documento.disegnaSu(stampante);
 }
 
-void consegnaAllaStampante(QPrinter& stampante, const Documento& documento)
+void consegnaAllaStampante(QPrinter& stampante, const DocumentoFinito& documento)
 {
-    disegnaSuStampante(stampante, documento);
+    documento.disegnaSu(stampante);
 }
 
 } // namespace restolino

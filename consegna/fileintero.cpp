@@ -1,21 +1,12 @@
 #include "fileintero.h"
 
-#include "pagina.h"
+#include "guasto.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
 
 namespace restolino {
-
-namespace {
-
-[[noreturn]] void guasto(const std::string& causa)
-{
-    throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
-}
-
-} // namespace
 
 void salvaFileIntero(const QString& percorso, const QByteArray& dati)
 {

@@ -1,26 +1,14 @@
 #include "paginaqt.h"
 
 #include "fileintero.h"
+#include "guasto.h"
 
 #include <QFontDatabase>
 #include <QPrinter>
 
-#include <cmath>
-
 namespace restolino {
 
 namespace {
-
-[[noreturn]] void guasto(const std::string& causa)
-{
-    throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
-}
-
-[[noreturn]] void argomentoNonValido(const std::string& dettaglio)
-{
-    throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
-                        ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) + ": " + dettaglio);
-}
 
 QStringList fontInstallati()
 {
@@ -28,94 +16,6 @@ QStringList fontInstallati()
 }
 
 } // namespace
-
-void PaginaQt::verificaAperto() const
-{
-    if (m_stato != Stato::Aperto)
-        argomentoNonValido("il lavoro di stampa è già chiuso");
-}
-
-const QStringList& PaginaQt::font()
-{
-    if (!m_font)
-        m_font = elencaFont();
-    return *m_font;
-}
-
-int PaginaQt::numeroFont()
-{
-    verificaAperto();
-    return static_cast<int>(font().size());
-}
-
-std::string PaginaQt::nomeFont(int indice)
-{
-    verificaAperto();
-    const QStringList& elenco = font();
-    if (indice < 0 || indice >= elenco.size())
-        throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
-    return elenco.at(indice).toStdString();
-}
-
-void PaginaQt::impostaNomeFont(const std::string& nome)
-{
-    verificaAperto();
-    if (nome.empty())
-        argomentoNonValido("nome del font vuoto");
-    m_nomeFont = QString::fromStdString(nome);
-}
-
-void PaginaQt::impostaDimensioneFont(double punti)
-{
-    verificaAperto();
-    if (!std::isfinite(punti) || punti <= 0)
-        argomentoNonValido("dimensione del font " + std::to_string(punti));
-    m_punti = punti;
-}
-
-void PaginaQt::impostaX(double twips)
-{
-    verificaAperto();
-    if (!std::isfinite(twips))
-        argomentoNonValido("posizione orizzontale non finita");
-    m_x = twips;
-}
-
-void PaginaQt::impostaY(double twips)
-{
-    verificaAperto();
-    if (!std::isfinite(twips))
-        argomentoNonValido("posizione verticale non finita");
-    m_y = twips;
-}
-
-void PaginaQt::stampa(const std::string& testo)
-{
-    verificaAperto();
-    m_documento.back().push_back({m_nomeFont, m_punti, m_x, m_y, QString::fromStdString(testo)});
-}
-
-void PaginaQt::nuovaPagina()
-{
-    verificaAperto();
-    m_documento.emplace_back();
-}
-
-void PaginaQt::chiudiLavoro()
-{
-    verificaAperto();
-    verificaGlifi(m_documento);
-    consegna(m_documento);
-    m_stato = Stato::Chiuso;
-}
-
-void PaginaQt::annullaLavoro() noexcept
-{
-    if (m_stato != Stato::Aperto)
-        return;
-    m_documento.clear();
-    m_stato = Stato::Annullato;
-}
 
 PaginaStampante::PaginaStampante(const QString& nome, const std::optional<QPageSize>& carta)
     : m_coda(trovaCoda(nome, carta)), m_carta(carta)
@@ -127,7 +27,12 @@ QStringList PaginaStampante::elencaFont()
     return m_coda.fontResidenti + fontInstallati();
 }
 
-void PaginaStampante::consegna(const Documento& documento)
+FormaDocumento PaginaStampante::forma()
+{
+    return formaPerLaCoda(m_coda);
+}
+
+void PaginaStampante::consegna(const DocumentoFinito& documento)
 {
     consegnaAllaCoda(m_coda, documento, m_carta);
 }
@@ -138,18 +43,22 @@ PaginaDialogo::PaginaDialogo(QPrinter& stampante) : m_stampante(stampante)
         m_fontResidenti = fontResidenti(m_stampante.printerName());
 }
 
-void PaginaDialogo::consegna(const Documento& documento)
+FormaDocumento PaginaDialogo::forma()
 {
-    const Documento scelte = pagineScelte(documento, m_stampante.pageRanges());
-    if (scelte.empty())
-        guasto("l'intervallo di pagine scelto non contiene pagine");
+    if (m_stampante.outputFormat() == QPrinter::PdfFormat)
+        return {m_stampante.pageRanges(), m_stampante.pageLayout()};
+    return formaPerLaStampante(m_stampante);
+}
+
+void PaginaDialogo::consegna(const DocumentoFinito& documento)
+{
     if (m_stampante.outputFormat() == QPrinter::PdfFormat) {
         if (m_stampante.outputFileName().isEmpty())
             guasto("non è stato scelto il file PDF");
-        salvaFileIntero(m_stampante.outputFileName(), pdfInMemoria(scelte, m_stampante.pageLayout()));
+        salvaFileIntero(m_stampante.outputFileName(), documento.pdf());
         return;
     }
-    consegnaAllaStampante(m_stampante, scelte);
+    consegnaAllaStampante(m_stampante, documento);
 }
 
 QStringList PaginaDialogo::elencaFont()
@@ -164,9 +73,14 @@ QStringList PaginaAnteprima::elencaFont()
     return PaginaPdf::fontStandardPdf() + fontInstallati();
 }
 
-void PaginaAnteprima::consegna(const Documento& documento)
+FormaDocumento PaginaAnteprima::forma()
 {
-    disegnaSuStampante(m_stampante, documento);
+    return {};
+}
+
+void PaginaAnteprima::consegna(const DocumentoFinito& documento)
+{
+    documento.disegnaSu(m_stampante);
 }
 
 PaginaPdf::PaginaPdf(const QString& percorso, const QPageLayout& impaginazione)
@@ -178,12 +92,12 @@ PaginaPdf::PaginaPdf(const QString& percorso, const QPageLayout& impaginazione)
 
 QPageLayout PaginaPdf::impaginazione()
 {
-    return impaginazione(QPageSize(QPageSize::A4));
+    return impaginazioneGenerica();
 }
 
 QPageLayout PaginaPdf::impaginazione(const QPageSize& carta)
 {
-    return QPageLayout(carta, QPageLayout::Portrait, QMarginsF(18, 36, 18, 36), QPageLayout::Point);
+    return impaginazioneGenerica(carta);
 }
 
 QStringList PaginaPdf::fontStandardPdf()
@@ -211,9 +125,35 @@ QStringList PaginaPdf::elencaFont()
     return fontStandardPdf() + fontInstallati();
 }
 
-void PaginaPdf::consegna(const Documento& documento)
+FormaDocumento PaginaPdf::forma()
 {
-    salvaFileIntero(m_percorso, pdfInMemoria(documento, m_impaginazione));
+    return {{}, m_impaginazione};
+}
+
+void PaginaPdf::consegna(const DocumentoFinito& documento)
+{
+    salvaFileIntero(m_percorso, documento.pdf());
+}
+
+PaginaUscitaStandard::PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi)
+    : m_impaginazione(impaginazione), m_scrivi(std::move(scrivi))
+{
+}
+
+QStringList PaginaUscitaStandard::elencaFont()
+{
+    return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
+FormaDocumento PaginaUscitaStandard::forma()
+{
+    return {{}, m_impaginazione};
+}
+
+void PaginaUscitaStandard::consegna(const DocumentoFinito& documento)
+{
+    if (!m_scrivi(documento.pdf()))
+        guasto("l'uscita standard non accetta il PDF");
 }
 
 std::unique_ptr<Pagina> apriStampantePredefinita()

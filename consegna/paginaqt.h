@@ -1,23 +1,23 @@
 #pragma once
 
 // The pages that really print: the default printer, the printer or file chosen in the print dialog,
-// a PDF file, and the print preview. They share the font list, the current font and position, and the
-// recording of the job; they differ in the fonts they offer and in where the finished job goes.
+// a PDF file, standard output, and the print preview. Each records the job as PaginaDocumento does
+// and differs only in the fonts it offers, the form it takes the finished job in, and where that goes.
 //
-// Nothing reaches a device before the whole job has been drawn: the texts are kept until chiudiLavoro,
-// which checks that the chosen face can draw every character, lays the pages out (each shrunk only if
-// it would not stay on the paper) and hands the job over whole. For a printer that means a PDF made in
-// memory and checked, then sent to the print server as one job; for a file, a file written beside the
-// target and renamed over it once complete. A job that fails or is dropped leaves nothing behind.
+// Nothing reaches a device before the whole job has been drawn and finished (DocumentoFinito: every
+// character checked against its face, the pages laid out, each shrunk only if it would not stay on
+// the paper); then it is handed over whole. For a printer that means the PDF made in memory sent to
+// the print server as one job; for a file, a file written beside the target and renamed over it once
+// complete. A job that fails or is dropped leaves nothing behind.
 
 #include "coda.h"
-#include "documento.h"
-#include "pagina.h"
+#include "paginadocumento.h"
 
 #include <QPageLayout>
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -25,47 +25,9 @@ class QPrinter;
 
 namespace restolino {
 
-class PaginaQt : public Pagina {
-public:
-    int numeroFont() override;
-    std::string nomeFont(int indice) override;
-    void impostaNomeFont(const std::string& nome) override;
-    void impostaDimensioneFont(double punti) override;
-    void impostaX(double twips) override;
-    void impostaY(double twips) override;
-    void stampa(const std::string& testo) override;
-    void nuovaPagina() override;
-    void chiudiLavoro() override;
-    void annullaLavoro() noexcept override;
-
-    const Documento& documento() const { return m_documento; }
-
-protected:
-    PaginaQt() = default;
-
-    // The fonts the device offers, in its own order. Asked once, at the first numeroFont or nomeFont.
-    virtual QStringList elencaFont() = 0;
-    // Hands the finished job to the device, whole; throws ErroreStampa when it cannot.
-    virtual void consegna(const Documento& documento) = 0;
-
-private:
-    enum class Stato { Aperto, Chiuso, Annullato };
-
-    void verificaAperto() const;
-    const QStringList& font();
-
-    std::optional<QStringList> m_font;
-    QString m_nomeFont;
-    double m_punti = 12;
-    double m_x = 0;
-    double m_y = 0;
-    Documento m_documento{PaginaDiTesti{}};
-    Stato m_stato = Stato::Aperto;
-};
-
 // A printer: the default one unless named, on its default paper unless told another, with the origin
 // at the top left of its printable area.
-class PaginaStampante final : public PaginaQt {
+class PaginaStampante final : public PaginaDocumento {
 public:
     // Throws ErroreStampa when there is no such printer (no print server, no queue, or no queue made
     // the default), before anything is drawn.
@@ -78,7 +40,8 @@ protected:
     // The resident fonts from the queue's PPD, then the installed families: a font the printer holds
     // and one the computer sends along both serve.
     QStringList elencaFont() override;
-    void consegna(const Documento& documento) override;
+    FormaDocumento forma() override;
+    void consegna(const DocumentoFinito& documento) override;
 
 private:
     Coda m_coda;
@@ -89,7 +52,7 @@ private:
 // 36 pt top and bottom) unless told another paper, so that a file and a printout on that queue put
 // every text at the same place on the sheet. The file is written only when the job is closed, and an
 // existing file is replaced only by a complete one.
-class PaginaPdf final : public PaginaQt {
+class PaginaPdf final : public PaginaDocumento {
 public:
     explicit PaginaPdf(const QString& percorso,
                        const QPageLayout& impaginazione = PaginaPdf::impaginazione());
@@ -105,7 +68,8 @@ public:
 protected:
     // The standard faces, then the installed families.
     QStringList elencaFont() override;
-    void consegna(const Documento& documento) override;
+    FormaDocumento forma() override;
+    void consegna(const DocumentoFinito& documento) override;
 
 private:
     QString m_percorso;
@@ -114,13 +78,14 @@ private:
 
 // The printer as the print dialog leaves it: a queue, with the copies, sides, paper, page range and
 // options chosen there, or a PDF file. The printer must outlive the page.
-class PaginaDialogo final : public PaginaQt {
+class PaginaDialogo final : public PaginaDocumento {
 public:
     explicit PaginaDialogo(QPrinter& stampante);
 
 protected:
     QStringList elencaFont() override;
-    void consegna(const Documento& documento) override;
+    FormaDocumento forma() override;
+    void consegna(const DocumentoFinito& documento) override;
 
 private:
     QPrinter& m_stampante;
@@ -128,16 +93,37 @@ private:
 };
 
 // The print preview's printer: the pages are drawn straight onto it. The printer must outlive the page.
-class PaginaAnteprima final : public PaginaQt {
+class PaginaAnteprima final : public PaginaDocumento {
 public:
     explicit PaginaAnteprima(QPrinter& stampante) : m_stampante(stampante) {}
 
 protected:
     QStringList elencaFont() override;
-    void consegna(const Documento& documento) override;
+    FormaDocumento forma() override;
+    void consegna(const DocumentoFinito& documento) override;
 
 private:
     QPrinter& m_stampante;
+};
+
+// The PDF onto standard output, for a pipe (restolino --pdf - | lp), through `scrivi`, which says
+// whether every byte was written. Like a file, it is written only once the whole job has been laid out
+// and made into a PDF, so a failure writes nothing there at all. It offers the faces of PaginaPdf, so
+// that the output is the file's byte for byte in layout.
+class PaginaUscitaStandard final : public PaginaDocumento {
+public:
+    using Scrivi = std::function<bool(const QByteArray& dati)>;
+
+    PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi);
+
+protected:
+    QStringList elencaFont() override;
+    FormaDocumento forma() override;
+    void consegna(const DocumentoFinito& documento) override;
+
+private:
+    QPageLayout m_impaginazione;
+    Scrivi m_scrivi;
 };
 
 // The real page: the default printer. Throws ErroreStampa when there is none.

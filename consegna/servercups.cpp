@@ -1,6 +1,7 @@
 #include "servercups.h"
 
 #include "attesa.h"
+#include "guasto.h"
 #include "libcups.h"
 #include "pagina.h"
 
@@ -17,11 +18,6 @@ namespace restolino {
 namespace {
 
 std::atomic<long long> limiteMillisecondi{15000};
-
-[[noreturn]] void guasto(const std::string& causa)
-{
-    throw ErroreStampa(ErroreStampa::Tipo::Guasto, causa);
-}
 
 std::string secondi(long long millisecondi)
 {

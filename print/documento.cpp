@@ -207,4 +207,19 @@ void verificaGlifi(const Documento& documento)
     }
 }
 
+DocumentoFinito::DocumentoFinito(const Documento& registrato, const FormaDocumento& forma)
+{
+    verificaGlifi(registrato);
+    m_pagine = pagineScelte(registrato, forma.pagine);
+    if (m_pagine.empty())
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "l'intervallo di pagine scelto non contiene pagine");
+    if (forma.cartaPdf)
+        m_pdf = pdfInMemoria(m_pagine, *forma.cartaPdf);
+}
+
+void DocumentoFinito::disegnaSu(QPrinter& stampante) const
+{
+    disegnaSuStampante(stampante, m_pagine);
+}
+
 } // namespace restolino

@@ -2,12 +2,15 @@
 
 // A print job as the page routines leave it: pages of texts at places in twips from the top-left of
 // the printable area. It is drawn onto a paged device only once it is complete, so that nothing half
-// drawn ever reaches a printer or a file.
+// drawn ever reaches a printer or a file: the recording page (paginadocumento.h) makes it a
+// DocumentoFinito, checked and laid out, and only that goes on to a delivery.
 
+#include <QByteArray>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QString>
 
+#include <optional>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -56,5 +59,33 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte);
 // Throws ErroreStampa(FontSenzaCifre) when a face of the job has no glyph for one of the characters
 // its texts use: the page would come out as empty boxes.
 void verificaGlifi(const Documento& documento);
+
+// How a delivery takes a finished job: which of its pages, and whether laid out as a PDF (on this
+// paper) or as pages for a printer of Qt's to draw on, on its own paper and resolution.
+struct FormaDocumento {
+    // The pages kept, counted from 1; empty keeps all.
+    QPageRanges pagine{};
+    // The paper of the PDF; none for a job drawn onto a printer of Qt's.
+    std::optional<QPageLayout> cartaPdf{};
+};
+
+// A job that can go out as it is: every face of it checked, the pages chosen, and, in the PDF form,
+// laid out and made into a whole PDF. A delivery only hands it on.
+class DocumentoFinito {
+public:
+    // Throws ErroreStampa: FontSenzaCifre when a face cannot draw the job (verificaGlifi, over every
+    // page recorded), Guasto when the pages chosen are none or the PDF cannot be made whole.
+    DocumentoFinito(const Documento& registrato, const FormaDocumento& forma);
+
+    // The whole PDF; empty in the form for a printer of Qt's.
+    const QByteArray& pdf() const { return m_pdf; }
+    const Documento& pagine() const { return m_pagine; }
+    // Draws the pages onto a printer of Qt's (disegnaSuStampante): the preview, Qt's own printer path.
+    void disegnaSu(QPrinter& stampante) const;
+
+private:
+    Documento m_pagine;
+    QByteArray m_pdf;
+};
 
 } // namespace restolino

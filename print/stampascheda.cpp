@@ -1,5 +1,7 @@
 #include "stampascheda.h"
 
+#include "geometriapagina.h"
+
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -30,11 +32,25 @@ std::optional<std::string> scegliFont(Pagina& pagina)
     return std::nullopt;
 }
 
-void stampaIn(Pagina& pagina, Int16 x, Int16 y, const std::string& testo)
+void stampaIn(Pagina& pagina, Posto posto, const std::string& testo)
 {
-    pagina.impostaX(x.valore());
-    pagina.impostaY(y.valore());
+    pagina.impostaX(posto.x);
+    pagina.impostaY(posto.y);
     pagina.stampa(testo);
+}
+
+// The title in 16 points at `yTitolo`, and the header's second line under it in 12.
+void stampaIntestazione(Pagina& pagina, double yTitolo, const std::string& secondaRiga)
+{
+    const GeometriaPagina& g = GeometriaScheda;
+    pagina.impostaX(g.xSinistra);
+    pagina.impostaY(yTitolo);
+    pagina.impostaDimensioneFont(16);
+    pagina.stampa("SCHEDA RESTOLINO");
+    pagina.impostaX(g.xSinistra);
+    pagina.impostaY(yTitolo + g.staccoSecondaRiga);
+    pagina.impostaDimensioneFont(12);
+    pagina.stampa(secondaRiga);
 }
 
 // A variant joined to a text: empty gives nothing, a number its plain digits.
@@ -49,45 +65,33 @@ std::string rigaEsercizio(const Scheda& scheda, Int16 i)
            std::to_string(scheda.Quoziente(i).valore());
 }
 
-// Two columns, even exercises on the left; the rows are 1200 twips apart, and the second block of ten
-// starts a further 1000 lower. Step line k stands 200 × k below its exercise line and 280 × (k − 1)
-// to the right of it. The pages of a set stand at the same places (postoEsercizio).
+// The places of the page's exercises: two columns of two blocks of ten. Step line k of the worksheet
+// on screen stands k lines below its exercise line and k − 1 digit places to the right of it, one
+// place further for each step.
+constexpr int UltimoPosto = 2 * GeometriaScheda.eserciziPerBlocco - 1;
+
 void stampaEsercizi(Pagina& pagina, const Scheda& scheda, Int16 ultima, Int16 passi)
 {
-    Int16 y = 500;
     for (Int16 i = 0; i <= ultima; ++i) {
         const int n = i.valore();
-        Int16 x0;
-        Int16 y0;
-        if (n >= 0 && n < 10 && n % 2 == 0) {
-            y += 1200;
-            x0 = 1000;
-            y0 = y;
-        } else if (n >= 0 && n < 10) {
-            x0 = 5000;
-            y0 = y;
-        } else if (n >= 10 && n < 20 && n % 2 == 0) {
-            y += 1200;
-            x0 = 1000;
-            y0 = y + 1000;
-        } else if (n >= 10 && n < 20) {
-            x0 = 5000;
-            y0 = y + 1000;
-        } else {
+        if (n > UltimoPosto)
             continue;
-        }
-        stampaIn(pagina, x0, y0, rigaEsercizio(scheda, i));
+        const Posto posto = GeometriaScheda.esercizio(n);
+        stampaIn(pagina, posto, rigaEsercizio(scheda, i));
         for (Int16 k = 1; k <= passi; ++k)
-            stampaIn(pagina, x0 + (k - 1) * 280, y0 + k * 200, scheda.Riga(i, k));
+            stampaIn(pagina, GeometriaScheda.cifra(posto, k.valore() - 1, k.valore()), scheda.Riga(i, k));
     }
 }
 
-void stampaPiePagina(Pagina& pagina, const Scheda& scheda)
+// The footer's three lines in 8 points, the same on every page: an empty one, the level, and a last
+// one that the pages of a set give to the sheet's code.
+void stampaPiePagina(Pagina& pagina, const std::string& livello, const std::string& ultimaRiga)
 {
+    const GeometriaPagina& g = GeometriaScheda;
     pagina.impostaDimensioneFont(8);
-    stampaIn(pagina, 1000, 15100, "");
-    stampaIn(pagina, 1000, 15300, "Livello di difficoltà: " + testoVariante(scheda.LivelloDifficolta));
-    stampaIn(pagina, 1000, 15500, "");
+    stampaIn(pagina, {g.xSinistra, g.yPiePagina}, "");
+    stampaIn(pagina, {g.xSinistra, g.yPiePagina + g.passoPiePagina}, "Livello di difficoltà: " + livello);
+    stampaIn(pagina, {g.xSinistra, g.yPiePagina + 2 * g.passoPiePagina}, ultimaRiga);
 }
 
 // One page of StampaScheda, once the font is set.
@@ -103,7 +107,7 @@ void stampaPagina(Pagina& pagina, const PaginaDaStampare& p)
     StampaIntestazione(pagina, p.secondaRiga);
     pagina.impostaDimensioneFont(12);
     stampaEsercizi(pagina, p.scheda, p.ultima, p.passi);
-    stampaPiePagina(pagina, p.scheda);
+    stampaPiePagina(pagina, testoVariante(p.scheda.LivelloDifficolta), "");
 }
 
 // The pages of a set (StampaFogli), drawn from the general model of a division.
@@ -120,39 +124,21 @@ std::string cifreSpaziate(const std::string& cifre)
     return testo;
 }
 
-// Where exercise n (0 .. 19) stands: the places of stampaEsercizi, which keeps its own arithmetic for
-// StampaScheda's page. Two columns 4000 twips wide at x 1000 and 5000, even exercises on the left;
-// rows 1200 twips apart from y 1700, and the second block of ten a further 1000 lower.
-struct Posto {
-    double x;
-    double y;
-};
-Posto postoEsercizio(int n)
-{
-    return {n % 2 == 0 ? 1000.0 : 5000.0, 1700.0 + 1200.0 * (n % 10 / 2) + (n >= 10 ? 7000.0 : 0.0)};
-}
-
-// One digit place under the dividend, and the step lines' spacing, as on StampaScheda's page: step
-// line k stands 200 × k below its exercise line and one place further right for each place its first
-// digit stands further right.
-constexpr double PostoCifra = 280;
-constexpr double PassoRighe = 200;
-
-// The proof is written out beside the step lines, on two lines: "Prova: q × d = p" and "p + r =
-// dividend" with its numbers under those of the first. A column multiplication would need four or five
-// lines more under each division, and the rows are 1200 twips apart with the step lines reaching 1100
-// below the exercise line's top. The step lines end at most 1144 twips right of the column (three digits from
-// the second place, or one from the fourth); the proof starts 256 further on, and its longest line, 23
-// characters
-// ("       9900 + 97 = 9997"), ends 3884 right of the column at 9 points (108 twips a character),
-// inside the column's 4000, so that the left column's never reaches the right column's exercises: 9
-// points is the largest size that fits (at 10 points, 120 twips a character, it would end at 4160). It
-// starts below the exercise line's box (12 points, 300 twips high) and each line takes the height of a
-// line of 12 points, 240 twips; the pupil page has the label alone in the same place, and the room
-// to its right and below it, to the next row, for the pupil's own proof.
-constexpr double XProva = 1400;
-constexpr double YProva = 300;
-constexpr double InterlineaProva = 240;
+// The exercises stand at the places of StampaScheda's page, and step line k (counted from 1) k lines
+// below its exercise line, at the digit place its first digit stands under.
+//
+// The proof is written out beside the step lines (GeometriaPagina::prova), on two lines: "Prova: q × d
+// = p" and "p + r = dividend" with its numbers under those of the first. A column multiplication would
+// need four or five lines more under each division, and the rows are 1200 twips apart with the step
+// lines reaching 1100 below the exercise line's top. The step lines end at most 1144 twips right of
+// the column (three digits from the second place, or one from the fourth); the proof starts 256
+// further on, and its longest line, 23 characters ("       9900 + 97 = 9997"), ends 3884 right of the
+// column at 9 points (108 twips a character), inside the column's 4000, so that the left column's
+// never reaches the right column's exercises: 9 points is the largest size that fits (at 10 points,
+// 120 twips a character, it would end at 4160). It starts below the exercise line's box (12 points,
+// 300 twips high) and each line takes the height of a line of 12 points, 240 twips; the pupil page has
+// the label alone in the same place, and the room to its right and below it, to the next row, for the
+// pupil's own proof.
 constexpr double PuntiProva = 9;
 
 void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
@@ -161,16 +147,13 @@ void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio
         cifreSpaziate(cifreDi(d.dividendo)) + ":" + cifreSpaziate(cifreDi(d.divisore)) + " = ";
     if (tipo == TipoFoglio::Soluzioni)
         esercizio += std::to_string(d.quoziente);
-    pagina.impostaX(posto.x);
-    pagina.impostaY(posto.y);
-    pagina.stampa(esercizio);
+    stampaIn(pagina, posto, esercizio);
     if (tipo == TipoFoglio::Alunno)
         return;
     for (std::size_t k = 0; k < d.righe.size(); ++k) {
         const RigaPasso& r = d.righe[k];
-        pagina.impostaX(posto.x + PostoCifra * r.colonna);
-        pagina.impostaY(posto.y + PassoRighe * static_cast<double>(k + 1));
-        pagina.stampa(cifreSpaziate(r.cifre));
+        stampaIn(pagina, GeometriaScheda.cifra(posto, r.colonna, static_cast<int>(k) + 1),
+                 cifreSpaziate(r.cifre));
     }
 }
 
@@ -178,11 +161,8 @@ void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tip
 {
     const std::vector<std::string> righe =
         tipo == TipoFoglio::Soluzioni ? righeProva(d) : std::vector<std::string>{EtichettaProva};
-    for (std::size_t k = 0; k < righe.size(); ++k) {
-        pagina.impostaX(posto.x + XProva);
-        pagina.impostaY(posto.y + YProva + InterlineaProva * static_cast<double>(k));
-        pagina.stampa(righe[k]);
-    }
+    for (std::size_t k = 0; k < righe.size(); ++k)
+        stampaIn(pagina, GeometriaScheda.prova(posto, static_cast<int>(k)), righe[k]);
 }
 
 // The title and the second line sit higher than StampaIntestazione's, each as far below the one above
@@ -190,23 +170,14 @@ void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tip
 // row at 1700, room for more than a line of 12 points.
 void stampaIntestazioneFoglio(Pagina& pagina, TipoFoglio tipo)
 {
-    pagina.impostaX(1000);
-    pagina.impostaY(500);
-    pagina.impostaDimensioneFont(16);
-    pagina.stampa("SCHEDA RESTOLINO");
-    pagina.impostaX(1000);
-    pagina.impostaY(1000);
-    pagina.impostaDimensioneFont(12);
-    pagina.stampa(tipo == TipoFoglio::Alunno ? RigaNomeAlunno : RigaSoluzioni);
+    stampaIntestazione(pagina, GeometriaScheda.yTitoloFoglio,
+                       tipo == TipoFoglio::Alunno ? RigaNomeAlunno : RigaSoluzioni);
 }
 
 // StampaScheda's footer with the kind's name, and the sheet's code in place of its last, empty line.
 void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
 {
-    pagina.impostaDimensioneFont(8);
-    stampaIn(pagina, 1000, 15100, "");
-    stampaIn(pagina, 1000, 15300, "Livello di difficoltà: " + std::string(nomeTipo(s.tipo)));
-    stampaIn(pagina, 1000, 15500, rigaCodice(s.codice));
+    stampaPiePagina(pagina, std::string(nomeTipo(s.tipo)), rigaCodice(s.codice));
 }
 
 // The divisions first and then their proofs, so that the page changes its font size once: a PDF
@@ -223,11 +194,11 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
     const std::size_t quante = divisioni.size();
     pagina.impostaDimensioneFont(12);
     for (std::size_t n = 0; n < quante; ++n)
-        stampaDivisione(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+        stampaDivisione(pagina, divisioni[n], GeometriaScheda.esercizio(static_cast<int>(n)), f.tipo);
     if (f.prova) {
         pagina.impostaDimensioneFont(PuntiProva);
         for (std::size_t n = 0; n < quante; ++n)
-            stampaProva(pagina, divisioni[n], postoEsercizio(static_cast<int>(n)), f.tipo);
+            stampaProva(pagina, divisioni[n], GeometriaScheda.esercizio(static_cast<int>(n)), f.tipo);
     }
     stampaPiePaginaFoglio(pagina, *f.scheda);
 }
@@ -292,14 +263,7 @@ void stampaLavoro(const std::vector<DisegnaPagina>& pagine, const ApriPagina& ap
 
 void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga)
 {
-    pagina.impostaX(1000);
-    pagina.impostaY(1000);
-    pagina.impostaDimensioneFont(16);
-    pagina.stampa("SCHEDA RESTOLINO");
-    pagina.impostaX(1000);
-    pagina.impostaY(1500);
-    pagina.impostaDimensioneFont(12);
-    pagina.stampa(secondaRiga);
+    stampaIntestazione(pagina, GeometriaScheda.yTitolo, secondaRiga);
 }
 
 std::string rigaCodice(const std::string& codice)

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QPrinter>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -28,6 +29,9 @@ private slots:
     void staSullaCarta();
     void a4ComeSempre();
     void unFileEsistenteCambiaSoloPerIntero();
+    void pagineDelDialogo_data();
+    void pagineDelDialogo();
+    void uscitaStandard();
     void pdfIntero_data();
     void pdfIntero();
 };
@@ -211,6 +215,98 @@ void TestStampaPdf::pdfIntero()
     QFETCH(QByteArray, dati);
     QFETCH(bool, intero);
     QCOMPARE(restolino::pdfIntero(dati), intero);
+}
+
+// The page range chosen in the print dialog keeps those pages of the job, in order, and a range with
+// none of them is a failure that writes nothing. The job is two worksheets, each its pupil page then its
+// solutions page; each page is named by its kind and its worksheet's code.
+void TestStampaPdf::pagineDelDialogo_data()
+{
+    QTest::addColumn<QPageRanges>("scelte");
+    QTest::addColumn<QStringList>("pagine");
+    const auto intervallo = [](std::initializer_list<std::pair<int, int>> tratti) {
+        QPageRanges r;
+        for (const auto& [da, a] : tratti)
+            r.addRange(da, a);
+        return r;
+    };
+    QTest::newRow("no range: every page")
+        << QPageRanges() << QStringList{"Nome PRIMA", "Soluzioni PRIMA", "Nome SECONDA", "Soluzioni SECONDA"};
+    QTest::newRow("2-3") << intervallo({{2, 3}}) << QStringList{"Soluzioni PRIMA", "Nome SECONDA"};
+    QTest::newRow("1 and 4") << intervallo({{1, 1}, {4, 4}})
+                             << QStringList{"Nome PRIMA", "Soluzioni SECONDA"};
+    QTest::newRow("3-9, past the end")
+        << intervallo({{3, 9}}) << QStringList{"Nome SECONDA", "Soluzioni SECONDA"};
+    QTest::newRow("5-6, none of them") << intervallo({{5, 6}}) << QStringList();
+}
+
+void TestStampaPdf::pagineDelDialogo()
+{
+    QFETCH(QPageRanges, scelte);
+    QFETCH(QStringList, pagine);
+    QTemporaryDir cartella;
+    const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
+    std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(2, 9)),
+                                         schedaAttuale(schedaDisegnata(3, 9))};
+    schede[0].codice = "PRIMA";
+    schede[1].codice = "SECONDA";
+    QPrinter stampante(QPrinter::HighResolution);
+    stampante.setOutputFormat(QPrinter::PdfFormat);
+    stampante.setOutputFileName(pdf);
+    stampante.setPageRanges(scelte);
+    QStringList avvisi;
+    QStringList cause;
+
+    StampaFogli(
+        fogliDellaSerie(schede, true, true), [&] { return std::make_unique<PaginaDialogo>(stampante); },
+        raccogliAvvisi(avvisi, &cause));
+
+    if (pagine.isEmpty()) {
+        QCOMPARE(avvisi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(cause, QStringList{"l'intervallo di pagine scelto non contiene pagine"});
+        QVERIFY(!QFile::exists(pdf));
+        return;
+    }
+    QCOMPARE(avvisi, QStringList());
+    const LetturaPdf lettura = leggiParole(pdf);
+    QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+    QStringList lette(lettura.pagine);
+    for (const ParolaPdf& p : lettura.parole) {
+        if (p.testo == u"Nome" || p.testo == u"Soluzioni" || p.testo == u"PRIMA" || p.testo == u"SECONDA")
+            lette[p.pagina] += (lette[p.pagina].isEmpty() ? QString() : QStringLiteral(" ")) + p.testo;
+    }
+    QCOMPARE(lette, pagine);
+}
+
+// Standard output takes the job once, as one whole PDF; an output that does not take all of it (a
+// closed pipe, a full disk) is a failure that says so.
+void TestStampaPdf::uscitaStandard()
+{
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(3, 9))};
+    for (const bool accetta : {true, false}) {
+        std::vector<QByteArray> scritti;
+        QStringList avvisi;
+        QStringList cause;
+        StampaFogli(
+            fogliDellaSerie(schede, true, true),
+            [&] {
+                return std::make_unique<PaginaUscitaStandard>(PaginaPdf::impaginazione(),
+                                                              [&](const QByteArray& dati) {
+                                                                  scritti.push_back(dati);
+                                                                  return accetta;
+                                                              });
+            },
+            raccogliAvvisi(avvisi, &cause));
+
+        QCOMPARE(scritti.size(), std::size_t{1});
+        QVERIFY(restolino::pdfIntero(scritti[0]));
+        if (accetta) {
+            QCOMPARE(avvisi, QStringList());
+        } else {
+            QCOMPARE(avvisi, QStringList{MessaggioProblemaStampa});
+            QCOMPARE(cause, QStringList{"l'uscita standard non accetta il PDF"});
+        }
+    }
 }
 
 QTEST_MAIN(TestStampaPdf)

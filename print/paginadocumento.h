@@ -1,0 +1,58 @@
+#pragma once
+
+// The page that records a job: the page routines draw on it as on any Pagina, and nothing reaches a
+// device until the job is closed. Then the recorded pages become a DocumentoFinito, checked and laid
+// out in the form the delivery asked for, and only that is handed to the delivery. The deliveries
+// (consegna/: a queue, the print dialog's printer or file, a PDF file, standard output, the preview)
+// say which fonts they offer, which form they take the job in, and where it goes.
+
+#include "documento.h"
+#include "pagina.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace restolino {
+
+class PaginaDocumento : public Pagina {
+public:
+    int numeroFont() override;
+    std::string nomeFont(int indice) override;
+    void impostaNomeFont(const std::string& nome) override;
+    void impostaDimensioneFont(double punti) override;
+    void impostaX(double twips) override;
+    void impostaY(double twips) override;
+    void stampa(const std::string& testo) override;
+    void nuovaPagina() override;
+    // Finishes the job (DocumentoFinito) and hands it to the delivery; a job that fails is dropped.
+    void chiudiLavoro() override;
+    void annullaLavoro() noexcept override;
+
+protected:
+    PaginaDocumento() = default;
+
+    // The fonts the device offers, in its own order. Asked once, at the first numeroFont or nomeFont.
+    virtual QStringList elencaFont() = 0;
+    // The form the delivery takes the finished job in; asked when the job is closed.
+    virtual FormaDocumento forma() = 0;
+    // Hands the finished job to the device, whole; throws ErroreStampa when it cannot.
+    virtual void consegna(const DocumentoFinito& documento) = 0;
+
+private:
+    enum class Stato { Aperto, Chiuso, Annullato };
+
+    void verificaAperto() const;
+    const QStringList& font();
+
+    std::optional<QStringList> m_font;
+    QString m_nomeFont;
+    double m_punti = 12;
+    double m_x = 0;
+    double m_y = 0;
+    Documento m_documento{PaginaDiTesti{}};
+    Stato m_stato = Stato::Aperto;
+};
+
+} // namespace restolino

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stampascheda.h"
 
 #include "geometriapagina.h"
@@ -177,7 +178,7 @@ void stampaIntestazioneFoglio(Pagina& pagina, TipoFoglio tipo)
 // StampaScheda's footer with the kind's name, and the sheet's code in place of its last, empty line.
 void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
 {
-    stampaPiePagina(pagina, std::string(nomeTipo(s.tipo)), rigaCodice(s.codice));
+    stampaPiePagina(pagina, std::string(descrizione(s.tipo).nome), rigaCodice(s.codice));
 }
 
 // The divisions first and then their proofs, so that the page changes its font size once: a PDF
@@ -288,9 +289,9 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
         avvisa(Avviso{MessaggioNessunaScheda});
         return;
     }
-    const SchedaDisegnata& disegnata = *scheda.Disegnata;
-    const Int16 ultima = std::min(scheda.UltimaOperazione, disegnata.ultimaOperazione);
-    const PaginaDaStampare p{scheda, ultima, disegnata.numeroCifre, scheda.SecondaRigaIntestazione};
+    const FormaScheda& disegnata = *scheda.Disegnata;
+    const Int16 ultima = std::min(scheda.UltimaOperazione, Int16(disegnata.esercizi - 1));
+    const PaginaDaStampare p{scheda, ultima, Int16(disegnata.cifre), scheda.SecondaRigaIntestazione};
     stampaLavoro({[&p](Pagina& pagina) { stampaPagina(pagina, p); }}, apri, avvisa);
 }
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts in this folder: the Debian packages Restolino needs, read from
 # scripts/pacchetti.txt (the one list of packages and of the programs the scripts and tests call),
 # the step that installs whichever are missing, the cache of what is built once for every clone, and

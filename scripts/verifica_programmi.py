@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks the programs that the scripts and the tests call against scripts/pacchetti.txt.
 
   verifica_programmi.py [--radice TREE] [--gruppi base,windows]
@@ -452,14 +453,18 @@ def chiamate():
             lettore = Lettore(relativo(p), f.read()).leggi()
         funzioni |= lettore.funzioni
         tutte += [(w, relativo(p), r) for w, r in lettore.comandi]
-    # CMake: the first word of each COMMAND.
+    # CMake: the first word of each COMMAND, unless it is one of the tree's own targets (named first
+    # in a call: add_executable(name ...), restolino_qtest(name ...)).
+    cmake = {}
     for p in file_sotto(("",)):
-        if not (os.path.basename(p) == "CMakeLists.txt" or p.endswith(".cmake")):
-            continue
-        with open(p, encoding="utf-8") as f:
-            testo = f.read()
+        if os.path.basename(p) == "CMakeLists.txt" or p.endswith(".cmake"):
+            with open(p, encoding="utf-8") as f:
+                cmake[p] = f.read()
+    bersagli = {m.group(1) for t in cmake.values() for m in re.finditer(r"\b\w+\(\s*([A-Za-z0-9_.+-]+)", t)}
+    for p, testo in cmake.items():
         for m in re.finditer(r"\bCOMMAND\s+([A-Za-z0-9_.+-]+)\b", testo):
-            tutte.append((m.group(1), relativo(p), testo.count("\n", 0, m.start()) + 1))
+            if m.group(1) not in bersagli:
+                tutte.append((m.group(1), relativo(p), testo.count("\n", 0, m.start()) + 1))
     # Test programs: the program named first in a call of a file that uses QProcess.
     for p in file_sotto(("tests", "bench")):
         if not p.endswith((".cpp", ".h")):

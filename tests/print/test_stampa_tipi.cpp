@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a set of every kind of division, pupil page and solutions page, with and without the
 // proof, into a PDF on A4 and read back with poppler: every word inside the paper and no two touching;
 // each step line's digits under the dividend's digits they stand for, the digit brought down the
@@ -63,12 +64,12 @@ const std::vector<Caso>& casi()
 {
     static const std::vector<Caso> tutti = [] {
         std::vector<Caso> c;
-        for (TipoDivisione tipo : TuttiITipi)
+        for (const DescrizioneTipo& tipo : TabellaTipi)
             for (const auto& [cifre, esercizi] : {std::pair{2, 10}, std::pair{3, 10}, std::pair{4, 20}}) {
-                if (!disegnabile(tipo, cifre))
+                if (!disegnabile(tipo.numero, cifre))
                     continue;
-                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo};
-                c.push_back({std::string(nomeBreveTipo(tipo)) + ", " + std::to_string(cifre) + " cifre, " +
+                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero};
+                c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});
             }
@@ -237,7 +238,8 @@ void TestStampaTipi::pagineDiOgniTipo()
         QCOMPARE(unite(seconda), alunno ? QStringLiteral("Nome ____________________ Data __________")
                                         : QStringLiteral("Soluzioni"));
         QCOMPARE(unite(pagina.prendi(1000, 11000, 15300)),
-                 QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(nomeTipo(scheda.tipo)));
+                 QStringLiteral("Livello di difficoltà: ") +
+                     QString::fromUtf8(descrizione(scheda.tipo).nome.data()));
         const QString codice = QString::fromStdString(scheda.codice);
         QCOMPARE(unite(pagina.prendi(1000, 11000, 15500)), QStringLiteral("Codice scheda: ") + codice);
         for (const ParolaPdf& p : pagina.parole)

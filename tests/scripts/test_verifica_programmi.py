@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Tests of scripts/verifica_programmi.py: which words of a shell script it takes for programs, and
 what it says of a tree whose scripts call a program that is not listed, or list one wrongly."""
 

@@ -136,7 +136,7 @@ class Lettore:
                 self.i = fine + 1
                 parti.append("$")
             elif c == "$" and t.startswith("$((", self.i):
-                self.i = self.chiusa(self.i + 3, "(", ")") + 1
+                self.i = self.chiusa(self.i + 3, "(", ")") + 2
                 parti.append("$")
             elif c == "$" and t.startswith("$(", self.i):
                 fine = self.chiusa(self.i + 2, "(", ")")
@@ -164,7 +164,7 @@ class Lettore:
             if c == "\n":
                 self.riga += 1
             if t.startswith("$((", self.i):
-                self.i = self.chiusa(self.i + 3, "(", ")") + 1
+                self.i = self.chiusa(self.i + 3, "(", ")") + 2
                 testo.append("$")
                 continue
             if t.startswith("$(", self.i):

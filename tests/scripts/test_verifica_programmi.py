@@ -39,6 +39,7 @@ class LetturaDellaShell(unittest.TestCase):
         ("for i in parola altra; do corpo; done", ["corpo"]),
         ('echo "${x:-$(predefinito)}" `vecchio`', ["echo", "predefinito", "vecchio"]),
         ("diff <(sort a) b >out 2>&1", ["diff", "sort"]),
+        ('local fine=$((SECONDS + 30)) uscita; echo "$((2 * 3)) x"; dopo', ["local", "echo", "dopo"]),
         ("# commento: niente qui\nuno # e niente qui", ["uno"]),
         ("(sottoshell; altro) | ultimo", ["sottoshell", "altro", "ultimo"]),
     ]

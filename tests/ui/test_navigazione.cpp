@@ -58,6 +58,7 @@ private slots:
         QCOMPARE(inizio.windowTitle(), QStringLiteral("Stampa Restolino"));
         QCOMPARE(inizio.Count(), 17);
         const auto testo = [&](const char* nome) { return inizio.widget<QLabel>(nome)->text(); };
+        // The version the program answers with --version, from the one version of the build.
         QCOMPARE(testo("Label6"), QStringLiteral("Ver. 1.0.0"));
         QCOMPARE(testo("Label1"),
                  QStringLiteral("Programma per la stampa di schede con divisioni già eseguite:"));

@@ -1,40 +1,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Shared by the scripts in this folder: the Debian packages Restolino needs, in one place, and the
-# step that installs whichever are missing.
-
-# build: compiler, CMake, Qt 6 (Widgets, PrintSupport, Test, the CUPS print plugin, offscreen and xcb
-#        platforms), Qt SVG (the build draws the SVG icon), libcups, GoogleTest, Google Benchmark
-# fonts: Nimbus Mono PS (fontconfig's "Courier"), Liberation, DejaVu
-# printing and its tests: the CUPS server and client, cups-filters (the Generic PDF Printer PPD),
-#        poppler-utils (pdftotext, pdftoppm, pdffonts)
-# Qt's own dialogs in Italian: qt6-translations-l10n
-# the palette test: qt6ct, a desktop theme that can be made dark
-# the Debian package and its checks: dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli, man
-# the fuzz targets (tests/fuzz/): clang and its libFuzzer
-# bare Debian roots (the Debian 13 run, the package's install test): debootstrap
-# the tests of writes that fail (tests/app/test_scritture.cpp): mkfifo, mknod, stat, timeout
-#        (coreutils), unshare (util-linux) and mount (mount), for a tiny tmpfs of their own
-# (the start-up benchmark, bench/avvio.sh, run by hand, needs xvfb, of the Windows list below, and
-#        x11-utils for xdpyinfo)
-RESTOLINO_PACKAGES=(
-    g++ make cmake qt6-base-dev qt6-svg-dev libcups2-dev libgtest-dev libbenchmark-dev
-    fonts-urw-base35 fonts-liberation fonts-dejavu-core
-    cups cups-client cups-filters poppler-utils
-    qt6-translations-l10n qt6ct
-    dpkg-dev lintian desktop-file-utils appstream man-db
-    clang libclang-rt-dev
-    debootstrap
-    coreutils util-linux mount
-)
-
-# The Windows build and its checks (scripts/windows.sh, tests/windows/wine_e2e.sh): MinGW-w64 with
-# posix threads, Ninja, NSIS, the source package tools, Wine with a virtual X server and xdotool to
-# press its keys, ImageMagick for the screenshots.
-RESTOLINO_PACKAGES_WINDOWS=(
-    g++-mingw-w64-x86-64-posix ninja-build nsis dpkg-dev wine wine64 xvfb xauth xdotool imagemagick
-)
+# Shared by the scripts in this folder: the Debian packages Restolino needs, read from
+# scripts/pacchetti.txt (the one list of packages and of the programs the scripts and tests call),
+# the step that installs whichever are missing, the cache of what is built once for every clone, and
+# the builds by preset.
 
 RESTOLINO_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+# The packages of one group of scripts/pacchetti.txt (base, windows), one a line.
+restolino_pacchetti_del_gruppo() {
+    awk -v g="$1" '{ sub(/#.*/, "") } $1 == g { sub(/\/.*/, "", $2); print $2 }' \
+        "$RESTOLINO_ROOT/scripts/pacchetti.txt"
+}
+mapfile -t RESTOLINO_PACKAGES < <(restolino_pacchetti_del_gruppo base)
+mapfile -t RESTOLINO_PACKAGES_WINDOWS < <(restolino_pacchetti_del_gruppo windows)
 
 restolino_install_packages() {
     local missing=()
@@ -50,9 +28,55 @@ restolino_install_packages() {
     fi
     echo "Installing: ${missing[*]}"
     export DEBIAN_FRONTEND=noninteractive
-    apt-get install -y --no-install-recommends "${missing[@]}" ||
-        { apt-get update && apt-get install -y --no-install-recommends "${missing[@]}"; }
+    restolino_apt_get install -y --no-install-recommends "${missing[@]}" ||
+        { restolino_apt_get update && restolino_apt_get install -y --no-install-recommends "${missing[@]}"; } ||
+        return 1
+    restolino_usa_ccache
 }
+
+# apt-get, one at a time among the roots that share a folder of downloads (scripts/radici.sh), which
+# apt would otherwise refuse to share: the lock is a file in that folder.
+restolino_apt_get() {
+    flock /var/cache/apt/archives/.restolino-apt apt-get "$@"
+}
+
+# What is built once and serves every clone of the tree on this machine, since it does not depend on
+# Restolino's sources: Qt and GoogleTest for MinGW with Qt's sources (windows/), the bare Debian roots
+# and their downloads (radici/), the compiler cache of the project's own builds (ccache/, and
+# ccache-<release>/ for those in roots). RESTOLINO_CACHE names the folder; by default
+# /var/cache/restolino as root, else the user's XDG cache folder. Each entry is made under a lock of
+# its own and marked whole last, so that a second clone waits for it and a run stopped half way leaves
+# nothing that is taken for whole.
+if [ -z "${RESTOLINO_CACHE:-}" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        RESTOLINO_CACHE=/var/cache/restolino
+    else
+        RESTOLINO_CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/restolino
+    fi
+fi
+export RESTOLINO_CACHE
+
+# restolino_con_blocco FILE COMMAND...: runs COMMAND (a function too) holding the lock FILE; another
+# run that asks for it waits.
+restolino_con_blocco() {
+    local blocco=$1
+    shift
+    mkdir -p "$(dirname "$blocco")"
+    (flock 9 && "$@") 9>"$blocco"
+}
+
+# ccache, where it is installed, for every build that CMake configures from these scripts (CMake takes
+# the launcher from these variables when a build folder is first configured). Shared by every clone:
+# paths under the tree are hashed relative to it and the working folder is left out.
+restolino_usa_ccache() {
+    command -v ccache >/dev/null || return 0
+    export CMAKE_C_COMPILER_LAUNCHER=${CMAKE_C_COMPILER_LAUNCHER-ccache}
+    export CMAKE_CXX_COMPILER_LAUNCHER=${CMAKE_CXX_COMPILER_LAUNCHER-ccache}
+    export CCACHE_DIR=${CCACHE_DIR:-$RESTOLINO_CACHE/ccache}
+    export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$RESTOLINO_ROOT}
+    export CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR-1}
+}
+restolino_usa_ccache
 
 # A family named exactly "Courier" for a program run from the source tree, as the Debian package
 # gives it: links to the faces of data/courier.txt (Nimbus Mono PS) in
@@ -108,4 +132,24 @@ restolino_package() {
     restolino_build pacchetto &&
         (cd "$RESTOLINO_ROOT" && cpack --preset pacchetto) &&
         rm -rf "$RESTOLINO_ROOT/build/_CPack_Packages"
+}
+
+# restolino_passo NAME COMMAND...: one step of a script, with its output in $RESTOLINO_PASSI/NAME.log
+# and its time on the output. A step that fails is named with the end of its log, and the script
+# stops. The step runs in the background and is waited for, so that set -e holds inside it (it would
+# not in a condition); what it sets stays in it.
+restolino_passo() {
+    local nome=$1 chi log inizio=$SECONDS
+    shift
+    chi=$(basename "$0")
+    log=$RESTOLINO_PASSI/$nome.log
+    mkdir -p "$RESTOLINO_PASSI"
+    echo "$chi: $nome ..."
+    "$@" >"$log" 2>&1 &
+    if ! wait $!; then
+        echo "$chi: step \"$nome\" failed; its log is $log, which ends:" >&2
+        tail -n 40 "$log" >&2
+        exit 1
+    fi
+    echo "$chi: $nome done in $((SECONDS - inizio)) s"
 }

@@ -32,19 +32,8 @@ mkdir -p "$USCITA"
 # Whatever happens, nothing stays mounted under the roots.
 restolino_esci_senza_montaggi
 
-# passo NAME COMMAND...: runs one step with its output in build/debian13/NAME.log and its time.
-passo() {
-    local nome=$1 inizio stato=0
-    shift
-    inizio=$(date +%s)
-    "$@" >"$USCITA/$nome.log" 2>&1 || stato=$?
-    if [ "$stato" -ne 0 ]; then
-        tail -n 40 "$USCITA/$nome.log" >&2
-        echo "debian13.sh: step \"$nome\" failed ($stato); its log: $USCITA/$nome.log" >&2
-        exit 1
-    fi
-    echo "debian13.sh: $nome: $(($(date +%s) - inizio)) s"
-}
+# Each step's log: build/debian13/<step>.log.
+RESTOLINO_PASSI=$USCITA
 
 # A command in the root, from the copy of the source tree.
 dentro() {
@@ -94,18 +83,18 @@ pacchetto() {
 }
 
 inizio=$(date +%s)
-passo radice prepara_radice
-passo sorgenti copia_sorgenti
-passo pacchetti dentro 'apt-get update -q && restolino_install_packages && restolino_install_courier'
-passo compilazione dentro restolino_build
+restolino_passo radice prepara_radice
+restolino_passo sorgenti copia_sorgenti
+restolino_passo pacchetti dentro 'apt-get update -q && restolino_install_packages && restolino_install_courier'
+restolino_passo compilazione dentro restolino_build
 avvisi=$(grep -c ' warning: ' "$USCITA/compilazione.log" || true)
 [ "$avvisi" -eq 0 ] || { grep ' warning: ' "$USCITA/compilazione.log" | sort -u; echo "debian13.sh: $avvisi compiler warnings"; }
-passo prove prove
-passo saltate nessuna_prova_saltata
-passo senza-cups dentro 'restolino_build senza-cups && restolino_test senza-cups -j "$(nproc)" &&
+restolino_passo prove prove
+restolino_passo saltate nessuna_prova_saltata
+restolino_passo senza-cups dentro 'restolino_build senza-cups && restolino_test senza-cups -j "$(nproc)" &&
     restolino_test senza-cups-cupsd'
-passo pacchetto pacchetto
+restolino_passo pacchetto pacchetto
 deb=$(ls "$USCITA"/restolino_*.deb)
-passo installazione bash "$RESTOLINO_ROOT/scripts/prova_installazione.sh" "$deb"
+restolino_passo installazione bash "$RESTOLINO_ROOT/scripts/prova_installazione.sh" "$deb"
 echo "debian13.sh: built and tested on Debian 13 in $(($(date +%s) - inizio)) s: $(basename "$deb")" \
     "($(stat -c %s "$deb") bytes)"

@@ -51,8 +51,9 @@ fi
 cp "$deb" "$radice/root/$nome"
 dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ { print $6 }' | sort >"$radice/root/contenuti"
 registro=$radice/root/registro
-if ! in_radice sh -c "apt-get update -q && apt-get install -y --no-install-recommends /root/$nome" \
-    >"$registro" 2>&1; then
+# apt-get install one at a time among the roots that share the downloads (restolino_apt_get).
+if ! in_radice sh -c "apt-get update -q && flock /var/cache/apt/archives/.restolino-apt \
+        apt-get install -y --no-install-recommends /root/$nome" >"$registro" 2>&1; then
     cat "$registro" >&2
     echo "prova_installazione.sh: apt-get install ./$nome failed in a bare $release root" >&2
     exit 1

@@ -5,10 +5,14 @@
 #
 # The packages come from the Debian mirror that this machine's apt already uses: its sources
 # (/etc/apt/sources.list.d/debian.sources, or else /etc/apt/sources.list) with the machine's release
-# put in place of the root's, so no mirror is named here. Everything lives in build/radici/:
+# put in place of the root's, so no mirror is named here. The roots a run works in live in
+# build/radici/; what does not depend on the tree lives in radici/ of the cache that every clone
+# shares (common.sh):
 #   <release>-nuda       the bare root (`debootstrap --variant=minbase`, its sources, its package lists)
 #   <release>-archivi    the packages downloaded for every root of that release, so each is fetched once
+#   <release>-ccache     the compiler cache of the builds in that release's roots
 #   <name>.pronta        the mark that root <name> was made completely, with what it was made from
+#   <release>-nuda.blocco  held while the bare root is checked, made or copied
 # A root is kept between runs only while it is valid: its mark is there and names the same sources and
 # the same way of making it, and dpkg finds nothing half installed in it. Otherwise it is removed and
 # made anew.
@@ -18,6 +22,7 @@
 # it ends, the processes it left behind and all those mounts end with it, even when it is killed.
 
 RESTOLINO_RADICI=$RESTOLINO_ROOT/build/radici
+RESTOLINO_RADICI_CACHE=$RESTOLINO_CACHE/radici
 # Changed whenever roots are made differently, so that older ones are made anew.
 RESTOLINO_RADICI_FORMATO=1
 
@@ -151,14 +156,15 @@ restolino_in_radice() {
     local radice=$1 release
     shift
     release=$(. "$radice/etc/os-release" && echo "$VERSION_CODENAME")
-    mkdir -p "$RESTOLINO_RADICI/$release-archivi/partial"
+    mkdir -p "$RESTOLINO_RADICI_CACHE/$release-archivi/partial" "$RESTOLINO_RADICI_CACHE/$release-ccache" \
+        "$radice/var/cache/restolino/ccache"
     cp -L /etc/resolv.conf "$radice/etc/resolv.conf" 2>/dev/null || true
     unshare --mount --pid --fork --kill-child --propagation private bash -euc '
-        radice=$1 archivi=$2
-        shift 2
+        radice=$1 archivi=$2 compilatore=$3
+        shift 3
         smonta() {
             local m
-            for m in var/cache/apt/archives run tmp dev/shm dev proc; do
+            for m in var/cache/restolino/ccache var/cache/apt/archives run tmp dev/shm dev proc; do
                 if mountpoint -q "$radice/$m"; then umount -R "$radice/$m" || umount -lR "$radice/$m"; fi
             done
         }
@@ -174,9 +180,10 @@ restolino_in_radice() {
         mount -t tmpfs -o mode=1777,nosuid,nodev tmpfs "$radice/tmp"
         mount -t tmpfs -o mode=755,nosuid,nodev tmpfs "$radice/run"
         mount --bind "$archivi" "$radice/var/cache/apt/archives"
+        mount --bind "$compilatore" "$radice/var/cache/restolino/ccache"
         chroot "$radice" /usr/bin/env -i HOME=/root LANG=C.UTF-8 TERM=dumb DEBIAN_FRONTEND=noninteractive \
             PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin "$@"
-    ' restolino-radice "$radice" "$RESTOLINO_RADICI/$release-archivi" "$@"
+    ' restolino-radice "$radice" "$RESTOLINO_RADICI_CACHE/$release-archivi" "$RESTOLINO_RADICI_CACHE/$release-ccache" "$@"
 }
 
 # Fails, naming them, when mounts are left under folder $1 in this namespace.
@@ -191,7 +198,8 @@ restolino_nessun_montaggio() {
 # For a script that works in roots: at its exit, whatever the way, a mount left under the roots makes
 # it fail. Call once, near the start.
 restolino_esci_senza_montaggi() {
-    trap 'stato=$?; restolino_nessun_montaggio "$RESTOLINO_RADICI" || stato=1; exit "$stato"' EXIT
+    trap 'stato=$?; restolino_nessun_montaggio "$RESTOLINO_RADICI" || stato=1
+        restolino_nessun_montaggio "$RESTOLINO_RADICI_CACHE" || stato=1; exit "$stato"' EXIT
 }
 
 # What a root is made from: compared with its mark to tell whether a kept root is still valid.
@@ -213,7 +221,7 @@ restolino_radice_valida() {
 # Its output goes to stderr, so that the path is the only thing on stdout.
 restolino_radice_nuda() {
     local release=$1 radice mirror
-    radice=$RESTOLINO_RADICI/$release-nuda
+    radice=$RESTOLINO_RADICI_CACHE/$release-nuda
     if restolino_radice_valida "$radice" "$release"; then
         echo "$radice"
         return 0
@@ -228,12 +236,12 @@ restolino_radice_nuda() {
         return 1
     fi
     restolino_radice_rimuovi "$radice" || return 1
-    mkdir -p "$RESTOLINO_RADICI/$release-archivi/partial"
+    mkdir -p "$RESTOLINO_RADICI_CACHE/$release-archivi/partial"
     echo "radici.sh: making a bare Debian $release root in $radice from $mirror" >&2
     # In namespaces of its own, so that the /proc and /sys it mounts inside go with it even if it is
     # stopped half way.
     unshare --mount --pid --fork --kill-child --propagation private \
-        debootstrap --variant=minbase --cache-dir="$RESTOLINO_RADICI/$release-archivi" \
+        debootstrap --variant=minbase --cache-dir="$RESTOLINO_RADICI_CACHE/$release-archivi" \
         "$release" "$radice" "$mirror" >&2 || return 1
     rm -f "$radice/etc/apt/sources.list"
     restolino_fonti_apt "$release" >"$radice/etc/apt/sources.list.d/debian.sources"
@@ -246,11 +254,17 @@ restolino_radice_nuda() {
 }
 
 # Makes root $2 a fresh copy of the bare root of release $1 (a root with nothing installed yet) and
-# marks it complete.
+# marks it complete. The bare root is the cache's, held under its lock while it is checked, made and
+# copied, so that another clone neither uses it half made nor makes it anew under the copy.
 restolino_radice_copia() {
+    local release=$1
+    restolino_con_blocco "$RESTOLINO_RADICI_CACHE/$release-nuda.blocco" restolino_radice_copia_bloccata "$@"
+}
+restolino_radice_copia_bloccata() {
     local release=$1 radice=$2 nuda
     nuda=$(restolino_radice_nuda "$release") || return 1
     restolino_radice_rimuovi "$radice" || return 1
+    mkdir -p "$(dirname "$radice")"
     cp -a "$nuda" "$radice" || return 1
     cp "$nuda.pronta" "$radice.pronta"
 }

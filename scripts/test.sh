@@ -13,7 +13,12 @@ source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
 # Every source file carries its licence line; the first that lacks it is named, before anything is built.
 bash "$RESTOLINO_ROOT/scripts/spdx.sh" --verifica
+# The packages of scripts/pacchetti.txt, the Windows build's too; then, in a few seconds, every
+# program listed there is checked to be its package's, and every program the scripts and tests call
+# to be listed there.
+RESTOLINO_PACKAGES+=("${RESTOLINO_PACKAGES_WINDOWS[@]}")
 restolino_install_packages
+python3 "$RESTOLINO_ROOT/scripts/verifica_programmi.py"
 restolino_install_courier
 # The ordinary build. In parallel, every test but those on the private cupsd: the long stress tests
 # beside the others, and each program again backwards and shuffled (label ordine; a failing shuffle
@@ -34,7 +39,7 @@ restolino_package
 bash "$RESTOLINO_ROOT/scripts/verifica_pacchetto.sh"
 # The same on Debian 13, in a bare root: build, tests, the Debian 13 package and its checks.
 bash "$RESTOLINO_ROOT/scripts/debian13.sh"
-# Windows: Qt for MinGW (built once, then kept in build/windows), the program and its installer
+# Windows: Qt for MinGW (built once, then kept in the cache every clone shares), the program and its installer
 # build/Restolino-<version>-win64.exe, then installed and checked under Wine (tests/windows/wine_e2e.sh).
 bash "$RESTOLINO_ROOT/scripts/windows.sh" --prova
 # Everything again under AddressSanitizer and UndefinedBehaviorSanitizer.

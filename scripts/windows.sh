@@ -3,10 +3,10 @@
 # Builds Restolino for 64-bit Windows on this Debian machine and makes its installer,
 # build/Restolino-<version>-win64.exe:
 #   1. Qt for MinGW, once: Debian's own source package of the installed Qt (every bundled library is in
-#      it), cross-built with Debian's MinGW-w64 and the host's Qt tools into build/windows/qt-<key>,
-#      where the key names the Qt version, the options and the compiler, so a change of any of them
-#      builds a new one and an unchanged one is kept between runs;
-#   2. GoogleTest from /usr/src/googletest, for the engine's tests, the same way;
+#      it), cross-built with Debian's MinGW-w64 and the host's Qt tools into windows/qt-<key> of the
+#      cache that every clone shares (common.sh), where the key names the Qt version, the options and
+#      the compiler, so a change of any of them builds a new one and an unchanged one is kept;
+#   2. GoogleTest from /usr/src/googletest, for the engine's tests, the same way (windows/gtest-<key>);
 #   3. a Linux build of the same tree (build/windows/linux), whose restolino-ico draws the .ico and
 #      whose restolino the check under Wine compares with;
 #   4. Restolino without libcups (Qt's own printer path, which is Windows' printing there), with
@@ -25,29 +25,15 @@ set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
 WIN="$RESTOLINO_ROOT/build/windows"
+# Qt and GoogleTest for MinGW and Qt's sources: in the cache that every clone shares (common.sh).
+CACHE_WIN="$RESTOLINO_CACHE/windows"
 LOGS="$WIN/logs"
 JOBS=${RESTOLINO_JOBS:-$(nproc)}
 TOOLCHAIN="$RESTOLINO_ROOT/cmake/mingw-w64-x86_64.cmake"
 MINGW=x86_64-w64-mingw32
 mkdir -p "$LOGS"
 
-# passo NAME COMMAND...: runs one step with its output in $LOGS/NAME.log.
-passo() {
-    local nome=$1
-    shift
-    local log="$LOGS/$nome.log"
-    local inizio=$SECONDS
-    echo "windows.sh: $nome ..."
-    # In the background and waited for, so that set -e holds inside the step (it would not in an
-    # if's condition).
-    "$@" >"$log" 2>&1 &
-    if ! wait $!; then
-        echo "windows.sh: step '$nome' failed; its log is $log, which ends:" >&2
-        tail -n 30 "$log" >&2
-        exit 1
-    fi
-    echo "windows.sh: $nome done in $((SECONDS - inizio)) s"
-}
+RESTOLINO_PASSI=$LOGS
 
 # --- 1. Qt for MinGW --------------------------------------------------------------------------------
 
@@ -76,11 +62,11 @@ QT_CHIAVE=$( {
     "$MINGW-g++-posix" --version | head -n 1
     cat "$TOOLCHAIN"
 } | sha256sum | cut -c1-12)
-QT_PREFISSO="$WIN/qt-$QT_CHIAVE"
+QT_PREFISSO="$CACHE_WIN/qt-$QT_CHIAVE"
 
-# A private apt configuration under build/windows/apt with the deb-src twins of the machine's own
+# A private apt configuration in the cache's windows/apt with the deb-src twins of the machine's own
 # Debian sources, so that `apt-get source` works without touching the system's apt setup.
-APT_DIR="$WIN/apt"
+APT_DIR="$CACHE_WIN/apt"
 APT_OPZIONI=(
     -o "Dir::Etc::SourceList=$APT_DIR/sources.list"
     -o "Dir::Etc::SourceParts=$APT_DIR/sources.list.d"
@@ -113,7 +99,7 @@ sorgenti_apt() {
     apt-get "${APT_OPZIONI[@]}" update
 }
 
-QT_SORGENTI="$WIN/qt-sorgenti-$QT_VERSIONE"
+QT_SORGENTI="$CACHE_WIN/qt-sorgenti-$QT_VERSIONE"
 scarica_qt() {
     rm -rf "$QT_SORGENTI"
     mkdir -p "$QT_SORGENTI"
@@ -132,7 +118,9 @@ compila_per_windows() {
     shift 3
     local dir="$prefisso.compilazione"
     rm -rf "$dir" "$prefisso"
-    cmake -G Ninja -S "$sorgenti" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    # Built once for every clone: no compiler cache.
+    env -u CMAKE_C_COMPILER_LAUNCHER -u CMAKE_CXX_COMPILER_LAUNCHER \
+        cmake -G Ninja -S "$sorgenti" -B "$dir" -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
         -DCMAKE_INSTALL_PREFIX="$prefisso" "$@"
     cmake --build "$dir" --parallel "$JOBS"
     cmake --install "$dir"
@@ -146,16 +134,20 @@ compila_qt() {
         "${QT_OPZIONI[@]}"
 }
 
+# Under the cache's lock of this Qt, so that a second clone waits for the first one's build.
 passo_qt() {
+    restolino_con_blocco "$QT_PREFISSO.blocco" passo_qt_in_cache
+}
+passo_qt_in_cache() {
     if [ -f "$QT_PREFISSO/.restolino-fatto" ]; then
         echo "windows.sh: Qt $QT_VERSIONE for MinGW is built ($QT_PREFISSO)"
         return 0
     fi
     if [ ! -f "$QT_SORGENTI/qtbase/CMakeLists.txt" ]; then
-        passo qt-sorgenti-apt sorgenti_apt
-        passo qt-scarica scarica_qt
+        restolino_passo qt-sorgenti-apt sorgenti_apt
+        restolino_passo qt-scarica scarica_qt
     fi
-    passo qt-compila compila_qt
+    restolino_passo qt-compila compila_qt
 }
 
 # --- 2. GoogleTest for MinGW ---------------------------------------------------------------------------
@@ -166,7 +158,7 @@ GTEST_CHIAVE=$( {
     "$MINGW-g++-posix" --version | head -n 1
     cat "$TOOLCHAIN"
 } | sha256sum | cut -c1-12)
-GTEST_PREFISSO="$WIN/gtest-$GTEST_CHIAVE"
+GTEST_PREFISSO="$CACHE_WIN/gtest-$GTEST_CHIAVE"
 
 compila_gtest() {
     compila_per_windows /usr/src/googletest "$GTEST_PREFISSO" "$GTEST_VERSIONE" -DCMAKE_BUILD_TYPE=Release \
@@ -174,11 +166,14 @@ compila_gtest() {
 }
 
 passo_gtest() {
+    restolino_con_blocco "$GTEST_PREFISSO.blocco" passo_gtest_in_cache
+}
+passo_gtest_in_cache() {
     if [ -f "$GTEST_PREFISSO/.restolino-fatto" ]; then
         echo "windows.sh: GoogleTest $GTEST_VERSIONE for MinGW is built ($GTEST_PREFISSO)"
         return 0
     fi
-    passo gtest-compila compila_gtest
+    restolino_passo gtest-compila compila_gtest
 }
 
 # --- 3. and 4. Restolino, for Linux and for Windows ------------------------------------------------
@@ -231,9 +226,9 @@ restolino_install_packages
 passo_qt
 [ "${1:-}" = --qt ] && exit 0
 passo_gtest
-passo linux-compila compila_linux
-passo restolino-compila compila_restolino
-passo installatore crea_installatore
+restolino_passo linux-compila compila_linux
+restolino_passo restolino-compila compila_restolino
+restolino_passo installatore crea_installatore
 echo "windows.sh: $INSTALLATORE"
 [ "${1:-}" = --prova ] || exit 0
 

@@ -1,8 +1,9 @@
 #!/bin/bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds the fuzz targets with clang in build-fuzz/ and runs each for a bounded time, from its seeds
-# in tests/fuzz/semi_<name> plus what earlier runs kept: the sheet-code reader (fuzz_codice) and the
-# command-line parser (fuzz_riga_comando, whose inputs are arguments separated by NUL bytes).
+# Builds the fuzz targets with clang in build-fuzz/ (the preset fuzz) and runs each for a bounded
+# time, from its seeds in tests/fuzz/semi_<name> plus what earlier runs kept: the sheet-code reader
+# (fuzz_codice) and the command-line parser (fuzz_riga_comando, whose inputs are arguments separated
+# by NUL bytes).
 #   tests/fuzz/esegui.sh [seconds]     (60 for each target unless told)
 # Exit status: 0 when nothing was found, 1 when a fuzzer found an input that faults (it is kept in
 # build-fuzz/trovati/; make it a test row), 77 when clang is not installed.
@@ -17,11 +18,10 @@ if ! command -v clang++ >/dev/null; then
     exit 77
 fi
 
+# The preset fuzz of CMakePresets.json: clang, the targets and their libraries instrumented.
 mkdir -p "$build"
-cmake -S "$radice" -B "$build" -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DRESTOLINO_FUZZ=ON -DBUILD_TESTING=OFF -DRESTOLINO_BENCHMARKS=OFF >"$build/cmake.log" 2>&1 ||
-    { cat "$build/cmake.log" >&2; exit 1; }
-cmake --build "$build" -j4 --target fuzz_codice fuzz_riga_comando
+(cd "$radice" && cmake --preset fuzz) >"$build/cmake.log" 2>&1 || { cat "$build/cmake.log" >&2; exit 1; }
+(cd "$radice" && cmake --build --preset fuzz -j4)
 
 # The parser's target makes Qt's application object, which needs no display here.
 export QT_QPA_PLATFORM=offscreen

@@ -124,6 +124,28 @@ QString aiutoDeiTipi()
     return nomi.join(QStringLiteral(", "));
 }
 
+// The short names of a table's choices, joined: "nessuno, 5mm, 4mm o 1cm".
+template <typename Voci>
+QString elencoDi(const Voci& voci)
+{
+    QStringList nomi;
+    for (const auto& v : voci)
+        nomi << QString::fromUtf8(v.breve);
+    const QString ultimo = nomi.takeLast();
+    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// The choice of a table that an option names by its short name, in any case.
+template <typename Voci>
+auto voceLetta(const Voci& voci, const QString& opzione, const QString& valore)
+{
+    for (const auto& v : voci) {
+        if (valore.compare(QString::fromUtf8(v.breve), Qt::CaseInsensitive) == 0)
+            return v.valore;
+    }
+    usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, elencoDi(voci), valore));
+}
+
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
 int intero(const QString& opzione, const QString& valore, const std::function<bool(int)>& ammesso,
            const QString& quali)
@@ -169,6 +191,23 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                    QStringLiteral("Accanto a ogni divisione la prova: scritta sulle "
                                                   "soluzioni, uno spazio per farla sulla copia per "
                                                   "l'alunno."));
+    const QCommandLineOption quadretti(
+        QStringLiteral("quadretti"),
+        QStringLiteral("I quadretti dietro le divisioni, una cifra per quadretto: %1 (nessuno).")
+            .arg(elencoDi(TuttiIQuadretti)),
+        QStringLiteral("lato"));
+    const QCommandLineOption disposizione(
+        QStringLiteral("disposizione"),
+        QStringLiteral("Le divisioni in riga (dividendo : divisore = quoziente) o in colonna, come sul "
+                       "quaderno: %1 (riga).")
+            .arg(elencoDi(TutteLeDisposizioni)),
+        QStringLiteral("modo"));
+    const QCommandLineOption esempio(QStringLiteral("esempio"),
+                                     QStringLiteral("La prima divisione della copia per l'alunno già svolta, "
+                                                    "come esempio."));
+    const QCommandLineOption tabellina(QStringLiteral("tabellina"),
+                                       QStringLiteral("Accanto a ogni divisione della copia per l'alunno la "
+                                                      "tabellina del divisore, da 1 × a 9 ×."));
     const QCommandLineOption codice(
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
@@ -190,8 +229,9 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
                                    QStringLiteral("Mostra questo aiuto."));
     const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Mostra la versione."));
-    for (const QCommandLineOption& o : {pdf, stampa, stampante, cifre, operazioni, tipo, prova, schede,
-                                        codice, soloAlunno, soloSoluzioni, carta, elenco, aiuto, versione})
+    for (const QCommandLineOption& o :
+         {pdf, stampa, stampante, cifre, operazioni, tipo, prova, quadretti, disposizione, esempio, tabellina,
+          schede, codice, soloAlunno, soloSoluzioni, carta, elenco, aiuto, versione})
         parser.addOption(o);
 
     // A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
@@ -199,7 +239,7 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
         for (const QCommandLineOption* o :
-             {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &codice, &carta}) {
+             {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &codice, &carta, &quadretti, &disposizione}) {
             if (o->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
                 usoSbagliato(QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, o->valueName()));
@@ -219,7 +259,8 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
     if (!parser.positionalArguments().isEmpty())
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption* o : {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &carta}) {
+    for (const QCommandLineOption* o :
+         {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &carta, &quadretti, &disposizione}) {
         if (parser.values(*o).size() > 1)
             usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(o->names().constFirst()));
     }
@@ -263,6 +304,13 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         forma.tipo = *letto;
     }
     r.richiesta.prova = parser.isSet(prova);
+    if (parser.isSet(quadretti))
+        r.richiesta.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(quadretti));
+    if (parser.isSet(disposizione))
+        r.richiesta.disposizione =
+            voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(disposizione));
+    r.richiesta.esempio = parser.isSet(esempio);
+    r.richiesta.tabellina = parser.isSet(tabellina);
     if (parser.isSet(schede)) {
         r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(schede),

@@ -61,6 +61,11 @@ void PaginaDialogo::consegna(const DocumentoFinito& documento)
     consegnaAllaStampante(m_stampante, documento);
 }
 
+std::optional<AreaPagina> PaginaDialogo::area() const
+{
+    return areaDi(m_stampante.pageLayout());
+}
+
 QStringList PaginaDialogo::elencaFont()
 {
     if (m_stampante.outputFormat() == QPrinter::PdfFormat)
@@ -71,6 +76,11 @@ QStringList PaginaDialogo::elencaFont()
 QStringList PaginaAnteprima::elencaFont()
 {
     return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
+std::optional<AreaPagina> PaginaAnteprima::area() const
+{
+    return areaDi(m_stampante.pageLayout());
 }
 
 FormaDocumento PaginaAnteprima::forma()

@@ -36,6 +36,8 @@ public:
     QString coda() const { return m_coda.nome; }
     const QPageLayout& impaginazione() const { return m_coda.impaginazione; }
 
+    std::optional<AreaPagina> area() const override { return areaDi(m_coda.impaginazione); }
+
 protected:
     // The resident fonts from the queue's PPD, then the installed families: a font the printer holds
     // and one the computer sends along both serve.
@@ -65,6 +67,8 @@ public:
     // ("Courier" is Nimbus Mono PS with fonts-urw-base35), just as it does for the printer.
     static QStringList fontStandardPdf();
 
+    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
+
 protected:
     // The standard faces, then the installed families.
     QStringList elencaFont() override;
@@ -82,6 +86,8 @@ class PaginaDialogo final : public PaginaDocumento {
 public:
     explicit PaginaDialogo(QPrinter& stampante);
 
+    std::optional<AreaPagina> area() const override;
+
 protected:
     QStringList elencaFont() override;
     FormaDocumento forma() override;
@@ -96,6 +102,8 @@ private:
 class PaginaAnteprima final : public PaginaDocumento {
 public:
     explicit PaginaAnteprima(QPrinter& stampante) : m_stampante(stampante) {}
+
+    std::optional<AreaPagina> area() const override;
 
 protected:
     QStringList elencaFont() override;
@@ -115,6 +123,8 @@ public:
     using Scrivi = std::function<bool(const QByteArray& dati)>;
 
     PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi);
+
+    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
 
 protected:
     QStringList elencaFont() override;

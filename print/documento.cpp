@@ -7,6 +7,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QPrinter>
 
@@ -57,7 +58,29 @@ private:
 
 constexpr double QuartoDiPollice = TwipsPerPollice / 4;
 
+// A division's lines in black, half a point wide; the squares behind it in light grey, a quarter
+// point wide, so that a digit written over them still reads first.
+void traccia(QPainter& pittore, const MappaTwips& mappa, const TestoPagina& t)
+{
+    const bool grigia = t.linea->tratto == Tratto::Grigio;
+    QPen penna(grigia ? QColor(175, 175, 175) : QColor(Qt::black));
+    penna.setWidthF(mappa.aDispositivo(grigia ? 5 : 10));
+    penna.setCapStyle(Qt::FlatCap);
+    pittore.save();
+    pittore.setPen(penna);
+    pittore.drawLine(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y)),
+                     QPointF(mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
+    pittore.restore();
+}
+
 } // namespace
+
+AreaPagina areaDi(const QPageLayout& impaginazione)
+{
+    const QRectF area = impaginazione.paintRect(QPageLayout::Point);
+    const double twipsPerPunto = TwipsPerPollice / 72.0;
+    return {area.width() * twipsPerPunto, area.height() * twipsPerPunto};
+}
 
 double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione)
 {
@@ -74,6 +97,11 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
     double destra = 0;
     double basso = 0;
     for (const TestoPagina& t : pagina) {
+        if (t.linea) {
+            destra = std::max({destra, t.x, t.linea->x2});
+            basso = std::max({basso, t.y, t.linea->y2});
+            continue;
+        }
         if (t.testo.isEmpty())
             continue;
         auto trovate = metrichePerFont.find({t.font, t.punti});
@@ -113,6 +141,10 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
         bool primo = true;
         qreal ascesa = 0;
         for (const TestoPagina& t : pagina) {
+            if (t.linea) {
+                traccia(pittore, mappa, t);
+                continue;
+            }
             if (t.testo.isEmpty())
                 continue;
             if (primo || fontAttuale != std::pair{t.font, t.punti}) {

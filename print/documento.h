@@ -5,6 +5,8 @@
 // drawn ever reaches a printer or a file: the recording page (paginadocumento.h) makes it a
 // DocumentoFinito, checked and laid out, and only that goes on to a delivery.
 
+#include "pagina.h"
+
 #include <QByteArray>
 #include <QPageLayout>
 #include <QPageRanges>
@@ -19,12 +21,20 @@ class QPrinter;
 
 namespace restolino {
 
+// A straight line from a text's place (x, y) to here, in twips; such an element has no text.
+struct LineaPagina {
+    double x2;
+    double y2;
+    Tratto tratto;
+};
+
 struct TestoPagina {
     QString font;
     double punti;
     double x;
     double y;
     QString testo;
+    std::optional<LineaPagina> linea{};
 };
 
 using PaginaDiTesti = std::vector<TestoPagina>;
@@ -36,6 +46,9 @@ using Documento = std::vector<PaginaDiTesti>;
 // those of the texts in their fonts at the device's resolution; empty texts draw nothing and count
 // for nothing.
 double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione);
+
+// The printable area of a paper, in twips.
+AreaPagina areaDi(const QPageLayout& impaginazione);
 
 // Draws the pages onto a device whose painter has begun, one device page each, each shrunk as
 // scalaPerLaCarta says; the origin is the top-left of the printable area.

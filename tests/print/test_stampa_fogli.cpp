@@ -1,5 +1,5 @@
 // The pages of the print dialog through the recording page: for the worksheet on screen the very
-// exercise and step lines of the "STAMPA" page, the pupil page at the same places with only the
+// exercise and step lines of the "STAMPA" page, the pupil page with only the
 // divisions to work out, the kind's name and the sheet code in the footer of both, sets of worksheets
 // in the order pupil page, solutions page, and what each choice leaves out; none of it touches the
 // worksheet it starts from.
@@ -52,7 +52,7 @@ struct Lavoro {
     }
 };
 
-const std::string Nome = "Nome ____________________   Data __________";
+const std::string& Nome = RigaNomeA4;
 const std::string Da4a8 = "Divisore da 4 a 8";
 
 // The worksheet of the tables, as the window leaves them, that a code names.
@@ -93,12 +93,12 @@ private slots:
         QCOMPARE(lavoro.avvisi, QStringList());
         QVERIFY(lavoro.registro.chiuso);
         QCOMPARE(lavoro.pagine(), 2);
-        const QString alunno = primaDifferenza(
+        const QString alunno = primaDifferenzaNeiTesti(
             foglioAtteso(paginaAttesaAlunno(tabelle, esercizi, cifre, ""), true, Da4a8, s.codice), "Courier",
             lavoro.pagina(0));
         QVERIFY2(alunno.isEmpty(), qPrintable(alunno));
         const QString differenza =
-            primaDifferenza(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
+            primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
                             "Courier", lavoro.comePrima(1));
         QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
     }
@@ -129,7 +129,7 @@ private slots:
             QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
             const Scheda ridisegnata = tabelleDelCodice(std::get<SchedaDelCodice>(letto));
             const QString differenza =
-                primaDifferenza(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
+                primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
                                 "Courier", lavoro.comePrima(2 * n + 1));
             QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
         }
@@ -231,15 +231,16 @@ private slots:
             QVERIFY(f.prova);
         const Lavoro stampato(lavoro.fogli);
         QCOMPARE(stampato.avvisi, QStringList());
-        QCOMPARE(stampato.pagine(), 4);
-        for (int n = 0; n < 4; ++n) {
-            int prove = 0;
+        // However many pages each takes, every division has its proof's label once on its pupil pages
+        // and once on its solutions pages, and every page its footer.
+        int prove = 0;
+        for (int n = 0; n < stampato.pagine(); ++n) {
             for (const TestoStampato& t : stampato.pagina(n))
-                prove += t.testo.starts_with("Prova:") && t.punti == 9 ? 1 : 0;
-            QCOMPARE(prove, 10);
+                prove += t.testo == "Prova:" && t.punti >= 11 ? 1 : 0;
             QCOMPARE(stampato.pagina(n).at(stampato.pagina(n).size() - 2).testo,
                      std::string("Livello di difficoltà: Divisore a due cifre"));
         }
+        QCOMPARE(prove, 2 * 2 * 10);
         richiesta.prova = false;
         SorgentePredefinita ancora(22);
         for (const Foglio& f : lavoroDellaRichiesta(richiesta, ancora).fogli)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes PNG pictures of the program's windows into a folder, for a person to look at, and as PDF
 // files there the printed page of the last worksheet shown, its pupil and solutions pages, and those
 // of two other kinds of division with the proof:

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Restolino: prints worksheets of long divisions already worked out. With no argument it opens its
 // windows; with --pdf, --stampa or --elenco-codici it works from the command line, with no window.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "rigacomando.h"
 
 #include "codice.h"
@@ -100,37 +101,23 @@ QString unaRiga(const QString& riga)
     throw Errore(UscitaUsoSbagliato, unaRiga(riga));
 }
 
-QString testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
-// The short names of the kinds, for the message that refuses another one: "4-8, 2-9, ... o due-cifre".
-QString nomiDeiTipi()
-{
-    QStringList nomi;
-    for (TipoDivisione tipo : TuttiITipi)
-        nomi << testo(nomeBreveTipo(tipo));
-    const QString ultimo = nomi.takeLast();
-    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
-}
-
 // The same for the help, each with its Italian name.
 QString aiutoDeiTipi()
 {
     QStringList nomi;
-    for (TipoDivisione tipo : TuttiITipi)
-        nomi << QStringLiteral("%1 (%2)").arg(testo(nomeBreveTipo(tipo)), testo(nomeTipo(tipo)));
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        nomi << QStringLiteral("%1 (%2)").arg(testo(tipo.breve), testo(tipo.nome));
     return nomi.join(QStringLiteral(", "));
 }
 
-// The short names of a table's choices, joined: "nessuno, 5mm, 4mm o 1cm".
+// The short names of a table's choices, for the help and for the message that refuses another one:
+// "nessuno, 5mm, 4mm o 1cm", "4-8, 2-9, ... o due-cifre".
 template <typename Voci>
 QString elencoDi(const Voci& voci)
 {
     QStringList nomi;
     for (const auto& v : voci)
-        nomi << QString::fromUtf8(v.breve);
+        nomi << testo(v.breve);
     const QString ultimo = nomi.takeLast();
     return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
 }
@@ -140,7 +127,7 @@ template <typename Voci>
 auto voceLetta(const Voci& voci, const QString& opzione, const QString& valore)
 {
     for (const auto& v : voci) {
-        if (valore.compare(QString::fromUtf8(v.breve), Qt::CaseInsensitive) == 0)
+        if (valore.compare(testo(v.breve), Qt::CaseInsensitive) == 0)
             return v.valore;
     }
     usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, elencoDi(voci), valore));
@@ -157,200 +144,236 @@ int intero(const QString& opzione, const QString& valore, const std::function<bo
     return n;
 }
 
-RigaDiComando leggiRichiesta(const QStringList& argomenti)
-{
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Restolino: schede di divisioni in colonna già svolte. Senza opzioni apre le sue finestre; con "
-        "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
-        "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: restolino --pdf - | lp"));
-    const QCommandLineOption pdf(QStringLiteral("pdf"),
+// Every option, as the help lists them.
+struct Opzioni {
+    const QCommandLineOption pdf{QStringLiteral("pdf"),
                                  QStringLiteral("Scrive le schede nel file PDF <file>; con - "
                                                 "sull'uscita standard, tutto insieme quando è pronto."),
-                                 QStringLiteral("file"));
-    const QCommandLineOption stampa(QStringLiteral("stampa"),
-                                    QStringLiteral("Manda le schede alla stampante."));
-    const QCommandLineOption stampante(
+                                 QStringLiteral("file")};
+    const QCommandLineOption stampa{QStringLiteral("stampa"),
+                                    QStringLiteral("Manda le schede alla stampante.")};
+    const QCommandLineOption stampante{
         QStringLiteral("stampante"),
-        QStringLiteral("Con --stampa: la stampante (su Linux la coda di CUPS; se manca, la predefinita)."),
-        QStringLiteral("coda"));
-    const QCommandLineOption cifre(QStringLiteral("cifre"),
-                                   QStringLiteral("Cifre del dividendo: 2, 3 o 4 (2)."), QStringLiteral("n"));
-    const QCommandLineOption operazioni(QStringLiteral("operazioni"),
+        QStringLiteral("Con --stampa: la stampante (%1; se manca, la predefinita).").arg(aiutoStampante()),
+        QStringLiteral("coda")};
+    const QCommandLineOption cifre{QStringLiteral("cifre"),
+                                   QStringLiteral("Cifre del dividendo: 2, 3 o 4 (2)."), QStringLiteral("n")};
+    const QCommandLineOption operazioni{QStringLiteral("operazioni"),
                                         QStringLiteral("Divisioni per scheda: 10 o 20 (20)."),
-                                        QStringLiteral("n"));
-    const QCommandLineOption schede(
+                                        QStringLiteral("n")};
+    const QCommandLineOption schede{
         QStringLiteral("schede"),
         QStringLiteral("Quante schede diverse: da 1 a %1 (1).").arg(MassimoSchedeRigaDiComando),
-        QStringLiteral("n"));
-    const QCommandLineOption tipo(
+        QStringLiteral("n")};
+    const QCommandLineOption tipo{
         QStringLiteral("tipo"),
         QStringLiteral("Il tipo di divisioni: %1. Predefinito: 4-8.").arg(aiutoDeiTipi()),
-        QStringLiteral("nome"));
-    const QCommandLineOption prova(QStringLiteral("prova"),
+        QStringLiteral("nome")};
+    const QCommandLineOption prova{QStringLiteral("prova"),
                                    QStringLiteral("Accanto a ogni divisione la prova: scritta sulle "
                                                   "soluzioni, uno spazio per farla sulla copia per "
-                                                  "l'alunno."));
-    const QCommandLineOption quadretti(
+                                                  "l'alunno.")};
+    const QCommandLineOption quadretti{
         QStringLiteral("quadretti"),
         QStringLiteral("I quadretti dietro le divisioni, una cifra per quadretto: %1 (nessuno).")
             .arg(elencoDi(TuttiIQuadretti)),
-        QStringLiteral("lato"));
-    const QCommandLineOption disposizione(
+        QStringLiteral("lato")};
+    const QCommandLineOption disposizione{
         QStringLiteral("disposizione"),
         QStringLiteral("Le divisioni in riga (dividendo : divisore = quoziente) o in colonna, come sul "
                        "quaderno: %1 (riga).")
             .arg(elencoDi(TutteLeDisposizioni)),
-        QStringLiteral("modo"));
-    const QCommandLineOption esempio(QStringLiteral("esempio"),
+        QStringLiteral("modo")};
+    const QCommandLineOption esempio{QStringLiteral("esempio"),
                                      QStringLiteral("La prima divisione della copia per l'alunno già svolta, "
-                                                    "come esempio."));
-    const QCommandLineOption tabellina(QStringLiteral("tabellina"),
+                                                    "come esempio.")};
+    const QCommandLineOption tabellina{QStringLiteral("tabellina"),
                                        QStringLiteral("Accanto a ogni divisione della copia per l'alunno la "
-                                                      "tabellina del divisore, da 1 × a 9 ×."));
-    const QCommandLineOption codice(
+                                                      "tabellina del divisore, da 1 × a 9 ×.")};
+    const QCommandLineOption codice{
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
                        "a --cifre, --operazioni, --tipo, --schede."),
-        QStringLiteral("codice"));
-    const QCommandLineOption soloAlunno(QStringLiteral("solo-alunno"),
-                                        QStringLiteral("Solo le copie per l'alunno."));
-    const QCommandLineOption soloSoluzioni(QStringLiteral("solo-soluzioni"),
-                                           QStringLiteral("Solo le soluzioni."));
-    const QCommandLineOption carta(QStringLiteral("carta"),
+        QStringLiteral("codice")};
+    const QCommandLineOption soloAlunno{QStringLiteral("solo-alunno"),
+                                        QStringLiteral("Solo le copie per l'alunno.")};
+    const QCommandLineOption soloSoluzioni{QStringLiteral("solo-soluzioni"),
+                                           QStringLiteral("Solo le soluzioni.")};
+    const QCommandLineOption carta{QStringLiteral("carta"),
                                    QStringLiteral("La carta: A4, Letter o A5 (A4 per --pdf, quella della "
                                                   "stampante per --stampa)."),
-                                   QStringLiteral("formato"));
-    const QCommandLineOption elenco(
+                                   QStringLiteral("formato")};
+    const QCommandLineOption elenco{
         QStringLiteral("elenco-codici"),
         QStringLiteral("Scrive il codice di ogni scheda, uno per riga, nell'ordine "
-                       "delle pagine."));
-    const QCommandLineOption aiuto(QStringList{QStringLiteral("h"), QStringLiteral("help")},
-                                   QStringLiteral("Mostra questo aiuto."));
-    const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")},
-                                      QStringLiteral("Mostra la versione."));
-    for (const QCommandLineOption& o :
-         {pdf, stampa, stampante, cifre, operazioni, tipo, prova, quadretti, disposizione, esempio, tabellina,
-          schede, codice, soloAlunno, soloSoluzioni, carta, elenco, aiuto, versione})
-        parser.addOption(o);
+                       "delle pagine.")};
+    const QCommandLineOption aiuto{QStringList{QStringLiteral("h"), QStringLiteral("help")},
+                                   QStringLiteral("Mostra questo aiuto.")};
+    const QCommandLineOption versione{QStringList{QStringLiteral("v"), QStringLiteral("version")},
+                                      QStringLiteral("Mostra la versione.")};
+};
 
-    // A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
-    // file called "--cifre".
+void dichiara(QCommandLineParser& parser, const Opzioni& o)
+{
+    parser.setApplicationDescription(
+        QStringLiteral(
+            "Restolino: schede di divisioni in colonna già svolte. Senza opzioni apre le sue finestre; con "
+            "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
+            "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") +
+        aiutoPdfInUscita());
+    for (const QCommandLineOption& opzione :
+         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.quadretti, o.disposizione,
+          o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto,
+          o.versione})
+        parser.addOption(opzione);
+}
+
+// A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
+// file called "--cifre".
+void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
+{
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
-        for (const QCommandLineOption* o :
-             {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &codice, &carta, &quadretti, &disposizione}) {
-            if (o->names().contains(nome) &&
+        for (const QCommandLineOption* opzione :
+             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.codice, &o.carta, &o.quadretti,
+               &o.disposizione}) {
+            if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
-                usoSbagliato(QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, o->valueName()));
+                usoSbagliato(
+                    QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, opzione->valueName()));
         }
     }
+}
+
+// Qt's parse, then what needs no request at all: the help, the version, and arguments Qt reads but
+// this program does not take.
+void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Opzioni& o)
+{
     if (!parser.parse(argomenti)) {
         if (!parser.unknownOptionNames().isEmpty())
             usoSbagliato(QStringLiteral("opzione sconosciuta: %1 (restolino --help elenca le opzioni)")
                              .arg(QStringLiteral("--") + parser.unknownOptionNames().constFirst()));
         usoSbagliato(parser.errorText());
     }
-    if (parser.isSet(aiuto)) {
+    if (parser.isSet(o.aiuto)) {
         throw Errore(0, parser.helpText().trimmed());
     }
-    if (parser.isSet(versione))
+    if (parser.isSet(o.versione))
         throw Errore(0, QStringLiteral("restolino " RESTOLINO_VERSIONE));
     if (!parser.positionalArguments().isEmpty())
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
-    for (const QCommandLineOption* o :
-         {&pdf, &stampante, &cifre, &operazioni, &tipo, &schede, &carta, &quadretti, &disposizione}) {
-        if (parser.values(*o).size() > 1)
-            usoSbagliato(QStringLiteral("--%1 si può dare una volta sola").arg(o->names().constFirst()));
+    for (const QCommandLineOption* opzione :
+         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.carta, &o.quadretti,
+          &o.disposizione}) {
+        if (parser.values(*opzione).size() > 1)
+            usoSbagliato(
+                QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
     }
+}
 
-    RigaDiComando r;
-    if (parser.isSet(pdf)) {
-        r.pdf = parser.value(pdf);
+// Where the worksheets go: a file, standard output, a printer, and the list of their codes.
+void leggiDestinazione(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
+    if (parser.isSet(o.pdf)) {
+        r.pdf = parser.value(o.pdf);
         if (r.pdf->isEmpty())
             usoSbagliato(QStringLiteral("--pdf vuole il nome di un file"));
     }
-    r.stampa = parser.isSet(stampa);
-    r.elencoCodici = parser.isSet(elenco);
+    r.stampa = parser.isSet(o.stampa);
+    r.elencoCodici = parser.isSet(o.elenco);
     if (r.pdf && r.stampa)
         usoSbagliato(QStringLiteral("--pdf e --stampa non vanno insieme: o un file o la stampante"));
     if (r.pdf == UscitaStandard && r.elencoCodici)
         usoSbagliato(QStringLiteral("--pdf - e --elenco-codici non vanno insieme: scriverebbero tutti e due "
                                     "sull'uscita standard"));
-    if (parser.isSet(stampante)) {
+    if (parser.isSet(o.stampante)) {
         if (!r.stampa)
             usoSbagliato(QStringLiteral("--stampante vale solo con --stampa"));
-        r.stampante = parser.value(stampante);
+        r.stampante = parser.value(o.stampante);
     }
     if (!r.pdf && !r.stampa && !r.elencoCodici)
         usoSbagliato(
             QStringLiteral("manca --pdf <file>, --stampa o --elenco-codici: che cosa devo fare delle "
                            "schede? (restolino --help)"));
+}
+
+// The worksheets these codes name, in place of a new one.
+void leggiCodici(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
+    for (const QCommandLineOption* opzione : {&o.cifre, &o.operazioni, &o.tipo, &o.schede}) {
+        if (parser.isSet(*opzione))
+            usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre, "
+                                        "operazioni e tipo, e ogni --codice è una scheda")
+                             .arg(opzione->names().constFirst()));
+    }
+    const QStringList codici = parser.values(o.codice);
+    if (codici.size() > MassimoSchedeRigaDiComando)
+        usoSbagliato(QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchedeRigaDiComando));
+    for (const QString& c : codici) {
+        const auto letto = leggiCodice(c.toStdString());
+        if (const auto* e = std::get_if<CodiceNonValido>(&letto))
+            usoSbagliato(QStringLiteral("--codice \"%1\": %2").arg(c, QString::fromStdString(e->testo())));
+        r.richiesta.codici.push_back(std::get<SchedaDelCodice>(letto));
+    }
+    // The codes name every worksheet: none is newly drawn.
+    r.richiesta.nuova.reset();
+}
+
+// Which worksheets: a new one of the shape asked for, or those of the codes; how many; the proof.
+void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
     FormaScheda& forma = *r.richiesta.nuova;
-    if (parser.isSet(cifre))
+    if (parser.isSet(o.cifre))
         forma.cifre = intero(
-            QStringLiteral("cifre"), parser.value(cifre), [](int n) { return n >= 2 && n <= 4; },
+            QStringLiteral("cifre"), parser.value(o.cifre), [](int n) { return n >= 2 && n <= 4; },
             QStringLiteral("2, 3 o 4"));
-    if (parser.isSet(operazioni))
+    if (parser.isSet(o.operazioni))
         forma.esercizi = intero(
-            QStringLiteral("operazioni"), parser.value(operazioni), [](int n) { return n == 10 || n == 20; },
-            QStringLiteral("10 o 20"));
-    if (parser.isSet(tipo)) {
-        const QString nome = parser.value(tipo);
+            QStringLiteral("operazioni"), parser.value(o.operazioni),
+            [](int n) { return n == 10 || n == 20; }, QStringLiteral("10 o 20"));
+    if (parser.isSet(o.tipo)) {
+        const QString nome = parser.value(o.tipo);
         const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());
         if (!letto)
-            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(nomiDeiTipi(), nome));
+            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(elencoDi(TabellaTipi), nome));
         forma.tipo = *letto;
     }
-    r.richiesta.prova = parser.isSet(prova);
-    if (parser.isSet(quadretti))
-        r.richiesta.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(quadretti));
-    if (parser.isSet(disposizione))
+    r.richiesta.prova = parser.isSet(o.prova);
+    if (parser.isSet(o.quadretti))
+        r.richiesta.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
+    if (parser.isSet(o.disposizione))
         r.richiesta.disposizione =
-            voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(disposizione));
-    r.richiesta.esempio = parser.isSet(esempio);
-    r.richiesta.tabellina = parser.isSet(tabellina);
-    if (parser.isSet(schede)) {
+            voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));
+    r.richiesta.esempio = parser.isSet(o.esempio);
+    r.richiesta.tabellina = parser.isSet(o.tabellina);
+    if (parser.isSet(o.schede)) {
         r.richiesta.schede = intero(
-            QStringLiteral("schede"), parser.value(schede),
+            QStringLiteral("schede"), parser.value(o.schede),
             [](int n) { return n >= 1 && n <= MassimoSchedeRigaDiComando; },
             QStringLiteral("un numero da 1 a %1").arg(MassimoSchedeRigaDiComando));
     }
-    if (parser.isSet(codice)) {
-        for (const QCommandLineOption* o : {&cifre, &operazioni, &tipo, &schede}) {
-            if (parser.isSet(*o))
-                usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre, "
-                                            "operazioni e tipo, e ogni --codice è una scheda")
-                                 .arg(o->names().constFirst()));
-        }
-        const QStringList codici = parser.values(codice);
-        if (codici.size() > MassimoSchedeRigaDiComando)
-            usoSbagliato(
-                QStringLiteral("--codice si può dare al più %1 volte").arg(MassimoSchedeRigaDiComando));
-        for (const QString& c : codici) {
-            const auto letto = leggiCodice(c.toStdString());
-            if (const auto* e = std::get_if<CodiceNonValido>(&letto))
-                usoSbagliato(
-                    QStringLiteral("--codice \"%1\": %2").arg(c, QString::fromStdString(e->testo())));
-            r.richiesta.codici.push_back(std::get<SchedaDelCodice>(letto));
-        }
-        // The codes name every worksheet: none is newly drawn.
-        r.richiesta.nuova.reset();
+    if (parser.isSet(o.codice)) {
+        leggiCodici(parser, o, r);
     } else if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
         usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3")
-                         .arg(testo(nomeBreveTipo(forma.tipo)))
+                         .arg(testo(descrizione(forma.tipo).breve))
                          .arg(forma.cifre)
                          .arg(QString::fromStdString(*motivo)));
     }
-    if (parser.isSet(soloAlunno) && parser.isSet(soloSoluzioni))
+}
+
+// Which pages of each worksheet, and on which paper.
+void leggiPagine(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
+    if (parser.isSet(o.soloAlunno) && parser.isSet(o.soloSoluzioni))
         usoSbagliato(
             QStringLiteral("--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per "
                            "avere tutte e due le pagine"));
-    r.richiesta.alunno = !parser.isSet(soloSoluzioni);
-    r.richiesta.soluzioni = !parser.isSet(soloAlunno);
-    if (parser.isSet(carta)) {
-        const QString nome = parser.value(carta);
+    r.richiesta.alunno = !parser.isSet(o.soloSoluzioni);
+    r.richiesta.soluzioni = !parser.isSet(o.soloAlunno);
+    if (parser.isSet(o.carta)) {
+        const QString nome = parser.value(o.carta);
         if (nome.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
             r.carta = QPageSize(QPageSize::A4);
         else if (nome.compare(QLatin1String("Letter"), Qt::CaseInsensitive) == 0)
@@ -360,6 +383,21 @@ RigaDiComando leggiRichiesta(const QStringList& argomenti)
         else
             usoSbagliato(QStringLiteral("--carta accetta A4, Letter o A5, non \"%1\"").arg(nome));
     }
+}
+
+// The request, or an Errore: every check in the order a script meets them, the first that fails
+// being the one reported.
+RigaDiComando leggiRichiesta(const QStringList& argomenti)
+{
+    const Opzioni opzioni;
+    QCommandLineParser parser;
+    dichiara(parser, opzioni);
+    controllaValoriMancanti(argomenti, opzioni);
+    analizza(parser, argomenti, opzioni);
+    RigaDiComando r;
+    leggiDestinazione(parser, opzioni, r);
+    leggiSchede(parser, opzioni, r);
+    leggiPagine(parser, opzioni, r);
     return r;
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Restolino from the command line, with no window and no display: class sets of worksheets into a PDF

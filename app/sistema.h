@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What differs between the systems Restolino runs on, behind one header: sistema_unix.cpp (Linux and
@@ -23,8 +24,14 @@ void preparaRigaDiComando();
 
 // One line on standard output or standard error (`verso` is stdout or stderr), in the encoding the
 // reader expects: the locale's on Linux; on a Windows console its own wide characters, so accented
-// letters come out right whatever its code page; into a file or a pipe UTF-8 with CR LF.
+// letters come out right whatever its code page; into a file or a pipe UTF-8 with CR LF, after each of
+// its own lines too (the help is one riga of many lines).
 void scriviRiga(std::FILE* verso, const QString& riga);
+
+// The help's words for this system's own way to print: a command line that sends the PDF on standard
+// output to a printer (or, where there is none, into a file), and what --stampante names.
+QString aiutoPdfInUscita();
+QString aiutoStampante();
 
 // Bytes onto standard output as they are (a PDF for a pipe): on Windows no CR is put before a LF, as
 // a text stream would. Whether every byte was written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linux, and any X11 or Wayland desktop: see sistema.h. The Windows side is sistema_windows.cpp.
 
 #include "sistema.h"
@@ -20,6 +21,16 @@ void preparaRigaDiComando()
 void scriviRiga(std::FILE* verso, const QString& riga)
 {
     std::fprintf(verso, "%s\n", riga.toLocal8Bit().constData());
+}
+
+QString aiutoPdfInUscita()
+{
+    return QStringLiteral("restolino --pdf - | lp");
+}
+
+QString aiutoStampante()
+{
+    return QStringLiteral("su Linux la coda di CUPS");
 }
 
 bool scriviDati(const QByteArray& dati)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows: see sistema.h. The Linux side is sistema_unix.cpp.
 //
 // restolino.exe is a GUI program, so that no console window opens beside the windows when it is
@@ -63,8 +64,21 @@ void scriviRiga(std::FILE* verso, const QString& riga)
                       static_cast<DWORD>(testo.size()), &scritti, nullptr);
         return;
     }
-    const QByteArray byte = (riga + QStringLiteral("\r\n")).toUtf8();
+    // One line ending throughout: a file gets CR LF after every line, the riga's own ones included.
+    const QByteArray byte =
+        (QString(riga).replace(u'\n', QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8();
     WriteFile(manico, byte.constData(), static_cast<DWORD>(byte.size()), &scritti, nullptr);
+}
+
+// Windows has no command that prints a PDF from a pipe: the PDF goes into a file, and --stampa prints.
+QString aiutoPdfInUscita()
+{
+    return QStringLiteral("restolino --pdf - > schede.pdf");
+}
+
+QString aiutoStampante()
+{
+    return QStringLiteral("il nome che le dà Windows in Stampanti e scanner");
 }
 
 bool scriviDati(const QByteArray& dati)

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs Google Benchmark programs alternately and reports, per benchmark and program, the minimum and
 the median of every repetition over all rounds. On a shared or virtual machine a single run can be
 off by half; alternating the builds to compare, round after round, and reading the minimum (the run

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of Restolino against the bare Qt window and the intro window as plain Qt widgets, offscreen
 # and under a private Xvfb that this script starts and stops.
 # Usage: bash bench/avvio.sh [BUILD_DIR] [RUNS]   (default build-rel, 25 runs)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up against the floor: runs Restolino and the bare Qt window (bench_pavimento), and when given
 // the intro window built from plain Qt widgets (bench_pavimento_inizio), alternately, each with
 // primodipinto preloaded so that it ends on its first painted frame, and reports the medians of the

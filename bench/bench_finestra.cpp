@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window at work, on the platform in QT_QPA_PLATFORM (offscreen if unset):
 //  - loading it (its 213 controls, the load handler, the first layout);
 //  - "VISUALIZZA" for 20 exercises, the handler alone and from the click to the repainted window;
@@ -13,6 +14,7 @@
 #include "generatore.h"
 
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -23,6 +25,7 @@
 
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -316,20 +319,50 @@ static void PavimentoWidgetVisualizza(benchmark::State& state)
 }
 BENCHMARK(PavimentoWidgetVisualizza)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+// The sizes the resize benchmarks take the worksheet window to from its design size (808 x 573) and
+// back: 0 a little larger (1000 x 700), 1 twice the design size, 2 maximised on a 1920 x 1080 screen
+// (the screen less what the window manager's frame takes, nothing without one).
+QSize dimensioneGrande(const QWidget& finestra, int caso)
+{
+    switch (caso) {
+    case 0:
+        return {1000, 700};
+    case 1:
+        return QSize(808, 573) * 2;
+    default:
+        return QSize(1920, 1080) - (finestra.frameGeometry().size() - finestra.size());
+    }
+}
+
+// One whole frame after `cambia`: every pending event handled and paint done, the frame handed to the
+// window system and taken by it, and what the window system sent back meanwhile (exposures of the
+// grown window) handled too. Never inlined, so that a profiler can count exactly this.
+[[gnu::noinline]] void fotogramma(const std::function<void()>& cambia)
+{
+    cambia();
+    QCoreApplication::processEvents();
+    QGuiApplication::sync();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 // One full relayout and repaint of the worksheet window, filled with 20 exercises of 4 digits, at
-// each resize between its design size and a larger one.
+// each resize between its design size and a larger one, to the frame taken by the window system.
 static void Ridimensiona(benchmark::State& state)
 {
     Form1& f = finestraMostrata(4);
     f.Command1()->click();
-    const std::array<QSize, 2> dimensioni{QSize(1000, 700), QSize(808, 573)};
+    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))),
+                                          QSize(808, 573)};
     std::size_t k = 0;
-    for (auto _ : state) {
-        f.resize(dimensioni[k++ % 2]);
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        fotogramma([&] { f.resize(dimensioni[k++ % 2]); });
+    fotogramma([&] { f.resize(808, 573); });
 }
-BENCHMARK(Ridimensiona)->Unit(benchmark::kMicrosecond);
+BENCHMARK(Ridimensiona)->ArgName("a")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 // The floor of Ridimensiona in Qt's own widgets: the plain copy of the filled window resized, and
 // every widget given the place the window gives its control at that size.
@@ -338,7 +371,8 @@ static void PavimentoWidgetRidimensiona(benchmark::State& state)
     Form1& f = finestraMostrata(4);
     f.Command1()->click();
     FinestraNuda nuda(f);
-    const std::array<QSize, 2> dimensioni{QSize(1000, 700), QSize(808, 573)};
+    const std::array<QSize, 2> dimensioni{dimensioneGrande(f, static_cast<int>(state.range(0))),
+                                          QSize(808, 573)};
     std::array<FinestraNuda::Stato, 2> posti;
     for (std::size_t k = 0; k < 2; ++k) {
         f.resize(dimensioni[k]);
@@ -351,11 +385,10 @@ static void PavimentoWidgetRidimensiona(benchmark::State& state)
     std::size_t k = 0;
     for (auto _ : state) {
         const std::size_t i = k++ % 2;
-        nuda.disponi(posti[i], dimensioni[i]);
-        QCoreApplication::processEvents();
+        fotogramma([&] { nuda.disponi(posti[i], dimensioni[i]); });
     }
 }
-BENCHMARK(PavimentoWidgetRidimensiona)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PavimentoWidgetRidimensiona)->ArgName("a")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv)
 {

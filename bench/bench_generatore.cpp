@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time to draw a whole worksheet of 20 exercises with the program's random source, in the windows'
 // tables and, for every kind, in the model of one worked division the pages print.
 
@@ -29,7 +30,8 @@ static void DisegnaDivisioni20(benchmark::State& state)
     const int cifre = static_cast<int>(state.range(1));
     std::uint64_t seme = 1;
     for (auto _ : state) {
-        const std::vector<Divisione> divisioni = DisegnaDivisioni(tipo, cifre, 20, seme++);
+        const std::vector<Divisione> divisioni =
+            DisegnaDivisioni({.cifre = cifre, .esercizi = 20, .seme = seme++, .tipo = tipo});
         int quoziente = divisioni.back().quoziente;
         benchmark::DoNotOptimize(quoziente);
     }

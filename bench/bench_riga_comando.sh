@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # restolino --pdf as a script runs it, process and all: one worksheet (its pupil page and its solutions
 # page) and a class set of 30, each the median of RIPETIZIONI runs (15 unless set). Beside it, when
 # pdflatex and the LaTeX package xlop are installed (Debian: texlive-latex-base,

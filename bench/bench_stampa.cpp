@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from pressing "STAMPA" to a finished page: the page routine into a PDF file for the fullest
 // worksheet (20 exercises of 4 digits), file written and closed; a class set of 30 worksheets into one
 // PDF of 60 pages; the command line's largest set, 200 worksheets (400 pages) into one PDF, of the
@@ -111,7 +112,8 @@ static void Serie200SchedePdf(benchmark::State& state)
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
     RichiestaStampa richiesta;
-    richiesta.nuova = FormaScheda{4, 20, static_cast<TipoDivisione>(state.range(0))};
+    richiesta.nuova =
+        FormaScheda{.cifre = 4, .esercizi = 20, .tipo = static_cast<TipoDivisione>(state.range(0))};
     richiesta.schede = MassimoSchedeRigaDiComando;
     richiesta.prova = state.range(1) != 0;
     for (auto _ : state) {

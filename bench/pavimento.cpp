@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor the start-up benchmark measures Restolino against: a bare Qt Widgets program with one
 // window of the worksheet window's size holding 20 labels, and nothing else.
 

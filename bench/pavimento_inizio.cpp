@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor of the start-up benchmark: the intro window as plain Qt widgets, straight from its
 // design table, with the same kinds of widget, places, fonts, colours, texts and style, and none of the
 // program's own code. Against it, the start-up benchmark shows what the program adds to what Qt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A library to preload (LD_PRELOAD) into a Qt Widgets program: the program ends, with status 0, as soon
 // as the first frame of one of its top-level windows has been painted and handed to the window system.
 // The start-up benchmark preloads it into Restolino and into the bare window alike, so that both are

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's MinGW-w64 (g++-mingw-w64-x86-64-posix): the posix
 # thread model, which std::thread and Qt need. Used for Qt itself, GoogleTest and Restolino by
 # scripts/windows.sh. Programs and libraries are looked for only under the MinGW root and the paths

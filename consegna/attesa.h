@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Work that may wait on the print server runs off the caller's thread, so that the windows keep

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The printers a finished job goes to: a queue found by name (or the default one), and the printer

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printers through libcups: the queue's resident fonts and paper from its PPD, the job sent as
 // one PDF, every wait on the print server bounded (servercups.h).
 

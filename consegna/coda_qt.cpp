@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The printers through Qt's own printer path, where the program is built without libcups: Qt's
 // printer, drawn on directly. Qt spools the job itself, so there is no wait of the program's own to
 // bound, and a queue's resident fonts are not known: the installed families serve.

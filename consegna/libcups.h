@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // libcups, loaded the first time the program asks the print server something, not at start: a run

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The pages that really print: the default printer, the printer or file chosen in the print dialog,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The print server, asked through libcups with a time limit on every call. Each call runs in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon as one Windows .ico file holding it at every size of latiIcona, each
 // entry a PNG (as Windows has read them since Vista), drawn by the same code as the window icon. The
 // Windows build links it into restolino.exe through a resource file; it is made on the build machine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's icon into the layout of the desktop's hicolor icon theme:
 //   CARTELLA/hicolor/NxN/apps/restolino.png for every size of latiIcona, and
 //   CARTELLA/hicolor/scalable/apps/restolino.svg,

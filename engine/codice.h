@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The sheet code: twelve characters that name a worksheet's kind of division, its digits, its number
@@ -29,14 +30,8 @@ namespace restolino {
 
 inline constexpr int LunghezzaCodice = 12;
 
-struct SchedaDelCodice {
-    int cifre = 2;     // 2, 3 or 4
-    int esercizi = 20; // 10 or 20
-    std::uint64_t seme = 0;
-    TipoDivisione tipo = TipoDivisione::Da4a8;
-
-    friend bool operator==(const SchedaDelCodice&, const SchedaDelCodice&) = default;
-};
+// What a code names: a worksheet's shape with its seed.
+using SchedaDelCodice = FormaScheda;
 
 // Why a text is not a sheet code; testo() says it in Italian, for a message box.
 struct CodiceNonValido {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Checked values: a 16-bit integer whose every step is checked, tables with declared index ranges,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "divisione.h"
 
 #include "errore.h"
@@ -115,30 +116,6 @@ void verificaDivisione(const Divisione& d)
     }
     if (quoziente[0] == '0' || quoziente != cifreDi(d.quoziente))
         nonTorna(d, "il quoziente non è quello dei passi");
-}
-
-bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre)
-{
-    if (!disegnabile(tipo, cifre) || d.dividendo < 1 ||
-        static_cast<int>(cifreDi(d.dividendo).size()) != cifre)
-        return false;
-    const int prima = cifreDi(d.dividendo)[0] - '0';
-    const bool daDueANove = d.divisore >= 2 && d.divisore <= 9;
-    switch (tipo) {
-    case TipoDivisione::Da4a8:
-        return d.divisore >= 4 && d.divisore <= 8 && prima > d.divisore;
-    case TipoDivisione::Da2a9:
-        return daDueANove && prima >= d.divisore;
-    case TipoDivisione::PrimaCifraPiccola:
-        return daDueANove && prima < d.divisore;
-    case TipoDivisione::ZeroNelQuoziente:
-        return daDueANove && prima >= d.divisore && cifreDi(d.quoziente).find('0') != std::string::npos;
-    case TipoDivisione::Esatte:
-        return daDueANove && prima >= d.divisore && d.resto == 0;
-    case TipoDivisione::DueCifre:
-        return d.divisore >= 11 && d.divisore <= 99 && d.divisore % 10 != 0;
-    }
-    return false;
 }
 
 } // namespace restolino

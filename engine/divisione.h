@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // One worked division as it is printed, in whole numbers and digit places, whatever its kind:
@@ -19,8 +20,6 @@
 // down. 824 : 4 writes "02", "24", "0": the 2 stands again in the line below with the 4 beside it, as
 // the column method in Italian schools writes it, and every step, the zero step too, keeps its own
 // line, so the lines still match the quotient's digits one for one.
-
-#include "tipodivisione.h"
 
 #include <string>
 #include <vector>
@@ -57,8 +56,5 @@ Divisione svolgiDivisione(int dividendo, int divisore);
 // the remainder of its step and the next digit, in their places, the quotient's digits those of the
 // steps. Throws ErroreRuntime(RisultatoNonValido) at the first that fails.
 void verificaDivisione(const Divisione& d);
-
-// Whether a division belongs to a kind, with dividends of `cifre` digits.
-bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
 
 } // namespace restolino

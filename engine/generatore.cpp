@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generatore.h"
 
 namespace restolino {
@@ -66,7 +67,9 @@ void disegnaEsercizi(Scheda& s, SorgenteCasuale& casuale)
     const Int16 ultima = s.UltimaOperazione;
     for (Int16 i = 0; i <= ultima; ++i)
         GeneraOperazione(s, casuale, i);
-    s.Disegnata = SchedaDisegnata{s.NumeroCifre.comeInt16(), ultima, casuale.seme()};
+    const std::optional<std::uint64_t> seme = casuale.seme();
+    s.Disegnata = FormaScheda{s.NumeroCifre.comeInt16().valore(), ultima.valore() + 1, seme.value_or(0)};
+    s.SemeNoto = seme.has_value();
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "generatoretipi.h"
 
 #include "errore.h"
@@ -31,24 +32,24 @@ int cifraCheCompleta(SorgenteCasuale& casuale, int resto, int divisore)
 // A divisor of one digit and the dividend's digits, in the order the source gives them, which is
 // fixed for good: the divisor, then for "Con lo zero nel quoziente" the place of its zero, then the
 // digits from the first. Each digit comes from the values its kind leaves it.
-Divisione unaCifra(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale)
+Divisione unaCifra(const DifficoltaUnaCifra& difficolta, int cifre, SorgenteCasuale& casuale)
 {
     const int divisore = 2 + estrai(casuale, 8);
     // "Con lo zero nel quoziente": the partial dividend ending at digit `zero` (2 .. cifre, counted
     // from 1) is the digit alone, smaller than the divisor; so the step before leaves no remainder.
-    const int zero = tipo == TipoDivisione::ZeroNelQuoziente ? 2 + estrai(casuale, cifre - 1) : 0;
+    const int zero = difficolta.zeroNelQuoziente ? 2 + estrai(casuale, cifre - 1) : 0;
 
     int dividendo = 0;
     for (int k = 1; k <= cifre; ++k) {
         const int resto = dividendo % divisore;
         int cifra = 0;
-        if (k == 1 && tipo == TipoDivisione::PrimaCifraPiccola)
+        if (k == 1 && difficolta.primaCifraPiccola)
             cifra = 1 + estrai(casuale, divisore - 1);
         else if (k == 1 && zero == 2)
             cifra = divisore * (1 + estrai(casuale, 9 / divisore));
         else if (k == 1)
             cifra = divisore + estrai(casuale, 10 - divisore);
-        else if (k == zero - 1 || (k == cifre && tipo == TipoDivisione::Esatte))
+        else if (k == zero - 1 || (k == cifre && difficolta.esatta))
             cifra = cifraCheCompleta(casuale, resto, divisore);
         else if (k == zero)
             cifra = estrai(casuale, divisore);
@@ -71,16 +72,12 @@ Divisione dueCifre(int cifre, SorgenteCasuale& casuale)
     return svolgiDivisione(dividendo, divisore);
 }
 
-void controllaRichiesta(TipoDivisione tipo, int cifre)
+// The row of a kind that draws dividends of `cifre` digits; the one place a drawing checks its kind.
+const DescrizioneTipo& daDisegnare(TipoDivisione tipo, int cifre)
 {
-    if (!disegnabile(tipo, cifre))
-        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-}
-
-void controllaEsercizi(int esercizi)
-{
-    if (esercizi != 10 && esercizi != 20)
-        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
+        throw SchedaNonDisegnabile(tipo, cifre, *motivo);
+    return descrizione(tipo);
 }
 
 std::unique_ptr<Scheda> schedaDaDisegnare(int cifre, int esercizi)
@@ -112,81 +109,70 @@ int valoreResto(const RigaPasso& riga, bool ultima)
 }
 
 // The kind's own rule, once the division itself is checked.
-Divisione delTipo(Divisione d, TipoDivisione tipo, int cifre)
+Divisione delTipo(Divisione d, const DescrizioneTipo& tipo, int cifre)
 {
-    if (!rispettaTipo(d, tipo, cifre))
+    if (!rispettaTipo(d, tipo.numero, cifre))
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
                             ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) + ": " +
                                 std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) +
-                                " non è del tipo \"" + std::string(nomeTipo(tipo)) + "\"");
+                                " non è del tipo \"" + std::string(tipo.nome) + "\"");
     return d;
+}
+
+template <typename Genera> std::vector<Divisione> ripeti(int esercizi, Genera genera)
+{
+    std::vector<Divisione> divisioni;
+    divisioni.reserve(static_cast<std::size_t>(esercizi));
+    for (int i = 0; i < esercizi; ++i)
+        divisioni.push_back(genera());
+    return divisioni;
 }
 
 } // namespace
 
-Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale)
+std::vector<Divisione> divisioniDa4a8(int cifre, int esercizi, SorgenteCasuale& casuale)
 {
-    controllaRichiesta(tipo, cifre);
-    Divisione d;
-    switch (tipo) {
-    case TipoDivisione::Da4a8: {
-        const auto s = schedaDaDisegnare(cifre, 1);
-        GeneraOperazione(*s, casuale, 0);
-        d = divisioneDellaScheda(*s, 0);
-        break;
-    }
-    case TipoDivisione::DueCifre:
-        d = dueCifre(cifre, casuale);
-        break;
-    case TipoDivisione::Da2a9:
-    case TipoDivisione::PrimaCifraPiccola:
-    case TipoDivisione::ZeroNelQuoziente:
-    case TipoDivisione::Esatte:
-        d = unaCifra(tipo, cifre, casuale);
-        break;
-    }
-    return delTipo(std::move(d), tipo, cifre);
+    // One worksheet of the tables, as DisegnaScheda draws it after its reseed.
+    const auto s = schedaDaDisegnare(cifre, esercizi);
+    int i = 0;
+    return ripeti(esercizi, [&] {
+        GeneraOperazione(*s, casuale, i);
+        return divisioneDellaScheda(*s, i++);
+    });
 }
 
-std::vector<Divisione> DisegnaDivisioni(TipoDivisione tipo, int cifre, int esercizi, SorgenteCasuale& casuale)
+std::vector<Divisione> divisioniAUnaCifra(const DifficoltaUnaCifra& difficolta, int cifre, int esercizi,
+                                          SorgenteCasuale& casuale)
 {
-    controllaRichiesta(tipo, cifre);
-    controllaEsercizi(esercizi);
-    std::vector<Divisione> divisioni;
-    divisioni.reserve(static_cast<std::size_t>(esercizi));
-    if (tipo == TipoDivisione::Da4a8) {
-        // One worksheet of the tables, as DisegnaScheda draws it after its reseed.
-        const auto s = schedaDaDisegnare(cifre, esercizi);
-        for (int i = 0; i < esercizi; ++i) {
-            GeneraOperazione(*s, casuale, i);
-            divisioni.push_back(delTipo(divisioneDellaScheda(*s, i), tipo, cifre));
-        }
-        return divisioni;
-    }
-    for (int i = 0; i < esercizi; ++i)
-        divisioni.push_back(GeneraDivisione(tipo, cifre, casuale));
+    return ripeti(esercizi, [&] { return unaCifra(difficolta, cifre, casuale); });
+}
+
+std::vector<Divisione> divisioniADueCifre(int cifre, int esercizi, SorgenteCasuale& casuale)
+{
+    return ripeti(esercizi, [&] { return dueCifre(cifre, casuale); });
+}
+
+Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale)
+{
+    const DescrizioneTipo& descritto = daDisegnare(tipo, cifre);
+    return delTipo(std::move(descritto.disegna(cifre, 1, casuale).front()), descritto, cifre);
+}
+
+std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    const DescrizioneTipo& descritto = daDisegnare(forma.tipo, forma.cifre);
+    if (forma.esercizi != 10 && forma.esercizi != 20)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    std::vector<Divisione> divisioni = descritto.disegna(forma.cifre, forma.esercizi, casuale);
+    for (Divisione& d : divisioni)
+        d = delTipo(std::move(d), descritto, forma.cifre);
     return divisioni;
 }
 
-std::vector<Divisione> DisegnaDivisioni(TipoDivisione tipo, int cifre, int esercizi, std::uint64_t seme)
+std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma)
 {
-    controllaRichiesta(tipo, cifre);
-    controllaEsercizi(esercizi);
-    if (tipo == TipoDivisione::Da4a8) {
-        const auto s = schedaDaDisegnare(cifre, esercizi);
-        DisegnaScheda(*s, seme);
-        std::vector<Divisione> divisioni;
-        for (int i = 0; i < esercizi; ++i)
-            divisioni.push_back(delTipo(divisioneDellaScheda(*s, i), tipo, cifre));
-        return divisioni;
-    }
-    SorgentePredefinita casuale(seme);
-    return DisegnaDivisioni(tipo, cifre, esercizi, casuale);
-}
-
-std::vector<Divisione> DisegnaDivisioni(const SchedaDelCodice& scheda)
-{
-    return DisegnaDivisioni(scheda.tipo, scheda.cifre, scheda.esercizi, scheda.seme);
+    SorgentePredefinita casuale(forma.seme);
+    return DisegnaDivisioni(forma, casuale);
 }
 
 Divisione divisioneDellaScheda(const Scheda& s, Int16 i)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What to print, as the person asked for it in the print dialog or on the command line: which
@@ -5,8 +6,8 @@
 // different ones, and which pages of each. Both front ends only fill this in; schedeDellaRichiesta
 // (serie.h) draws the set and lavoroDellaRichiesta (print/lavoro.h) makes its pages.
 //
-// New choices join the group they belong to: what a newly drawn worksheet is made of joins
-// FormaScheda, what each page carries joins the page fields.
+// New choices join the group they belong to: what a worksheet is made of joins FormaScheda
+// (tipodivisione.h), what each page carries joins the page fields.
 
 #include "codice.h"
 #include "tipodivisione.h"
@@ -15,17 +16,6 @@
 #include <vector>
 
 namespace restolino {
-
-// The shape of a newly drawn worksheet.
-struct FormaScheda {
-    int cifre = 2;     // 2, 3 or 4
-    int esercizi = 20; // 10 or 20
-    // The kind of division; some kinds cannot be drawn with every number of digits
-    // (motivoNonDisegnabile in tipodivisione.h says why).
-    TipoDivisione tipo = TipoDivisione::Da4a8;
-
-    friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
-};
 
 // The squares printed behind the divisions of the pupil and solutions pages, one digit to a square.
 enum class Quadretti { Nessuno, Mm5, Mm4, Cm1 };
@@ -81,7 +71,9 @@ constexpr const VoceDisposizione& voceDi(Disposizione d)
 struct RichiestaStampa {
     // The worksheets these codes name begin the set, in this order.
     std::vector<SchedaDelCodice> codici;
-    // With no code: a new worksheet of this shape begins the set; without it, the one on screen.
+    // With no code: a new worksheet of this shape begins the set, drawn from a seed of its own (the
+    // shape's seed is not used); without it, the one on screen. Some kinds cannot be drawn with every
+    // number of digits (motivoNonDisegnabile in tipodivisione.h says why).
     std::optional<FormaScheda> nuova;
     // Different worksheets in all; those past the first ones given are newly drawn with the first
     // one's shape.

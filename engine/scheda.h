@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The current worksheet: program-wide tables indexed by exercise (0..20, of which 0..19 are used)
@@ -6,8 +7,8 @@
 // only the entries it reaches, so readers bound their loops by the settings.
 
 #include "controllato.h"
+#include "tipodivisione.h"
 
-#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -20,14 +21,6 @@ inline constexpr int UltimaCifra = 10;
 template <typename T> using PerEsercizio = Tabella<T, 0, UltimoEsercizio>;
 template <typename T> using PerPasso = Tabella2<T, UltimoEsercizio, UltimoPasso>;
 template <typename T> using PerCifra = Tabella<T, 0, UltimaCifra>;
-
-// What the last drawing put in the tables, so that printing shows that worksheet alone, and the seed
-// it was drawn from, when it can be drawn again.
-struct SchedaDisegnata {
-    Int16 numeroCifre;
-    Int16 ultimaOperazione;
-    std::optional<std::uint64_t> seme{};
-};
 
 struct Scheda {
     // Settings: digits of every dividend (2, 3 or 4) and index of the last exercise (9 or 19).
@@ -50,8 +43,12 @@ struct Scheda {
     std::string SecondaRigaIntestazione;
     Variante LivelloDifficolta;
 
-    // Empty until the first worksheet of the run is drawn.
-    std::optional<SchedaDisegnata> Disegnata;
+    // What the last drawing put in the tables, so that printing shows that worksheet alone: always
+    // "Divisore da 4 a 8". Empty until the first worksheet of the run is drawn.
+    std::optional<FormaScheda> Disegnata;
+    // Whether Disegnata's seed draws it again: not when a test's scripted source drew it, which has
+    // no seed.
+    bool SemeNoto = false;
 };
 
 // The one worksheet of the running program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "serie.h"
 
 #include "generatoretipi.h"
@@ -6,38 +7,28 @@
 
 namespace restolino {
 
-namespace {
-
-void controllaDisegnabile(TipoDivisione tipo, int cifre)
-{
-    if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
-        throw SchedaNonDisegnabile(tipo, cifre, *motivo);
-}
-
-} // namespace
-
 SchedaDaStampare schedaAttuale(const Scheda& tabelle)
 {
     SchedaDaStampare s;
     if (!tabelle.Disegnata)
         return s;
-    const SchedaDisegnata& d = *tabelle.Disegnata;
-    s.cifre = d.numeroCifre.valore();
-    for (Int16 i = 0; i <= d.ultimaOperazione; ++i)
+    const FormaScheda& d = *tabelle.Disegnata;
+    s.cifre = d.cifre;
+    for (Int16 i = 0; i <= Int16(d.esercizi - 1); ++i)
         s.divisioni.push_back(divisioneDellaScheda(tabelle, i));
-    s.seme = d.seme;
-    if (s.seme)
-        s.codice = codiceScheda({s.cifre, d.ultimaOperazione.valore() + 1, *s.seme});
+    if (tabelle.SemeNoto) {
+        s.seme = d.seme;
+        s.codice = codiceScheda(d);
+    }
     return s;
 }
 
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
 {
-    controllaDisegnabile(codice.tipo, codice.cifre);
     SchedaDaStampare s;
     s.tipo = codice.tipo;
     s.cifre = codice.cifre;
-    // "Divisore da 4 a 8" through DisegnaScheda and its tables, the other kinds from their generators.
+    // "Divisore da 4 a 8" through GeneraOperazione and its tables, the other kinds from their generators.
     s.divisioni = DisegnaDivisioni(codice);
     s.seme = codice.seme;
     s.codice = codiceScheda(codice);
@@ -81,12 +72,6 @@ std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, 
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo)
 {
-    // Every refusal before anything is drawn.
-    for (const SchedaDelCodice& c : richiesta.codici)
-        controllaDisegnabile(c.tipo, c.cifre);
-    if (richiesta.codici.empty() && richiesta.nuova)
-        controllaDisegnabile(richiesta.nuova->tipo, richiesta.nuova->cifre);
-
     std::vector<SchedaDaStampare> prime;
     for (const SchedaDelCodice& c : richiesta.codici)
         prime.push_back(schedaDelCodice(c));
@@ -96,8 +81,9 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
             throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": una scheda nuova vuole una sorgente con un seme");
-        const FormaScheda& forma = *richiesta.nuova;
-        prime.push_back(schedaDelCodice({forma.cifre, forma.esercizi, *seme, forma.tipo}));
+        FormaScheda forma = *richiesta.nuova;
+        forma.seme = *seme;
+        prime.push_back(schedaDelCodice(forma));
     }
     if (prime.empty()) {
         if (!aVideo)

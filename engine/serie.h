@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A set of worksheets for one print job: the one on screen, those named by codes, or a new one, and
@@ -11,7 +12,6 @@
 #include "casuale.h"
 #include "codice.h"
 #include "divisione.h"
-#include "errore.h"
 #include "richiesta.h"
 #include "scheda.h"
 #include "tipodivisione.h"
@@ -35,30 +35,13 @@ struct SchedaDaStampare {
     std::string codice;
 };
 
-// A worksheet asked for in a kind that cannot be drawn with that many digits (a two-digit divisor with a
-// two-digit dividend). The text is motivoNonDisegnabile's, in Italian for the person who chose it; the
-// front ends show it. A request is never changed into one that can be drawn.
-class SchedaNonDisegnabile : public ErroreRuntime {
-public:
-    SchedaNonDisegnabile(TipoDivisione tipo, int cifre, const std::string& motivo)
-        : ErroreRuntime(CodiceErrore::ChiamataNonValida, motivo), m_tipo(tipo), m_cifre(cifre)
-    {
-    }
-    TipoDivisione tipo() const { return m_tipo; }
-    int cifre() const { return m_cifre; }
-
-private:
-    TipoDivisione m_tipo;
-    int m_cifre;
-};
-
 // The worksheet the tables hold, as last drawn, with its code: "Divisore da 4 a 8". Throws
 // ErroreRuntime(RisultatoNonValido) should the tables not hold the long divisions they were drawn as.
 SchedaDaStampare schedaAttuale(const Scheda& tabelle);
 
-// The worksheet a code names, drawn again in its kind. Throws SchedaNonDisegnabile for a kind its
-// digits cannot be drawn in (a code read by leggiCodice never is one), and
-// ErroreRuntime(ChiamataNonValida) for a count other than 10 or 20.
+// The worksheet a code names, drawn again in its kind. Throws as DisegnaDivisioni (generatoretipi.h):
+// SchedaNonDisegnabile for a kind its digits cannot be drawn in (a code read by leggiCodice never is
+// one), ErroreRuntime(ChiamataNonValida) for a count other than 10 or 20.
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice);
 
 // `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits and count,
@@ -72,8 +55,7 @@ std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, 
 // `casuale` holds now (a SorgentePredefinita has one from its construction), so pass a source
 // that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from it;
 // a request that starts from it with none given is a programming error (ChiamataNonValida). A code or
-// a new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile before
-// anything is drawn.
+// a new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile.
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo = nullptr);
 

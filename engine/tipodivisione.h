@@ -1,56 +1,108 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The kinds of division a worksheet can hold: a worksheet has one kind. Each kind has its Italian name,
-// shown on the pages and in the options, and a short ASCII name for the command line. A kind's number
-// is part of every sheet code of that kind, so the numbers are fixed for good: a new kind takes the next
-// number, and no number is ever reused.
+// The kinds of division a worksheet can hold: a worksheet has one kind, and every kind is one row of
+// TabellaTipi, which says all the program knows of it: its number, its Italian name (shown on the
+// pages and in the options), its short ASCII name (the command line's), the digits of the dividends it
+// draws and why it draws no others, the rule every division of it keeps, and its generator. The
+// options dialog, the command line, the pages, the sheet codes and the tests read the table; a new
+// kind is a new row.
+//
+// A kind's number is part of every sheet code of that kind, so the numbers are fixed for good: a new
+// kind takes the next number, and no number is ever reused.
 //
 // "Divisore da 4 a 8" is the worksheet the windows have always drawn. Every other kind starts from
 // "Divisore da 2 a 9" (the first partial dividend is the first digit) and adds one difficulty: a first
 // digit smaller than the divisor, a zero in the quotient, no remainder, or a divisor of two digits.
 
+#include "casuale.h"
+#include "divisione.h"
+#include "errore.h"
+
 #include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace restolino {
 
+// The kinds' numbers, in the order of their rows in TabellaTipi.
 enum class TipoDivisione : int {
-    Da4a8 = 0,             // divisor 4 to 8, first digit greater than the divisor
-    Da2a9 = 1,             // divisor 2 to 9, first digit not smaller than the divisor
-    PrimaCifraPiccola = 2, // divisor 2 to 9, first digit smaller: the first partial takes two digits
-    ZeroNelQuoziente = 3,  // as Da2a9, with at least one partial smaller than the divisor later on
-    Esatte = 4,            // as Da2a9, remainder 0
-    DueCifre = 5,          // divisor 11 to 99, not a multiple of 10; dividend of 3 or 4 digits
+    Da4a8 = 0,
+    Da2a9 = 1,
+    PrimaCifraPiccola = 2,
+    ZeroNelQuoziente = 3,
+    Esatte = 4,
+    DueCifre = 5
+};
+
+struct DescrizioneTipo {
+    TipoDivisione numero;
+    std::string_view nome;  // "Divisore da 4 a 8"
+    std::string_view breve; // "4-8"
+    // The digits of the dividends it draws, and why it draws no fewer (in Italian, for the user).
+    int cifreMinime = 2;
+    int cifreMassime = 4;
+    std::string_view motivoCifre{};
+    // Whether a division whose dividend has digits the kind draws is of the kind.
+    bool (*regola)(const Divisione& d) = nullptr;
+    // `esercizi` divisions with dividends of `cifre` digits (one the kind draws), from the source as
+    // it stands. What a seed draws is fixed for good: sheet codes name it.
+    std::vector<Divisione> (*disegna)(int cifre, int esercizi, SorgenteCasuale& casuale) = nullptr;
 };
 
 inline constexpr int NumeroTipi = 6;
-inline constexpr std::array<TipoDivisione, NumeroTipi> TuttiITipi{
-    TipoDivisione::Da4a8,
-    TipoDivisione::Da2a9,
-    TipoDivisione::PrimaCifraPiccola,
-    TipoDivisione::ZeroNelQuoziente,
-    TipoDivisione::Esatte,
-    TipoDivisione::DueCifre,
-};
 
-// The name shown on the pages and in the options: "Divisore da 4 a 8", ...
-std::string_view nomeTipo(TipoDivisione tipo);
+// Every kind, in the order of their numbers.
+extern const std::array<DescrizioneTipo, NumeroTipi> TabellaTipi;
 
-// The name the command line takes: "4-8", "2-9", "prima-cifra", "zero", "esatte", "due-cifre".
-std::string_view nomeBreveTipo(TipoDivisione tipo);
+// The row of a kind. Throws ErroreRuntime(ChiamataNonValida) for a number no kind has.
+const DescrizioneTipo& descrizione(TipoDivisione tipo);
 
-// The kind of a short name, exactly as nomeBreveTipo writes it; nothing for any other text.
+// The kind of a short name, exactly as the table writes it; nothing for any other text.
 std::optional<TipoDivisione> tipoDaNomeBreve(std::string_view nome);
 
 // Why dividends of `cifre` digits cannot be drawn in this kind, in Italian for the user, or nothing
-// when they can. Every kind draws 2, 3 and 4 digits except the two-digit divisor, which needs 3 or 4.
+// when they can.
 std::optional<std::string> motivoNonDisegnabile(TipoDivisione tipo, int cifre);
 
 inline bool disegnabile(TipoDivisione tipo, int cifre)
 {
     return !motivoNonDisegnabile(tipo, cifre).has_value();
 }
+
+// Whether a division belongs to a kind, with dividends of `cifre` digits.
+bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
+
+// The shape of one worksheet: its kind, the digits of its dividends, how many divisions, and the seed
+// it is drawn from. A sheet code names all four; a new worksheet of a print request gets its seed when
+// it is drawn.
+struct FormaScheda {
+    int cifre = 2;     // 2, 3 or 4
+    int esercizi = 20; // 10 or 20
+    std::uint64_t seme = 0;
+    TipoDivisione tipo = TipoDivisione::Da4a8;
+
+    friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
+};
+
+// A worksheet asked for in a kind that cannot be drawn with that many digits (a two-digit divisor with a
+// two-digit dividend). The text is motivoNonDisegnabile's, in Italian for the person who chose it; the
+// front ends show it. A request is never changed into one that can be drawn.
+class SchedaNonDisegnabile : public ErroreRuntime {
+public:
+    SchedaNonDisegnabile(TipoDivisione tipo, int cifre, const std::string& motivo)
+        : ErroreRuntime(CodiceErrore::ChiamataNonValida, motivo), m_tipo(tipo), m_cifre(cifre)
+    {
+    }
+    TipoDivisione tipo() const { return m_tipo; }
+    int cifre() const { return m_cifre; }
+
+private:
+    TipoDivisione m_tipo;
+    int m_cifre;
+};
 
 } // namespace restolino

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Lengths in this program are twips, 1440 to the inch, on screen and on paper. This one mapping turns

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "documento.h"
 
 #include "pagina.h"
@@ -22,8 +23,12 @@ namespace {
 QFont carattere(const TestoPagina& t)
 {
     QFont font;
-    if (!t.font.isEmpty())
+    if (!t.font.isEmpty()) {
         font.setFamily(t.font);
+        // The page's face is the Courier the font check found; a stand-in for it still keeps the
+        // digits in their columns.
+        font.setStyleHint(QFont::Monospace);
+    }
     font.setPointSizeF(t.punti);
     return font;
 }

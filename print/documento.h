@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A print job as the page routines leave it: pages of texts at places in twips from the top-left of

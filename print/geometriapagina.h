@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where things stand on a printed worksheet, in twips from the top-left of the printable area: the

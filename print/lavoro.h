@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A print request turned into the pages to print: the set of worksheets it asks for and, for each,

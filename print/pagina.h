@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The printer operations the printed worksheet needs. Positions are twips from the top-left corner of

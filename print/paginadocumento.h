@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The page that records a job: the page routines draw on it as on any Pagina, and nothing reaches a

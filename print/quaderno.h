@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Where the divisions of one worksheet stand on its pupil and solutions pages: a grid of places

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "stampascheda.h"
 
 #include "geometriapagina.h"
@@ -276,7 +277,7 @@ void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
 // at the bottom of the paper.
 void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
 {
-    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(nomeTipo(s.tipo)), rigaCodice(s.codice));
+    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome), rigaCodice(s.codice));
 }
 
 // Each page of the worksheet with its header, its squares, the divisions, then the proofs, the
@@ -395,9 +396,9 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
         avvisa(Avviso{MessaggioNessunaScheda});
         return;
     }
-    const SchedaDisegnata& disegnata = *scheda.Disegnata;
-    const Int16 ultima = std::min(scheda.UltimaOperazione, disegnata.ultimaOperazione);
-    const PaginaDaStampare p{scheda, ultima, disegnata.numeroCifre, scheda.SecondaRigaIntestazione};
+    const FormaScheda& disegnata = *scheda.Disegnata;
+    const Int16 ultima = std::min(scheda.UltimaOperazione, Int16(disegnata.esercizi - 1));
+    const PaginaDaStampare p{scheda, ultima, Int16(disegnata.cifre), scheda.SecondaRigaIntestazione};
     stampaLavoro({[&p](Pagina& pagina) { stampaPagina(pagina, p); }}, apri, avvisa);
 }
 

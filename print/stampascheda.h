@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The printed worksheet: the header, the exercises in two columns at fixed places in twips, and the

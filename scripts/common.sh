@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by the scripts in this folder: the Debian packages Restolino needs, in one place, and the
 # step that installs whichever are missing.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Restolino and runs its whole test suite (the sanitizers aside) in a bare Debian 13 root, as
 # on a fresh Debian 13 computer: the packages of common.sh installed with apt, the build, the tests
 # offscreen, the private-cupsd tests, the configuration without libcups, then the Debian 13 package,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing and builds the Debian package for the Debian release it runs on (12 or 13),
 # build/restolino_<version>_debian<N>_<arch>.deb, from a build of its own in build/pacchetto (installed
 # under /usr, optimised, no tests or benchmarks).

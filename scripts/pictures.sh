@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Restolino, and writes pictures of both windows and of the printed
 # page (a 20-exercise, 4-digit worksheet), its pupil and solutions pages, and the pupil and solutions
 # pages with the proof of a two-digit divisor and of a first digit smaller than the divisor, to

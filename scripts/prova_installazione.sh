@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a Debian package of Restolino as a person would, in a bare root of the Debian release it
 # was built for (the release in its name: restolino_<version>_debian13_amd64.deb goes into Debian 13),
 # where nothing else is installed: `apt-get install ./PACKAGE.deb` must bring everything it needs

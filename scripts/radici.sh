@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Bare Debian roots made with debootstrap: Restolino is built and tested in one of another release
 # than the machine's (scripts/debian13.sh), and its package is installed in one where nothing else is
 # (scripts/prova_installazione.sh). Sourced after common.sh; everything here needs root.

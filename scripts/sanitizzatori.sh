@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole test suite built with AddressSanitizer (LeakSanitizer included) and
 # UndefinedBehaviorSanitizer in build-asan/, and run there: any finding in the program's own code fails
 # the run. The flags and the sanitizers' options are the presets named sanitizzatori in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Restolino and runs the whole test suite headless (offscreen Qt;
 # the printing tests start and stop a private CUPS server of their own), with every test program
 # also run with its tests backwards and shuffled; then builds the configuration without libcups and
@@ -10,6 +11,8 @@
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 source "$(dirname "$0")/sanitizzatori.sh"
+# Every source file carries its licence line; the first that lacks it is named, before anything is built.
+bash "$RESTOLINO_ROOT/scripts/spdx.sh" --verifica
 restolino_install_packages
 restolino_install_courier
 # The ordinary build. In parallel, every test but those on the private cupsd: the long stress tests

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks the Debian package that scripts/package.sh built: it holds every file that the build
 # installs, its menu entry, AppStream metadata and manual page are clean, and lintian finds no error.
 #   verifica_pacchetto.sh [PACKAGE.deb]

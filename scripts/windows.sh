@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Restolino for 64-bit Windows on this Debian machine and makes its installer,
 # build/Restolino-<version>-win64.exe:
 #   1. Qt for MinGW, once: Debian's own source package of the installed Qt (every bundled library is in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a test program with its tests in an order other than the one they are written in, so that a
 # test that leans on what an earlier one left behind (a hook left set, a file in a folder, a window,
 # a setting) fails here, and not on the day a test is added or moved.

@@ -1,10 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "accessibilita.h"
 
-#include "form1.h"
+#include "finestra.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -14,13 +16,6 @@ namespace restolino {
 
 namespace {
 
-QString senzaSpazi(const QString& testo)
-{
-    QString compatto = testo;
-    compatto.remove(u' ');
-    return compatto;
-}
-
 // A caption as it is read: without the '&' that marks a mnemonic, and without blanks at its ends.
 QString comeSiLegge(const QString& testo)
 {
@@ -29,38 +24,25 @@ QString comeSiLegge(const QString& testo)
     return letto.trimmed();
 }
 
-// A slot of the worksheet window: one sentence, read from the texts of its labels.
-class AccessibileCasella final : public QAccessibleWidget {
+// The frames that read as one sentence, each with what makes it. A frame leaves when it is deleted.
+QHash<const QWidget*, std::function<QString()>>& frasi()
+{
+    static QHash<const QWidget*, std::function<QString()>> registrate;
+    return registrate;
+}
+
+// A frame that reads as one sentence, made when it is asked for.
+class AccessibileFrase final : public QAccessibleWidget {
 public:
-    AccessibileCasella(QWidget* cornice, const Casella& casella)
-        : QAccessibleWidget(cornice, QAccessible::Grouping), m_casella(casella)
-    {
-    }
+    explicit AccessibileFrase(QWidget* cornice) : QAccessibleWidget(cornice, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text t) const override
     {
         if (t != QAccessible::Name || !widget()->accessibleName().isEmpty())
             return QAccessibleWidget::text(t);
-        const QString esercizio = QStringLiteral("Esercizio %1: ").arg(m_casella.indice() + 1);
-        const QString dividendo = senzaSpazi(m_casella.dividendo()->text());
-        if (dividendo.isEmpty())
-            return esercizio + QStringLiteral("vuoto");
-        QString frase = esercizio + QStringLiteral("%1 diviso %2 uguale %3")
-                                        .arg(dividendo, senzaSpazi(m_casella.divisore()->text()),
-                                             senzaSpazi(m_casella.quoziente()->text()));
-        // The remainder is the number on the last step line that holds one.
-        for (int riga = Casella::RighePasso; riga >= 1; --riga) {
-            const QString resto = senzaSpazi(m_casella.riga(riga)->text());
-            if (!resto.isEmpty())
-                return frase + QStringLiteral(", resto ") + resto;
-        }
-        return frase;
+        const auto frase = frasi().constFind(widget());
+        return frase == frasi().constEnd() ? QString() : (*frase)();
     }
-
-private:
-    // The window and its slots outlive every interface of its controls: Qt drops a control's
-    // interface when the control is deleted.
-    const Casella& m_casella;
 };
 
 // An option group: its heading, then the option checked in it.
@@ -129,9 +111,9 @@ private:
 };
 
 // The program's interfaces, before Qt's own: for the option buttons and the framed option groups of
-// the program's windows, and for the frames the worksheet window knows as its slots. Its slots are
-// resolved as soon as its controls are built, before any event reaches them, and so before anyone
-// can ask for their interfaces.
+// the program's windows, and for the frames a window has given a sentence. A window gives them as soon
+// as its controls are built, before any event reaches them, and so before anyone can ask for their
+// interfaces.
 QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
 {
     auto* w = qobject_cast<QWidget*>(oggetto);
@@ -141,10 +123,8 @@ QAccessibleInterface* fabbrica(const QString& classe, QObject* oggetto)
         return new AccessibileOpzione(opzione);
     if (auto* gruppo = qobject_cast<QGroupBox*>(w))
         return new AccessibileGruppo(gruppo);
-    if (const auto* finestra = qobject_cast<const Form1*>(w->parentWidget())) {
-        if (const Casella* casella = finestra->casellaDellaCornice(w))
-            return new AccessibileCasella(w, *casella);
-    }
+    if (frasi().contains(w))
+        return new AccessibileFrase(w);
     return nullptr;
 }
 
@@ -158,6 +138,12 @@ void installaAccessibilita()
         return true;
     }();
     (void)installata;
+}
+
+void leggiComeFrase(QWidget* cornice, std::function<QString()> frase)
+{
+    frasi().insert(cornice, std::move(frase));
+    QObject::connect(cornice, &QObject::destroyed, [cornice] { frasi().remove(cornice); });
 }
 
 void preparaAccessibilita(Finestra& finestra)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A control of one of the program's windows: a QWidget with its name, its index within a control

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The design layout of a window as data: one record per control. The windows' tables live in
@@ -13,10 +14,15 @@ struct Rgb {
     int r, g, b;
 };
 
+// What a face standing in for a missing one must keep (Qt's style hint): the sans look of the
+// windows' texts, or the even columns of the digits.
+enum class Ripiego { SenzaGrazie, Monospazio };
+
 struct Carattere {
     const char* famiglia;
     double punti;
     bool grassetto;
+    Ripiego ripiego = Ripiego::SenzaGrazie;
 };
 
 enum class Allineamento { Sinistra, Centro };

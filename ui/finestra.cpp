@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "finestra.h"
 
 #include "accessibilita.h"
 #include "controllato.h"
+#include "etichetta.h"
 #include "forma.h"
 #include "tastiera.h"
 
@@ -28,6 +30,9 @@ QColor colore(Rgb c)
 QFont carattere(const Carattere& c)
 {
     QFont font(QString::fromUtf8(c.famiglia));
+    // Windows always has Verdana, Arial and Courier New; elsewhere, or where one is missing, the face
+    // that stands in keeps the look (sans) or the digits' columns (monospace), never a serif.
+    font.setStyleHint(c.ripiego == Ripiego::Monospazio ? QFont::Monospace : QFont::SansSerif);
     font.setPointSizeF(c.punti);
     font.setBold(c.grassetto);
     return font;
@@ -108,7 +113,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     QWidget* w = nullptr;
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
-        auto* etichetta = new QLabel(testo, contenitore);
+        auto* etichetta = new Etichetta(testo, contenitore);
         etichetta->setTextFormat(Qt::PlainText);
         etichetta->setWordWrap(true);
         etichetta->setAlignment(Qt::AlignTop |

@@ -1,11 +1,14 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "form1.h"
 
+#include "accessibilita.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
+#include "traduzione.h"
 
 #include <QGuiApplication>
 #include <QLabel>
@@ -26,11 +29,6 @@ ApriPagina& apriPagina()
     return apri;
 }
 
-QString testo(const std::string& utf8)
-{
-    return QString::fromStdString(utf8);
-}
-
 // A label is changed only when what it must show differs from what it shows: every change costs a
 // repaint, and under X a show or hide costs a round trip to the server. Both say whether they changed
 // the label.
@@ -48,6 +46,32 @@ bool mostraVisibile(QWidget* widget, bool visibile)
         return false;
     widget->setVisible(visibile);
     return true;
+}
+
+QString senzaSpazi(const QString& testo)
+{
+    QString compatto = testo;
+    compatto.remove(u' ');
+    return compatto;
+}
+
+// What assistive technology reads of a slot: one sentence, from the texts of its labels.
+QString fraseDellaCasella(const Casella& casella)
+{
+    const QString esercizio = QStringLiteral("Esercizio %1: ").arg(casella.indice() + 1);
+    const QString dividendo = senzaSpazi(casella.dividendo()->text());
+    if (dividendo.isEmpty())
+        return esercizio + QStringLiteral("vuoto");
+    QString frase = esercizio + QStringLiteral("%1 diviso %2 uguale %3")
+                                    .arg(dividendo, senzaSpazi(casella.divisore()->text()),
+                                         senzaSpazi(casella.quoziente()->text()));
+    // The remainder is the number on the last step line that holds one.
+    for (int riga = Casella::RighePasso; riga >= 1; --riga) {
+        const QString resto = senzaSpazi(casella.riga(riga)->text());
+        if (!resto.isEmpty())
+            return frase + QStringLiteral(", resto ") + resto;
+    }
+    return frase;
 }
 
 } // namespace
@@ -76,8 +100,8 @@ Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
     collega(cmdStampa(), &QPushButton::clicked, [this] { clickCmdStampa(); });
     collega(Command2(), &QPushButton::clicked, [this] { clickCommand2(); });
 
-    // The other ways to print, by keyboard: Qt's print dialog and the preview ("STAMPA"'s tooltip in
-    // the design table names them).
+    // The other ways to print, by keyboard: the program's own print options, "Stampa la scheda", and
+    // the preview ("STAMPA"'s tooltip in the design table names them).
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), this), &QShortcut::activated,
             [this] { dialogoStampa(); });
     collega(new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_P), this), &QShortcut::activated,
@@ -116,6 +140,8 @@ void Form1::risolviCaselle()
                 throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
         }
         casella.m_cornice = casella.dividendo()->parentWidget();
+        // The window and its slots outlive the frame.
+        leggiComeFrase(casella.m_cornice, [&casella] { return fraseDellaCasella(casella); });
     }
 }
 
@@ -131,15 +157,6 @@ const Casella& Form1::casella(int i) const
     if (i < 0 || i >= NumeroCaselle)
         throw ErroreRuntime(CodiceErrore::IndiceFuoriIntervallo);
     return m_caselle[static_cast<std::size_t>(i)];
-}
-
-const Casella* Form1::casellaDellaCornice(const QWidget* cornice) const
-{
-    for (const Casella& c : m_caselle) {
-        if (c.cornice() && c.cornice() == cornice)
-            return &c;
-    }
-    return nullptr;
 }
 
 QLabel* Form1::etichetta(const char* nome, int i) const
@@ -266,8 +283,8 @@ void Form1::clickCommand1()
 // Writes the worksheet just drawn into its slots, and empties the slots beyond it.
 void Form1::mostraScheda(const Scheda& s)
 {
-    const Int16 ultima = s.Disegnata->ultimaOperazione;
-    const Int16 n = s.Disegnata->numeroCifre;
+    const Int16 ultima(s.Disegnata->esercizi - 1);
+    const Int16 n(s.Disegnata->cifre);
     for (Int16 i = 0; i <= ultima; ++i) {
         mostraCasella(i.valore(), {.dividendo = testo(s.Dividendo(i)),
                                    .divisore = testo(testoNumero(s.Divisore(i))),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The worksheet window: 20 exercise slots, the digit and count options, "VISUALIZZA" to draw and
@@ -51,8 +52,6 @@ class Form1 final : public FinestraUnica<Form1> {
 
 public:
     const Casella& casella(int i) const;
-    // The slot whose frame this is, or nullptr.
-    const Casella* casellaDellaCornice(const QWidget* cornice) const;
 
     QLabel* Label9(int i) const { return etichetta("Label9", i); }
     QLabel* Label10(int i) const { return etichetta("Label10", i); }

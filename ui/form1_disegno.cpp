@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design layout of the worksheet window. All lengths in twips within the container.
 
 #include "form1_disegno.h"
@@ -12,7 +13,7 @@ constexpr Rgb Crema{255, 255, 192};
 constexpr Rgb Albicocca{255, 192, 128};
 constexpr Carattere Verdana975{"Verdana", 9.75, true};
 constexpr Carattere SansSerif825{"MS Sans Serif", 8.25, false};
-constexpr Carattere CourierCasella{"Courier", 9.75, true};
+constexpr Carattere CourierCasella{"Courier", 9.75, true, Ripiego::Monospazio};
 
 struct Posto {
     float left, top;

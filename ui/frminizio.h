@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The intro window, the program's home: the banner with the version, what the worksheets hold,

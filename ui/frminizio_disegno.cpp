@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The design layout of the intro window. All lengths in twips within the container.
 
 #include "frminizio_disegno.h"

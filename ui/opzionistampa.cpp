@@ -1,24 +1,30 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "opzionistampa.h"
 
 #include "codice.h"
 #include "errore.h"
 #include "messaggio.h"
 #include "paginaqt.h"
+#include "traduzione.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -40,11 +46,8 @@ const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
-
-QString testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
+// The folder of the last PDF saved, where "Salva PDF…" starts next time.
+const QString ChiaveCartellaPdf = QStringLiteral("stampa/cartellaPdf");
 
 // A label that moves the focus to its field on Alt+its letter, and gives the field the name a screen
 // reader reads.
@@ -97,7 +100,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s.setValue(ChiaveSoluzioni, scelte.soluzioni);
     s.setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
-    s.setValue(ChiaveTipo, testo(nomeBreveTipo(scelte.tipo)));
+    s.setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
     s.setValue(ChiaveProva, scelte.prova);
 }
 
@@ -128,8 +131,8 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                             ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                 ": le opzioni di stampa senza una scheda a video");
-    const FormaScheda forma{tabelle.Disegnata->numeroCifre.valore(),
-                            tabelle.Disegnata->ultimaOperazione.valore() + 1, scelte.tipo};
+    const FormaScheda forma{
+        .cifre = tabelle.Disegnata->cifre, .esercizi = tabelle.Disegnata->esercizi, .tipo = scelte.tipo};
     if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
         problema = QString::fromStdString(*motivo);
         return std::nullopt;
@@ -153,8 +156,35 @@ void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const A
     anteprima.exec();
 }
 
+QString cartellaPdfIniziale()
+{
+    const QString ultima = impostazioni().value(ChiaveCartellaPdf).toString();
+    if (!ultima.isEmpty() && QDir(ultima).exists())
+        return ultima;
+    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
+}
+
+QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi)
+{
+    if (!richiesta.codici.empty())
+        return QStringLiteral("scheda-%1.pdf")
+            .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
+    const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
+    const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
+                      : tabelle.Disegnata ? tabelle.Disegnata->cifre
+                                          : 0;
+    QString nome =
+        richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
+    nome += testo(descrizione(tipo).breve);
+    if (cifre > 0)
+        nome += QStringLiteral("-%1-cifre").arg(cifre);
+    return nome + oggi.toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
 DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* genitore)
     : QDialog(genitore), m_tabelle(tabelle), m_avvisa(std::move(avvisa)),
+      m_ciSonoStampanti([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }),
       m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
       m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)),
@@ -179,8 +209,8 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_codice->setAccessibleDescription(
         QStringLiteral("Vuoto: la scheda a video. Un codice: la sua scheda, con il suo tipo di divisioni."));
     m_tipo->setObjectName(QStringLiteral("tipoDivisioni"));
-    for (TipoDivisione tipo : TuttiITipi)
-        m_tipo->addItem(testo(nomeTipo(tipo)), static_cast<int>(tipo));
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        m_tipo->addItem(testo(tipo.nome), static_cast<int>(tipo.numero));
     m_tipo->setToolTip(QStringLiteral("Con un codice scheda vale il tipo del codice, mostrato qui."));
     m_tipo->setAccessibleDescription(m_tipo->toolTip());
     m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "
@@ -309,6 +339,10 @@ void DialogoStampa::stampa()
         mostraMessaggio(problema);
         return;
     }
+    if (!m_ciSonoStampanti()) {
+        offriPdf();
+        return;
+    }
     if (!m_stampante) {
         m_stampante = std::make_unique<QPrinter>(QPrinter::HighResolution);
         m_stampante->setDocName(QStringLiteral("Scheda Restolino"));
@@ -320,10 +354,29 @@ void DialogoStampa::stampa()
     consegna([this]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaDialogo>(*m_stampante); });
 }
 
+void DialogoStampa::offriPdf()
+{
+    QMessageBox box(QMessageBox::NoIcon, QStringLiteral("Restolino"),
+                    QString::fromUtf8(MessaggioNessunaStampante), QMessageBox::NoButton, this);
+    box.setObjectName(QStringLiteral("nessunaStampante"));
+    QPushButton* salva = box.addButton(QStringLiteral("Salva &PDF…"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Annulla"), QMessageBox::RejectRole);
+    box.setDefaultButton(salva);
+    box.exec();
+    if (box.clickedButton() == salva)
+        scegliFilePdf();
+}
+
+void DialogoStampa::impostaVerificaStampanti(std::function<bool()> ciSonoStampanti)
+{
+    m_ciSonoStampanti = std::move(ciSonoStampanti);
+}
+
 void DialogoStampa::scegliFilePdf()
 {
     QString problema;
-    if (!richiesta(problema)) {
+    const std::optional<RichiestaStampa> r = richiesta(problema);
+    if (!r) {
         mostraMessaggio(problema);
         return;
     }
@@ -333,11 +386,13 @@ void DialogoStampa::scegliFilePdf()
     file.setFileMode(QFileDialog::AnyFile);
     file.setNameFilter(QStringLiteral("PDF (*.pdf)"));
     file.setDefaultSuffix(QStringLiteral("pdf"));
-    file.setDirectory(QDir::home());
-    file.selectFile(QStringLiteral("scheda.pdf"));
+    file.setDirectory(cartellaPdfIniziale());
+    file.selectFile(nomePdfProposto(*r, m_tabelle, QDate::currentDate()));
     if (file.exec() != QDialog::Accepted || file.selectedFiles().isEmpty())
         return;
-    salvaPdf(file.selectedFiles().constFirst());
+    const QString scelto = file.selectedFiles().constFirst();
+    impostazioni().setValue(ChiaveCartellaPdf, QFileInfo(scelto).absolutePath());
+    salvaPdf(scelto);
 }
 
 void DialogoStampa::salvaPdf(const QString& percorso)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The program's own print options dialog, the same on every system: which pages, how many different
@@ -15,8 +16,10 @@
 #include "scheda.h"
 #include "stampascheda.h"
 
+#include <QDate>
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -31,6 +34,10 @@ namespace restolino {
 
 inline constexpr const char* MessaggioNienteDaStampare =
     "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.";
+
+inline constexpr const char* MessaggioNessunaStampante =
+    "Non c'è nessuna stampante installata. Si possono salvare le pagine in un file PDF, da stampare poi "
+    "anche su un altro computer.";
 
 // What the dialog lets a person choose, but the code.
 struct ScelteStampa {
@@ -54,6 +61,14 @@ void ricordaScelte(const ScelteStampa& scelte);
 // a code names its own kind.
 std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
                                                     const Scheda& tabelle, QString& problema);
+
+// Where "Salva PDF…" starts: the folder of the last PDF saved there, while it exists; else the
+// user's Documents folder (QStandardPaths: Documenti, Documents), else the home folder.
+QString cartellaPdfIniziale();
+// The file name "Salva PDF…" proposes, which says what the file holds: the code's sheet
+// ("scheda-<code>.pdf"), or the kind, the digits and the day ("schede-divisioni-esatte-3-cifre-
+// 2026-12-19.pdf" for more than one sheet).
+QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi);
 
 // The print preview of a job, its pages in print order; a failure is told through avvisa.
 void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa);
@@ -83,13 +98,19 @@ public:
     // The request the dialog holds, or why it cannot be printed.
     std::optional<RichiestaStampa> richiesta(QString& problema) const;
 
-    // The buttons' work. "Salva PDF…" asks for the file and then writes it with salvaPdf.
+    // The buttons' work. "Salva PDF…" asks for the file and then writes it with salvaPdf. "Stampa…"
+    // with no printer installed says so and offers "Salva PDF…": Windows' print dialog would not even
+    // open.
     void anteprima();
     void stampa();
     void scegliFilePdf();
     void salvaPdf(const QString& percorso);
+    // Whether a printer is installed, asked by "Stampa…" each time (the system's list by default):
+    // tests without printers put the dialog's print-to-file path within reach with it.
+    void impostaVerificaStampanti(std::function<bool()> ciSonoStampanti);
 
 private:
+    void offriPdf();
     // The job of the dialog's request, drawn once for the same choices: the preview and then the
     // printout of a set of new worksheets show the same worksheets. Nothing, after telling why.
     const LavoroDiStampa* lavoro();
@@ -99,6 +120,7 @@ private:
 
     const Scheda& m_tabelle;
     Avvisa m_avvisa;
+    std::function<bool()> m_ciSonoStampanti;
     QCheckBox* m_alunno;
     QCheckBox* m_soluzioni;
     QSpinBox* m_schede;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Getting the worksheet out other than through "STAMPA", from the worksheet window's keys: Ctrl+P

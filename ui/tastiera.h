@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The windows without a mouse. Enter and Return press the focused button, as a click does; each

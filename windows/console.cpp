@@ -1,7 +1,9 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino.com, the command line's door on Windows. restolino.exe is a GUI program, so that no
 // console window opens beside the windows; but a console neither waits for a GUI program nor gets its
 // exit status. Typed as "restolino" in a console (cmd, PowerShell, a .bat file) this console program is
-// found first, since .COM comes before .EXE in PATHEXT: it runs restolino.exe from its own folder with
+// found first, since .COM comes before .EXE in PATHEXT: it runs restolino.exe from its own folder (or,
+// for the copy in comando\, the folder the installer may put on PATH, from bin\ beside it) with
 // the same command line and the same standard input, output and error (the console, a file or a pipe),
 // waits for it and ends with its exit status. Plain Win32, no Qt: it only passes things on.
 
@@ -42,6 +44,15 @@ int main()
     if (punto == std::wstring::npos || programma.find_first_of(L"\\/", punto) != std::wstring::npos)
         return 1;
     programma.replace(punto, std::wstring::npos, L".exe");
+    if (GetFileAttributesW(programma.c_str()) == INVALID_FILE_ATTRIBUTES) {
+        // comando\restolino.com: the program is bin\restolino.exe, in the same installation.
+        const size_t barra = programma.find_last_of(L"\\/");
+        const size_t cartella = barra == std::wstring::npos || barra == 0
+                                    ? std::wstring::npos
+                                    : programma.find_last_of(L"\\/", barra - 1);
+        if (cartella != std::wstring::npos)
+            programma = programma.substr(0, cartella) + L"\\bin" + programma.substr(barra);
+    }
 
     // The same command line, the program's name as typed included, so that restolino.exe's help names
     // the program as the person called it.

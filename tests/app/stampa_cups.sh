@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # restolino --stampa on a real queue: run by tests/print/cups_e2e.sh, whose private cupsd has one
 # queue, made the default, that writes each job as a PDF into RESTOLINO_CUPS_PDF.
 #   stampa_cups.sh RESTOLINO

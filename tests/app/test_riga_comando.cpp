@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // restolino from the command line. In-process, a table of command lines and the request each one
 // reads as, or the one line that refuses it; and a job that fails after some pages, which leaves no
 // file. Run as a script would run it, with no display and no QT_QPA_PLATFORM: a table of command
@@ -83,7 +84,7 @@ QString descrizione(const RigaDiComando& r)
     if (r.richiesta.nuova) {
         d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
         if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8)
-            d << QString::fromLatin1(nomeBreveTipo(r.richiesta.nuova->tipo).data());
+            d << QString::fromLatin1(descrizione(r.richiesta.nuova->tipo).breve.data());
     }
     d << QStringLiteral("schede=%1").arg(r.richiesta.schede);
     if (!r.richiesta.alunno)
@@ -326,8 +327,8 @@ private slots:
               "--codice", "--solo-alunno", "--solo-soluzioni", "--carta", "--elenco-codici", "--pdf - | lp"})
             QVERIFY2(aiuto.uscitaStandard.contains(QString::fromLatin1(opzione)), opzione);
         // Every kind's short name, which is what --tipo takes.
-        for (TipoDivisione tipo : TuttiITipi) {
-            const QString nome = QString::fromLatin1(nomeBreveTipo(tipo).data()) + QStringLiteral(" (");
+        for (const DescrizioneTipo& tipo : TabellaTipi) {
+            const QString nome = QString::fromLatin1(tipo.breve.data()) + QStringLiteral(" (");
             QVERIFY2(aiuto.uscitaStandard.simplified().contains(nome), qPrintable(nome));
         }
         const Esito versione = restolinoCon({"--version"});

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Work that waits on the print server, off the caller's thread: its failure reaches the caller, the
 // way of waiting the program chose is the one used, "Annulla" reaches the work, and a way of waiting
 // set for a while gives back the one before.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet code: every worksheet's code reads back as that worksheet, any single mistyped character
 // and any swap of two neighbours is refused, and a few codes are pinned to the worksheets they have
 // always drawn, so that a code printed today draws the same sheet in every later version.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Checked values: every overflow, bad index and invalid float result throws the run-time error with
 // its number and text; the boundaries themselves are accepted.
 

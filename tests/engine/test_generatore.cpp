@@ -1,8 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The division generator: the worked examples value by value through scripted draws, the invariants
 // and the distributions over many drawn exercises, stale entries, and reseeding.
 
 #include "generatore.h"
 #include "sorgentescritta.h"
+#include "statistica.h"
 
 #include <gtest/gtest.h>
 
@@ -113,23 +115,6 @@ INSTANTIATE_TEST_SUITE_P(
         Esempio{"604by5", 3, 5, {}, {6, 0, 4}, " 6 0 4", {6, 10, 4}, {1, 0, 4}, {" 1 0", " 0 4", " 4"}, 120}),
     [](const testing::TestParamInfo<Esempio>& caso) { return caso.param.nome; });
 
-// Pearson's chi-square statistic of observed counts against equal expected counts.
-template <std::size_t N> double chiQuadro(const std::array<long, N>& conteggi)
-{
-    long totale = 0;
-    for (long c : conteggi)
-        totale += c;
-    const double atteso = static_cast<double>(totale) / N;
-    double chi = 0;
-    for (long c : conteggi)
-        chi += (static_cast<double>(c) - atteso) * (static_cast<double>(c) - atteso) / atteso;
-    return chi;
-}
-
-// Critical values at p = 0.001, for 4 and 9 degrees of freedom.
-constexpr double chiCritico4 = 18.467;
-constexpr double chiCritico9 = 27.877;
-
 class InvariantiSuMoltiEsercizi : public testing::TestWithParam<int> {};
 
 TEST_P(InvariantiSuMoltiEsercizi, HoldForEveryExerciseAndDistributionsAreUniform)
@@ -187,9 +172,9 @@ TEST_P(InvariantiSuMoltiEsercizi, HoldForEveryExerciseAndDistributionsAreUniform
         ASSERT_EQ(s.Quoziente(i).valore() * d + s.Resto(i, n).valore(), valore);
     }
 
-    EXPECT_LT(chiQuadro(divisori), chiCritico4);
-    EXPECT_LT(chiQuadro(cifreSuccessive), chiCritico9) << "zero included among the later digits";
-    EXPECT_LT(chiQuadro(primaCifraConDivisore4), chiCritico4);
+    EXPECT_LT(chiQuadro(divisori), chiCritico(4));
+    EXPECT_LT(chiQuadro(cifreSuccessive), chiCritico(9)) << "zero included among the later digits";
+    EXPECT_LT(chiQuadro(primaCifraConDivisore4), chiCritico(4));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cifre, InvariantiSuMoltiEsercizi, testing::Values(2, 3, 4),
@@ -264,9 +249,8 @@ TEST(DisegnaScheda, ReseedsOnceAndRecordsWhatItDrew)
         EXPECT_EQ(s.Dividendo(i), " 9 " + std::to_string(i));
     EXPECT_EQ(s.Dividendo(10), "") << "nothing beyond the last exercise";
     ASSERT_TRUE(s.Disegnata.has_value());
-    EXPECT_EQ(s.Disegnata->numeroCifre, Int16(2));
-    EXPECT_EQ(s.Disegnata->ultimaOperazione, Int16(9));
-    EXPECT_FALSE(s.Disegnata->seme.has_value()) << "a scripted source cannot be drawn again";
+    EXPECT_EQ(*s.Disegnata, (FormaScheda{.cifre = 2, .esercizi = 10}));
+    EXPECT_FALSE(s.SemeNoto) << "a scripted source cannot be drawn again";
 }
 
 // The fault the routine exists for: without emptying the digit texts, two digits after four gave the
@@ -290,13 +274,13 @@ TEST(DisegnaScheda, TheRecordedSeedDrawsTheSameWorksheet)
         SorgentePredefinita casuale;
         Scheda s;
         disegnaScheda(s, casuale, cifre, 19);
-        ASSERT_TRUE(s.Disegnata->seme.has_value());
-        EXPECT_LE(*s.Disegnata->seme, SorgentePredefinita::SemeMassimo);
+        ASSERT_TRUE(s.SemeNoto);
+        EXPECT_LE(s.Disegnata->seme, SorgentePredefinita::SemeMassimo);
 
         Scheda copia;
         copia.NumeroCifre = Int16(cifre);
         copia.UltimaOperazione = 19;
-        DisegnaScheda(copia, *s.Disegnata->seme);
+        DisegnaScheda(copia, s.Disegnata->seme);
         for (int i = 0; i <= 19; ++i) {
             EXPECT_EQ(copia.Dividendo(i), s.Dividendo(i));
             EXPECT_EQ(copia.Divisore(i), s.Divisore(i));

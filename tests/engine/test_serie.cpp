@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The set of worksheets a print request asks for: which ones begin it (codes, the one on screen, a
 // new one), each drawn in its kind, how the rest are drawn (the first one's kind and shape, a seed of
 // their own, never one already in the set), that a source with no seeds draws nothing new, and that a
@@ -184,12 +185,15 @@ INSTANTIATE_TEST_SUITE_P(
                       richiesta({{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}, {}, 1),
                       {{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}},
         CasoRichiesta{"ANewOneFromTheSeedTheSourceHoldsThenFromReseeds",
-                      richiesta({}, FormaScheda{4, 10}, 3),
+                      richiesta({}, FormaScheda{.cifre = 4, .esercizi = 10}, 3),
                       {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
-        CasoRichiesta{"CodesBeforeANewOne", richiesta({{3, 20, 8}}, FormaScheda{4, 10}, 1), {{3, 20, 8}}},
+        CasoRichiesta{"CodesBeforeANewOne",
+                      richiesta({{3, 20, 8}}, FormaScheda{.cifre = 4, .esercizi = 10}, 1),
+                      {{3, 20, 8}}},
         CasoRichiesta{
             "ANewOneOfAKindAndMoreOfIt",
-            richiesta({}, FormaScheda{3, 20, TipoDivisione::PrimaCifraPiccola}, 2),
+            richiesta({}, FormaScheda{.cifre = 3, .esercizi = 20, .tipo = TipoDivisione::PrimaCifraPiccola},
+                      2),
             {{3, 20, 40, TipoDivisione::PrimaCifraPiccola}, {3, 20, 41, TipoDivisione::PrimaCifraPiccola}}},
         CasoRichiesta{
             "CodesOfDifferentKindsThenMoreOfTheFirstOnesKind",
@@ -216,8 +220,8 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
 {
     const std::string motivo = *motivoNonDisegnabile(TipoDivisione::DueCifre, 2);
     const std::vector<RichiestaStampa> richieste{
-        richiesta({}, FormaScheda{2, 20, TipoDivisione::DueCifre}, 1),
-        richiesta({}, FormaScheda{2, 10, TipoDivisione::DueCifre}, 5),
+        richiesta({}, FormaScheda{.cifre = 2, .esercizi = 20, .tipo = TipoDivisione::DueCifre}, 1),
+        richiesta({}, FormaScheda{.cifre = 2, .esercizi = 10, .tipo = TipoDivisione::DueCifre}, 5),
         richiesta({{3, 20, 1, TipoDivisione::DueCifre}, {2, 20, 1, TipoDivisione::DueCifre}}, {}, 1),
     };
     for (const RichiestaStampa& r : richieste) {
@@ -234,9 +238,9 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
     }
     EXPECT_THROW(schedaDelCodice({2, 20, 1, TipoDivisione::DueCifre}), SchedaNonDisegnabile);
     // Every other kind takes two digits.
-    for (TipoDivisione tipo : TuttiITipi) {
-        if (tipo != TipoDivisione::DueCifre) {
-            EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo}).divisioni.size(), 10U);
+    for (const DescrizioneTipo& tipo : TabellaTipi) {
+        if (tipo.numero != TipoDivisione::DueCifre) {
+            EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo.numero}).divisioni.size(), 10U);
         }
     }
 }

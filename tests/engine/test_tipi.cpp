@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The kinds of division: worked divisions line by line and place by place, the checks that refuse a
 // division that does not add up, every kind's worksheets over many seeds with their rules and their
 // spread, and "Divisore da 4 a 8" as the windows' generator draws it.
@@ -5,6 +6,7 @@
 #include "errore.h"
 #include "generatore.h"
 #include "generatoretipi.h"
+#include "statistica.h"
 
 #include <gtest/gtest.h>
 
@@ -59,11 +61,11 @@ TEST_P(DivisioneSvolta, LinesStandUnderTheirDigitsAndTheKindsAreRight)
     EXPECT_EQ(d.righe, e.righe);
     EXPECT_NO_THROW(verificaDivisione(d));
     const int cifre = static_cast<int>(std::to_string(e.dividendo).size());
-    for (TipoDivisione tipo : TuttiITipi)
-        EXPECT_EQ(rispettaTipo(d, tipo, cifre), e.tipi.count(tipo) == 1) << nomeTipo(tipo);
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        EXPECT_EQ(rispettaTipo(d, tipo.numero, cifre), e.tipi.count(tipo.numero) == 1) << tipo.nome;
     for (int altre : {cifre - 1, cifre + 1}) {
-        for (TipoDivisione tipo : TuttiITipi)
-            EXPECT_FALSE(rispettaTipo(d, tipo, altre)) << nomeTipo(tipo) << " with " << altre << " digits";
+        for (const DescrizioneTipo& tipo : TabellaTipi)
+            EXPECT_FALSE(rispettaTipo(d, tipo.numero, altre)) << tipo.nome << " with " << altre << " digits";
     }
 }
 
@@ -182,28 +184,31 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
         {"Divisioni esatte", "esatte"},
         {"Divisore a due cifre", "due-cifre"},
     };
-    ASSERT_EQ(attesi.size(), TuttiITipi.size());
+    ASSERT_EQ(attesi.size(), TabellaTipi.size());
     for (std::size_t n = 0; n < attesi.size(); ++n) {
-        const TipoDivisione tipo = TuttiITipi[n];
-        EXPECT_EQ(static_cast<std::size_t>(tipo), n);
-        EXPECT_EQ(nomeTipo(tipo), attesi[n].first);
-        EXPECT_EQ(nomeBreveTipo(tipo), attesi[n].second);
-        EXPECT_EQ(tipoDaNomeBreve(attesi[n].second), tipo);
+        const DescrizioneTipo& tipo = TabellaTipi[n];
+        EXPECT_EQ(static_cast<std::size_t>(tipo.numero), n);
+        EXPECT_EQ(&descrizione(tipo.numero), &tipo);
+        EXPECT_EQ(tipo.nome, attesi[n].first);
+        EXPECT_EQ(tipo.breve, attesi[n].second);
+        EXPECT_EQ(tipoDaNomeBreve(attesi[n].second), tipo.numero);
     }
     for (const char* nome : {"", "4_8", "Zero", "zero ", "Divisore da 4 a 8", "due"})
         EXPECT_FALSE(tipoDaNomeBreve(nome).has_value()) << nome;
-    EXPECT_THROW(nomeTipo(static_cast<TipoDivisione>(6)), ErroreRuntime);
+    EXPECT_THROW(descrizione(static_cast<TipoDivisione>(6)), ErroreRuntime);
 }
 
 TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
 {
-    for (TipoDivisione tipo : TuttiITipi) {
+    for (const DescrizioneTipo& descritto : TabellaTipi) {
+        const TipoDivisione tipo = descritto.numero;
         for (int cifre = 1; cifre <= 5; ++cifre) {
             const bool atteso = cifre >= (tipo == T::DueCifre ? 3 : 2) && cifre <= 4;
-            EXPECT_EQ(disegnabile(tipo, cifre), atteso) << nomeTipo(tipo) << " " << cifre;
+            EXPECT_EQ(disegnabile(tipo, cifre), atteso) << descritto.nome << " " << cifre;
             if (!atteso) {
-                EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale()), ErroreRuntime);
-                EXPECT_THROW(DisegnaDivisioni(tipo, cifre, 10, std::uint64_t{1}), ErroreRuntime);
+                EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale()), SchedaNonDisegnabile);
+                EXPECT_THROW(DisegnaDivisioni({.cifre = cifre, .esercizi = 10, .seme = 1, .tipo = tipo}),
+                             SchedaNonDisegnabile);
             }
         }
     }
@@ -212,7 +217,9 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
               "divide in un passo solo, senza nessuna cifra da abbassare.");
     EXPECT_EQ(motivoNonDisegnabile(T::Esatte, 5), "Il dividendo può avere 2, 3 o 4 cifre.");
     for (int esercizi : {0, 9, 11, 19, 21})
-        EXPECT_THROW(DisegnaDivisioni(T::Da2a9, 3, esercizi, std::uint64_t{1}), ErroreRuntime) << esercizi;
+        EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}),
+                     ErroreRuntime)
+            << esercizi;
 }
 
 struct Richiesta {
@@ -222,16 +229,16 @@ struct Richiesta {
 
 void PrintTo(const Richiesta& r, std::ostream* os)
 {
-    *os << nomeBreveTipo(r.tipo) << " " << r.cifre;
+    *os << descrizione(r.tipo).breve << " " << r.cifre;
 }
 
 std::vector<Richiesta> tutteLeRichieste()
 {
     std::vector<Richiesta> richieste;
-    for (TipoDivisione tipo : TuttiITipi) {
+    for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4; ++cifre) {
-            if (disegnabile(tipo, cifre))
-                richieste.push_back({tipo, cifre});
+            if (disegnabile(tipo.numero, cifre))
+                richieste.push_back({tipo.numero, cifre});
         }
     }
     return richieste;
@@ -239,7 +246,7 @@ std::vector<Richiesta> tutteLeRichieste()
 
 std::string nomeRichiesta(const testing::TestParamInfo<Richiesta>& caso)
 {
-    std::string nome(nomeBreveTipo(caso.param.tipo));
+    std::string nome(descrizione(caso.param.tipo).breve);
     for (char& c : nome) {
         if (c == '-')
             c = '_';
@@ -257,7 +264,7 @@ TEST_P(OgniTipo, EveryWorksheetKeepsItsKindsRule)
     for (int esercizi : {10, 20}) {
         for (std::uint64_t seme = 0; seme < 300; ++seme) {
             const std::uint64_t s = seme * 0x9E3779B97F4Bull % (std::uint64_t{1} << 48);
-            const std::vector<Divisione> scheda = DisegnaDivisioni(r.tipo, r.cifre, esercizi, s);
+            const std::vector<Divisione> scheda = DisegnaDivisioni({r.cifre, esercizi, s, r.tipo});
             ASSERT_EQ(scheda.size(), static_cast<std::size_t>(esercizi));
             for (const Divisione& d : scheda) {
                 ASSERT_NO_THROW(verificaDivisione(d)) << d.dividendo << " : " << d.divisore;
@@ -265,32 +272,10 @@ TEST_P(OgniTipo, EveryWorksheetKeepsItsKindsRule)
                 ASSERT_EQ(d, svolgiDivisione(d.dividendo, d.divisore));
             }
             if (seme < 5) {
-                ASSERT_EQ(DisegnaDivisioni(r.tipo, r.cifre, esercizi, s), scheda) << "seed " << s;
+                ASSERT_EQ(DisegnaDivisioni({r.cifre, esercizi, s, r.tipo}), scheda) << "seed " << s;
             }
         }
     }
-}
-
-// Pearson's chi-square statistic of observed counts against equal expected counts.
-double chiQuadro(const std::vector<long>& conteggi)
-{
-    long totale = 0;
-    for (long c : conteggi)
-        totale += c;
-    const double atteso = static_cast<double>(totale) / static_cast<double>(conteggi.size());
-    double chi = 0;
-    for (long c : conteggi)
-        chi += (static_cast<double>(c) - atteso) * (static_cast<double>(c) - atteso) / atteso;
-    return chi;
-}
-
-// Critical values at p = 0.001 by degrees of freedom.
-double chiCritico(std::size_t liberta)
-{
-    static const std::map<std::size_t, double> valori{{1, 10.828}, {2, 13.816},  {3, 16.266}, {4, 18.467},
-                                                      {5, 20.515}, {6, 22.458},  {7, 24.322}, {8, 26.124},
-                                                      {9, 27.877}, {80, 124.839}};
-    return valori.at(liberta);
 }
 
 // The divisors and first digits spread as each kind says: every divisor the kind allows, each as
@@ -406,7 +391,7 @@ TEST(Da4a8, IsTheWorksheetTheWindowsDraw)
                 s.NumeroCifre = Int16(cifre);
                 s.UltimaOperazione = esercizi - 1;
                 DisegnaScheda(s, seme);
-                const std::vector<Divisione> divisioni = DisegnaDivisioni(T::Da4a8, cifre, esercizi, seme);
+                const std::vector<Divisione> divisioni = DisegnaDivisioni({cifre, esercizi, seme, T::Da4a8});
                 ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(esercizi));
                 for (int i = 0; i < esercizi; ++i) {
                     const Divisione& d = divisioni[static_cast<std::size_t>(i)];
@@ -427,7 +412,7 @@ TEST(Da4a8, IsTheWorksheetTheWindowsDraw)
                     }
                 }
                 SorgentePredefinita casuale(seme);
-                EXPECT_EQ(DisegnaDivisioni(T::Da4a8, cifre, esercizi, casuale), divisioni);
+                EXPECT_EQ(DisegnaDivisioni({cifre, esercizi, seme, T::Da4a8}, casuale), divisioni);
             }
         }
     }

@@ -1,4 +1,5 @@
 #!/bin/bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang in build-fuzz/ and runs each for a bounded time, from its seeds
 # in tests/fuzz/semi_<name> plus what earlier runs kept: the sheet-code reader (fuzz_codice) and the
 # command-line parser (fuzz_riga_comando, whose inputs are arguments separated by NUL bytes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the sheet-code reader: whatever a person types or pastes, leggiCodice answers
 // without a fault; a refusal has an Italian message that is whole UTF-8; a code it accepts is that
 // text written back by codiceScheda, and draws a worksheet whose every division adds up and keeps

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target of the command-line parser: whatever arguments a script or a person gives
 // (the input is split at its NUL bytes into arguments, as the system hands them over), the reading
 // is the same each time and never faults; a refusal is status 2 with one line (the help and the

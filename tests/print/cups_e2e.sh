@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a program against a real CUPS printer: a private cupsd of its own (own configuration, spool,
 # state and socket in a temporary folder; the system's CUPS is neither used nor changed), with one
 # queue, TESTPDF, made the default, that writes each job as a PDF into a file. Then waits for the
@@ -116,9 +117,14 @@ if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ]; then
         guasto "no PPD to copy"
     MODELLO=(-P "$DIR/senza-font.ppd")
 fi
-# The PPD's own default paper is Letter.
-lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 2>"$DIR/log/lpadmin" ||
-    guasto "lpadmin could not add the queue: $(cat "$DIR/log/lpadmin")"
+# The PPD's own default paper is Letter. A cupsd that has just begun to answer may still drop the
+# first connections ("Bad file descriptor"): tried three times.
+for prova in 1 2 3; do
+    lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 \
+        2>"$DIR/log/lpadmin" && break
+    [ "$prova" = 3 ] && guasto "lpadmin could not add the queue, three times: $(cat "$DIR/log/lpadmin")"
+    sleep 0.5
+done
 if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ] && grep -q '^\*Font' "$RESTOLINO_CUPS_PPD"; then
     guasto "the queue's PPD still lists fonts"
 fi

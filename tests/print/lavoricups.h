@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The jobs of the CUPS server the tests print on (the private cupsd of cups_e2e.sh).

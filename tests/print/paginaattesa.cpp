@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "paginaattesa.h"
 
 #include "generatore.h"
@@ -113,7 +114,7 @@ std::string impronta(const Scheda& s)
     os << s.NumeroCifre.vuota() << s.NumeroCifre.comeInt16().valore() << '|' << s.UltimaOperazione.valore()
        << '|' << s.SecondaRigaIntestazione << '|' << s.LivelloDifficolta.vuota() << '|';
     if (s.Disegnata)
-        os << s.Disegnata->numeroCifre.valore() << ',' << s.Disegnata->ultimaOperazione.valore();
+        os << s.Disegnata->cifre << ',' << s.Disegnata->esercizi - 1;
     for (int i = 0; i <= UltimoEsercizio; ++i) {
         os << '\n'
            << s.Dividendo(i) << ':' << s.Divisore(i).valore() << ':' << s.DivisoreTesto(i) << ':'

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // What the printed page must hold, written out from the worksheet's layout table and the text forms of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Reading a printed page back from a PDF with poppler's tools, and checking it against the expected

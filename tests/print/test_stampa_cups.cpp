@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a real CUPS printer, end to end. Run by cups_e2e.sh, which starts a private cupsd whose
 // default queue writes each job as a PDF into RESTOLINO_CUPS_PDF; run alone, it skips.
 //

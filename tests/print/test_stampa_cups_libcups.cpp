@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page on a real CUPS printer through libcups, what only libcups can tell: the queue's resident
 // fonts from its PPD, and a queue that refuses jobs. Run by cups_e2e.sh; run alone, it skips.
 

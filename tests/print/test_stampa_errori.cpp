@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What goes wrong while printing: the font check, a failure at each call on the page in turn, an
 // opener that fails, and the real printer opener with no CUPS server to reach. None of them ends the
 // program, sends a half page or touches the worksheet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the print dialog through the recording page: for the worksheet on screen the very
 // exercise and step lines of the "STAMPA" page, the pupil page with only the
 // divisions to work out, the kind's name and the sheet code in the footer of both, sets of worksheets
@@ -198,7 +199,7 @@ private slots:
     void unLavoroSpostatoStampaLeSueSchede()
     {
         RichiestaStampa richiesta;
-        richiesta.nuova = FormaScheda{3, 10};
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10};
         richiesta.schede = 3;
         SorgentePredefinita casuale(21);
         LavoroDiStampa primo = lavoroDellaRichiesta(richiesta, casuale);
@@ -219,7 +220,7 @@ private slots:
     void unaRichiestaConTipoEProva()
     {
         RichiestaStampa richiesta;
-        richiesta.nuova = FormaScheda{3, 10, TipoDivisione::DueCifre};
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
         richiesta.schede = 2;
         richiesta.prova = true;
         SorgentePredefinita casuale(22);

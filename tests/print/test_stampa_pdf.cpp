@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real page routine into a PDF file, read back with poppler: every word where the layout puts it,
 // in an embedded face, on one page; and a file that cannot be written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole printed page through the recording page: every text, its size and its place, for every
 // count of exercises and digits; the fixed places of the layout; and the page showing the last drawn
 // worksheet only, whatever the options say now.
@@ -92,7 +93,7 @@ void TestStampaScheda::esempioSvolto()
     Scheda scheda;
     scheda.NumeroCifre = Int16(3);
     scheda.UltimaOperazione = 9;
-    scheda.Disegnata = SchedaDisegnata{3, 9};
+    scheda.Disegnata = FormaScheda{.cifre = 3, .esercizi = 10};
     scheda.Dividendo(0) = " 8 5 4";
     scheda.DivisoreTesto(0) = " 4";
     scheda.Quoziente(0) = 213;

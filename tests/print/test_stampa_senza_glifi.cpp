@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A computer whose fontconfig knows no font at all: the PDF page still lists "Courier" among the
 // standard faces, so the font check passes, but the face Qt would draw it with has no digits. The page
 // must say so with the Courier message and write nothing, instead of a page of empty boxes. Run with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of a set, pupil pages and solutions pages, of every kind of division with and without
 // the proof, with each kind of squares, in both layouts, on A4, A5 and Letter, into a PDF and read
 // back with poppler: every word inside the paper and no two touching, no digit under 11 points,
@@ -69,13 +70,13 @@ const std::vector<Caso>& casi()
                          return aMano(TipoDivisione::DueCifre, 4,
                                       {{9997, 99}, {9999, 2}, {9998, 13}, {1035, 23}, {9999, 11}, {8999, 9}});
                      }});
-        for (TipoDivisione tipo : TuttiITipi)
+        for (const DescrizioneTipo& tipo : TabellaTipi)
             for (const auto& [cifre, esercizi] :
                  {std::pair{2, 10}, std::pair{3, 20}, std::pair{4, 20}, std::pair{3, 10}}) {
-                if (!disegnabile(tipo, cifre))
+                if (!disegnabile(tipo.numero, cifre))
                     continue;
-                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo};
-                c.push_back({std::string(nomeBreveTipo(tipo)) + ", " + std::to_string(cifre) + " cifre, " +
+                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero};
+                c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});
             }
@@ -220,7 +221,7 @@ void TestStampaTipi::pagine()
     // A writing line is a square, or 5 mm with none.
     const double mm = voceDi(modello.quadretti).millimetri;
     const double passoMinimo = (mm > 0 ? mm : 5) * 1440 / 25.4;
-    const QString piede = QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(nomeTipo(scheda.tipo));
+    const QString piede = QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(descrizione(scheda.tipo).nome.data());
     std::set<std::tuple<int, int, int>> quadrettiPieni;
     for (const ParolaPdf& p : lettura.parole) {
         const double y = yTwips(p);

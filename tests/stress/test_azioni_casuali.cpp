@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ten thousand random actions from a fixed seed, each one checked against a small model of what the
 // windows must show: which window is visible, which options are checked, which slots are filled,
 // whether "STAMPA" shows, and what a print holds. A failure names the seed and the action; the seed

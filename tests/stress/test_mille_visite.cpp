@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A thousand visits: "E N T R A" and back by "ESCI", and by the close box, a thousand times each and
 // more, then "VISUALIZZA" ten thousand times. The worksheet window has its 213 controls at every
 // visit, and the heap stays flat once Qt's own caches are warm. In the sanitizer build LeakSanitizer

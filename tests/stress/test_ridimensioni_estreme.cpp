@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Resizes to extreme sizes and back: every control of both windows returns to within one pixel of its
 // design place.
 

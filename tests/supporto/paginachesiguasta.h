@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A page that forwards every call to another page and fails at one of them, as a printer may, so that

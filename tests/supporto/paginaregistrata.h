@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // A page that draws nothing and records every call made on it, in order, for the tests of every folder

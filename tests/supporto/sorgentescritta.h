@@ -1,6 +1,8 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "casuale.h"
+#include "errore.h"
 
 #include <vector>
 
@@ -21,6 +23,13 @@ private:
     std::vector<float> m_valori;
     std::size_t m_prossimo = 0;
     int m_risemine = 0;
+};
+
+// A random source that fails at its first draw, standing for any fault inside a handler that draws.
+class SorgenteGuasta final : public SorgenteCasuale {
+public:
+    void riseminaDallOrologio() override {}
+    float prossimo() override { throw ErroreRuntime(CodiceErrore::Overflow); }
 };
 
 } // namespace restolino

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Small helpers shared by the window tests.
@@ -75,6 +76,37 @@ inline void ripristinaProgramma()
     ricordaScelte(ScelteStampa{});
 }
 
+// The messages the program shows during a test, in place of their boxes: from raccogli(), in the
+// test's init, to smetti(), in its cleanup. `cause` holds each one's cause, in the same place.
+class MessaggiRaccolti {
+public:
+    void raccogli()
+    {
+        testi.clear();
+        cause.clear();
+        m_guardia.emplace([this](const QString& testo, const QString& causa) {
+            testi << testo;
+            cause << causa;
+        });
+    }
+    void smetti() { m_guardia.reset(); }
+
+    // Each message with its cause, one a line, for a failure's report.
+    QString tutti() const
+    {
+        QStringList righe;
+        for (qsizetype k = 0; k < testi.size(); ++k)
+            righe << testi[k] + cause[k];
+        return righe.join(u'\n');
+    }
+
+    QStringList testi;
+    QStringList cause;
+
+private:
+    std::optional<MessaggiIntercettati> m_guardia;
+};
+
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the
 // program ends it (99 if it has not ended within ten seconds).
 inline int eseguiFinoAllaFine(const std::function<void()>& azione)
@@ -146,6 +178,8 @@ inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>
 // it. Returns whether it opened.
 inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QPrintDialog&)>& cosa = {})
 {
+    // No printer here: the system's dialog opens all the same for its "print to file".
+    dialogo.impostaVerificaStampanti([] { return true; });
     bool aperto = false;
     conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
                         [&](QWidget* finestra) {

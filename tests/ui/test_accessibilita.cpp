@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology reads, through Qt's accessibility interfaces in the program itself: the
 // intro buttons' names, each slot as one sentence, the option groups with their choice, the message
 // box, and the accessible actions of the options.

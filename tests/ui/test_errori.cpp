@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A run-time error that reaches a window's event handler: one message box with its number and
 // text, then the program ends with a non-zero status. And the look of the program's message box.
 
@@ -5,6 +6,7 @@
 #include "form1.h"
 #include "frminizio.h"
 #include "messaggio.h"
+#include "sorgentescritta.h"
 #include "stampascheda.h"
 #include "supporto.h"
 
@@ -14,17 +16,6 @@
 
 using namespace restolino;
 using namespace restolino::prova;
-
-namespace {
-
-// A random source that fails at its first draw, standing for any fault inside a click handler.
-class SorgenteGuasta final : public SorgenteCasuale {
-public:
-    void riseminaDallOrologio() override {}
-    float prossimo() override { throw ErroreRuntime(CodiceErrore::Overflow); }
-};
-
-} // namespace
 
 class TestErrori : public QObject {
     Q_OBJECT

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The worksheet window: its design state, the geometry of its controls and the proportional layout,
 // and the commands that choose, draw and show a worksheet.
 
@@ -5,6 +6,7 @@
 #include "frminizio.h"
 #include "supporto.h"
 
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -249,8 +251,8 @@ private slots:
             QCOMPARE(f->Label17(i)->text(), QStringLiteral("="));
         }
         QVERIFY(s.Disegnata.has_value());
-        QCOMPARE(s.Disegnata->numeroCifre.valore(), n);
-        QCOMPARE(s.Disegnata->ultimaOperazione.valore(), 19);
+        QCOMPARE(s.Disegnata->cifre, n);
+        QCOMPARE(s.Disegnata->esercizi, 20);
     }
 
     void tenExercisesLeaveTheOtherSlotsEmpty()
@@ -337,6 +339,35 @@ private slots:
                                     f->Label11(i), f->Label12(i), f->Label13(i), f->Label14(i)})
                 QCOMPARE(coloreTesto(l), atteso);
         }
+    }
+
+    // A face that is missing (a Windows without Verdana or Courier New, a desktop without the
+    // packages' faces) gives way to one of its kind, never to the system's default: the texts stay
+    // sans, the slots' digits keep their columns in a fixed-pitch face.
+    void aMissingFaceGivesWayToOneOfItsKind()
+    {
+        const QString senzaGrazie = QFontInfo(QFont(QStringLiteral("sans-serif"))).family();
+        QVERIFY(!QFontInfo(QFont(QStringLiteral("sans-serif"))).fixedPitch());
+        frmInizio& inizio = frmInizio::istanza();
+        int monospazio = 0;
+        for (const Finestra* finestra :
+             {static_cast<const Finestra*>(f), static_cast<const Finestra*>(&inizio)}) {
+            for (int i = 0; i < finestra->Count(); ++i) {
+                const QWidget* w = finestra->controllo(i).widget();
+                QFont mancante = w->font();
+                const bool cifre = QFontInfo(mancante).fixedPitch();
+                mancante.setFamily(QStringLiteral("Restolino Carattere Che Non C'È"));
+                const QFontInfo usato(mancante);
+                const QString dove = w->objectName() + QStringLiteral(": ") + usato.family();
+                if (cifre) {
+                    ++monospazio;
+                    QVERIFY2(usato.fixedPitch(), qPrintable(dove));
+                } else {
+                    QVERIFY2(!usato.fixedPitch() && usato.family() == senzaGrazie, qPrintable(dove));
+                }
+            }
+        }
+        QCOMPARE(monospazio, NumeroCaselle * static_cast<int>(ArrayDellaCasella.size()));
     }
 
     void anOptionClearsOnlyItsOwnFramesOptions()

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The icons installed for the desktop and the window icon are one picture: every PNG the build drew
 // is the window icon at that size, pixel for pixel, and the SVG drawn at 256 px is the 256 px PNG.
 

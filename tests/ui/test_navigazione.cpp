@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up, the intro window and the ways between the two windows and out of the program.
 
 #include "form1.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program on a real CUPS printer: a teacher enters the worksheet window, chooses "3 cifre"
 // and "10 operazioni", presses "VISUALIZZA" and "STAMPA", and the page the queue writes holds the ten
 // divisions the window shows, with their step lines, where the layout puts them. Run by
@@ -23,8 +24,7 @@ class TestStampaCupsFinestra : public QObject {
     Q_OBJECT
 
     QString pdf;
-    QStringList messaggi;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
 private slots:
     void init()
@@ -32,14 +32,13 @@ private slots:
         pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        messaggi.clear();
-        intercettati.emplace([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+        messaggi.raccogli();
     }
 
     void cleanup()
     {
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     void stampaFromTheWindowReachesThePrinter()
@@ -53,7 +52,7 @@ private slots:
         clicca(f->Opt5());
         clicca(f->Command1());
         clicca(f->cmdStampa());
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.tutti()));
 
         QCOMPARE(attendiFineLavori(), 0);
 
@@ -85,7 +84,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&f));
         clicca(f.Command1());
         QVERIFY(conDialogoStampa(f, [](DialogoStampa& dialogo) { QVERIFY(stampaDalSistema(dialogo)); }));
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.tutti()));
         QCOMPARE(attendiFineLavori(), 0);
 
         const LetturaPdf lettura = leggiParole(pdf);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" on a real CUPS printer through libcups with no spool folder to write in. Run by
 // tests/print/cups_e2e.sh; run alone, it skips.
 
@@ -19,8 +20,7 @@ class TestStampaCupsMemoria : public QObject {
     Q_OBJECT
 
     QString pdf;
-    QStringList messaggi;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
 private slots:
     void init()
@@ -28,14 +28,13 @@ private slots:
         pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
         if (pdf.isEmpty())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        messaggi.clear();
-        intercettati.emplace([this](const QString& m, const QString& causa) { messaggi << m + causa; });
+        messaggi.raccogli();
     }
 
     void cleanup()
     {
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
@@ -54,7 +53,7 @@ private slots:
             qputenv("TMPDIR", *vecchio);
         else
             qunsetenv("TMPDIR");
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.tutti()));
         QCOMPARE(attendiFineLavori(), 0);
 
         const LetturaPdf lettura = leggiParole(pdf);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The other ways out of the worksheet window, with no print server at all: Ctrl+P, the program's own
 // print options dialog (the request it makes, its buttons, its keys, what a screen reader reads, and
 // the choices it remembers between runs), and Ctrl+Shift+P, the preview with those choices.
@@ -8,16 +9,21 @@
 #include "parolepdf.h"
 #include "stampadialogo.h"
 #include "supporto.h"
+#include "traduzione.h"
 
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSpinBox>
 #include <QTemporaryDir>
@@ -30,11 +36,6 @@ using namespace restolino;
 using namespace restolino::prova;
 
 namespace {
-
-QString testo(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 QString codiceDi(int cifre, int esercizi, std::uint64_t seme, TipoDivisione tipo)
 {
@@ -51,7 +52,7 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("nuova=%1x%2 %3")
                  .arg(r.nuova->cifre)
                  .arg(r.nuova->esercizi)
-                 .arg(testo(nomeBreveTipo(r.nuova->tipo)));
+                 .arg(testo(descrizione(r.nuova->tipo).breve));
     if (r.codici.empty() && !r.nuova)
         d << QStringLiteral("a-video");
     d << QStringLiteral("schede=%1").arg(r.schede);
@@ -78,7 +79,7 @@ QStringList codiciNelPdf(const QString& pdf)
 // Sets the kind box as a person would, by its Italian name.
 void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
 {
-    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(nomeTipo(tipo))));
+    d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(descrizione(tipo).nome)));
 }
 
 } // namespace
@@ -87,9 +88,7 @@ class TestStampaDialogo : public QObject {
     Q_OBJECT
 
     Form1* f = nullptr;
-    QStringList messaggi;
-    QStringList cause;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
     void premi(QKeyCombination tasti) { QTest::keyClick(f, tasti.key(), tasti.keyboardModifiers()); }
 
@@ -119,12 +118,7 @@ private slots:
     void init()
     {
         qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
-        messaggi.clear();
-        cause.clear();
-        intercettati.emplace([this](const QString& m, const QString& c) {
-            messaggi << m;
-            cause << c;
-        });
+        messaggi.raccogli();
         f = &Form1::istanza();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -134,7 +128,7 @@ private slots:
     {
         qunsetenv("CUPS_SERVER");
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     void withNoWorksheetNeitherOpens_data()
@@ -155,7 +149,7 @@ private slots:
                                 return true;
                             });
         QVERIFY(!aperto);
-        QCOMPARE(messaggi, QStringList{MessaggioNessunaScheda});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioNessunaScheda});
     }
 
     // Ctrl+Shift+P with the choices the dialog last used: its pages, or the reason it cannot.
@@ -196,7 +190,7 @@ private slots:
                                 return true;
                             });
         QCOMPARE(mostrate, pagine);
-        QCOMPARE(messaggi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
+        QCOMPARE(messaggi.testi, messaggio.isEmpty() ? QStringList() : QStringList{messaggio});
     }
 
     // What the dialog's choices ask for: the sheet on screen, a new one of another kind with the
@@ -301,7 +295,7 @@ private slots:
         }));
 
         QVERIFY(chiuso);
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         QCOMPARE(leggiParole(pdf).pagine, 6);
         const QStringList codici = codiciNelPdf(pdf);
         QCOMPARE(codici.size(), 6);
@@ -311,6 +305,146 @@ private slots:
         QVERIFY(codici[2].mid(2) != codice && codici[4].mid(2) != codici[2].mid(2));
         QCOMPARE(statoFinestra(*f), finestra);
         QVERIFY(impronta(scheda()) == tabelle);
+    }
+
+    // "Stampa…" with no printer installed (none here): a message that says so, with "Salva PDF…",
+    // which goes on to the file dialog, and "Annulla", which goes nowhere; the system's print dialog
+    // never opens, and the options dialog stays open.
+    void printingWithNoPrinterOffersAPdf_data()
+    {
+        QTest::addColumn<QString>("pulsante");
+        QTest::addColumn<QStringList>("poi");
+        QTest::newRow("Salva PDF…") << QStringLiteral("Salva PDF…")
+                                    << QStringList{QStringLiteral("QFileDialog")};
+        QTest::newRow("Annulla") << QStringLiteral("Annulla") << QStringList();
+    }
+
+    void printingWithNoPrinterOffersAPdf()
+    {
+        QFETCH(QString, pulsante);
+        QFETCH(QStringList, poi);
+        clicca(f->Command1());
+        QString testoBox;
+        QStringList pulsanti;
+        QStringList aperte;
+        bool restaAperto = false;
+        QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            conLaFinestraModale([&] { clicca(dialogo.pulsanteStampa()); },
+                                [&](QWidget* w) {
+                                    if (qobject_cast<DialogoStampa*>(w))
+                                        return false;
+                                    auto* box = qobject_cast<QMessageBox*>(w);
+                                    if (!box || box->objectName() != QStringLiteral("nessunaStampante")) {
+                                        aperte << QString::fromLatin1(w->metaObject()->className());
+                                        w->close();
+                                        return true;
+                                    }
+                                    testoBox = box->text();
+                                    QAbstractButton* scelto = nullptr;
+                                    for (QAbstractButton* b : box->buttons()) {
+                                        pulsanti << b->text().remove(u'&');
+                                        if (b->text().remove(u'&') == pulsante)
+                                            scelto = b;
+                                    }
+                                    if (scelto)
+                                        scelto->click();
+                                    else
+                                        box->close();
+                                    return poi.isEmpty();
+                                });
+            restaAperto = dialogo.isVisible();
+            dialogo.reject();
+        }));
+        QCOMPARE(testoBox, QString::fromUtf8(MessaggioNessunaStampante));
+        QCOMPARE(pulsanti, (QStringList{QStringLiteral("Salva PDF…"), QStringLiteral("Annulla")}));
+        QCOMPARE(aperte, poi);
+        QVERIFY(restaAperto);
+        QCOMPARE(messaggi.testi, QStringList());
+    }
+
+    // The name "Salva PDF…" proposes says what the file holds.
+    void theProposedPdfNameSaysWhatItHolds_data()
+    {
+        QTest::addColumn<QString>("codice");
+        QTest::addColumn<ScelteStampa>("scelte");
+        QTest::addColumn<QString>("nome");
+        const QString codice = codiceDi(3, 10, 77, TipoDivisione::Esatte);
+        QTest::newRow("the sheet on screen")
+            << "" << ScelteStampa{} << "scheda-divisioni-4-8-2-cifre-2026-12-19.pdf";
+        QTest::newRow("three sheets of another kind")
+            << "" << ScelteStampa{.schede = 3, .tipo = TipoDivisione::Esatte}
+            << "schede-divisioni-esatte-2-cifre-2026-12-19.pdf";
+        QTest::newRow("a code, whatever the kind chosen")
+            << codice << ScelteStampa{.tipo = TipoDivisione::Da2a9}
+            << QStringLiteral("scheda-%1.pdf").arg(codice);
+    }
+
+    void theProposedPdfNameSaysWhatItHolds()
+    {
+        QFETCH(QString, codice);
+        QFETCH(ScelteStampa, scelte);
+        QFETCH(QString, nome);
+        visualizza(2, 20);
+        QString problema;
+        const auto richiesta = richiestaDelleScelte(scelte, codice, scheda(), problema);
+        QVERIFY2(richiesta, qPrintable(problema));
+        QCOMPARE(nomePdfProposto(*richiesta, scheda(), QDate(2026, 12, 19)), nome);
+    }
+
+    // "Salva PDF…" starts in the Documents folder, with the proposed name; then in the folder of the
+    // last PDF saved, in every dialog after; back in Documents once that folder is gone.
+    void savingAsPdfStartsInDocumentsThenTheLastFolder()
+    {
+        QTemporaryDir casa;
+        const QByteArray casaDiPrima = qgetenv("HOME");
+        const QByteArray configurazioneDiPrima = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", QFile::encodeName(casa.path()));
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral(".config"))));
+        const auto ripristina = qScopeGuard([&] {
+            qputenv("HOME", casaDiPrima);
+            if (configurazioneDiPrima.isNull())
+                qunsetenv("XDG_CONFIG_HOME");
+            else
+                qputenv("XDG_CONFIG_HOME", configurazioneDiPrima);
+        });
+        const QString documenti = casa.filePath(QStringLiteral("Documents"));
+        const QString altrove = casa.filePath(QStringLiteral("verifiche/classe 3B"));
+        QVERIFY(QDir().mkpath(documenti) && QDir().mkpath(altrove));
+        clicca(f->Command1());
+
+        // Saves through the file dialog into `cartella`, under the proposed name with a number before
+        // it (a file that is there already would be a question), and returns where the dialog started
+        // and the name it proposed.
+        int volte = 0;
+        const auto salva = [&](const QString& cartella) {
+            QString inizio;
+            QString proposto;
+            conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+                conLaFinestraModale([&] { clicca(dialogo.pulsanteSalvaPdf()); },
+                                    [&](QWidget* w) {
+                                        auto* file = qobject_cast<QFileDialog*>(w);
+                                        if (!file)
+                                            return false;
+                                        inizio = file->directory().absolutePath();
+                                        proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
+                                        file->setDirectory(cartella);
+                                        file->selectFile(QDir(cartella).filePath(
+                                            QStringLiteral("%1-%2").arg(++volte).arg(proposto)));
+                                        QMetaObject::invokeMethod(file, "accept");
+                                        return true;
+                                    });
+            });
+            return QStringList{inizio, proposto};
+        };
+        const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+        const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
+        QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
+        QVERIFY(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0);
+        QCOMPARE(salva(documenti).value(0), altrove);
+        QCOMPARE(salva(altrove).value(0), documenti);
+        QVERIFY(QDir(altrove).removeRecursively());
+        QCOMPARE(salva(documenti).value(0), documenti);
+        QCOMPARE(messaggi.testi, QStringList());
     }
 
     // "Salva PDF…": the file dialog, then the whole file; the dialog closes.
@@ -336,7 +470,7 @@ private slots:
         }));
         QVERIFY(chiesto);
         QVERIFY(chiuso);
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         const LetturaPdf lettura = leggiParole(pdf + QStringLiteral(".pdf"));
         QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
         QCOMPARE(lettura.pagine, 2);
@@ -388,7 +522,7 @@ private slots:
 
         QVERIFY(restaAperto);
         QCOMPARE(aperte, QStringList());
-        QCOMPARE(messaggi, QStringList(3, messaggio));
+        QCOMPARE(messaggi.testi, QStringList(3, messaggio));
         QCOMPARE(statoFinestra(*f), finestra);
         // Nothing to remember from choices that printed nothing.
         QVERIFY(scelteRicordate() == ScelteStampa{});
@@ -400,11 +534,11 @@ private slots:
         clicca(f->Command1());
         QTemporaryDir cartella;
         const QString pdf = cartella.filePath(QStringLiteral("manca/scheda.pdf"));
-        DialogoStampa d(scheda(), [this](const Avviso& a) { messaggi << testo(a.testo); });
+        DialogoStampa d(scheda(), [this](const Avviso& a) { messaggi.testi << testo(a.testo); });
         d.show();
         d.salvaPdf(pdf);
         QVERIFY(d.isVisible());
-        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioProblemaStampa});
         QVERIFY(!QFile::exists(pdf));
     }
 
@@ -426,7 +560,7 @@ private slots:
                 d.prova()->setChecked(true);
             d.salvaPdf(cartella.filePath(nome));
         }
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
         const QStringList prima = codiciNelPdf(cartella.filePath(nomi[0]));
         QCOMPARE(prima.size(), 4);
         // Sheets of the kind chosen, with the digits and count of the one on screen.
@@ -485,7 +619,7 @@ private slots:
             clicca(d.pulsanteAnnulla());
         });
         riapri({});
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
 
         QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
         impostazioni.setValue(QStringLiteral("stampa/schedeDiverse"), MassimoSchedeDialogo + 1);
@@ -525,7 +659,9 @@ private slots:
         // A button's letter presses it after a short show.
         QVERIFY(QTest::qWaitFor([&] { return d.prova()->isChecked(); }));
 
-        // Enter in the code field as anywhere else: the system's print dialog, given up here.
+        // Enter in the code field as anywhere else: the system's print dialog (as with a printer),
+        // given up here.
+        d.impostaVerificaStampanti([] { return true; });
         d.codiceScheda()->setFocus();
         QCOMPARE(finestreAperte([&] { QTest::keyClick(d.codiceScheda(), Qt::Key_Return); }),
                  QStringList{QStringLiteral("QPrintDialog")});
@@ -541,7 +677,7 @@ private slots:
         QCOMPARE(finestreAperte([&] { QTest::keyClick(d.pulsanteAnnulla(), Qt::Key_Return); }),
                  QStringList());
         QVERIFY(!d.isVisible());
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
     }
 
     // What a screen reader reads for each control: its own text or its label's, without the key's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" in the worksheet window: what reaches the page after the commands a teacher may give,
 // and that no printing failure ends the program or changes the window or the worksheet.
 
@@ -71,8 +72,7 @@ class TestStampaForm1 : public QObject {
 
     Form1* f = nullptr;
     RegistroPagina registro;
-    QStringList messaggi;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
     std::optional<Form1::ApriPaginaSostituita> apritore;
 
     void stampa() { clicca(f->cmdStampa()); }
@@ -81,8 +81,7 @@ private slots:
     void init()
     {
         registro = RegistroPagina{};
-        messaggi.clear();
-        intercettati.emplace([this](const QString& m) { messaggi << m; });
+        messaggi.raccogli();
         apritore.emplace(registro.apritore());
         f = &Form1::istanza();
         f->mostra();
@@ -93,7 +92,7 @@ private slots:
     {
         ripristinaProgramma();
         apritore.reset();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     // No worksheet has been drawn yet in this run.
@@ -102,7 +101,7 @@ private slots:
         clicca(f->Opt1(1));
         QVERIFY(f->cmdStampa()->isVisible());
         stampa();
-        QCOMPARE(messaggi, QStringList{NessunaScheda});
+        QCOMPARE(messaggi.testi, QStringList{NessunaScheda});
         QCOMPARE(registro.aperture, 0);
         QVERIFY(registro.operazioni.empty());
     }
@@ -112,7 +111,7 @@ private slots:
         clicca(f->Opt1(1));
         clicca(f->Command1());
         stampa();
-        QVERIFY2(messaggi.isEmpty(), qPrintable(messaggi.join(u'\n')));
+        QVERIFY2(messaggi.testi.isEmpty(), qPrintable(messaggi.testi.join(u'\n')));
         QVERIFY(registro.chiuso);
         const Stampato s = esercizi(registro);
         QCOMPARE(s.righe, righeMostrate(*f, 20));
@@ -164,9 +163,9 @@ private slots:
         for (int k = 1; k <= chiamate; ++k) {
             registro = RegistroPagina{};
             registro.chiamataCheFallisce = k;
-            messaggi.clear();
+            messaggi.testi.clear();
             stampa();
-            QCOMPARE(messaggi, QStringList{ProblemaStampa});
+            QCOMPARE(messaggi.testi, QStringList{ProblemaStampa});
             QVERIFY2(!registro.chiuso, qPrintable(QString::number(k)));
             QVERIFY(registro.annullato);
             QVERIFY(registro.operazioni.back().fallita ||
@@ -190,7 +189,7 @@ private slots:
         });
         qunsetenv("CUPS_SERVER");
         QCOMPARE(uscita, 0);
-        QCOMPARE(messaggi, QStringList{ProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{ProblemaStampa});
         QCOMPARE(statoFinestra(*f), finestra);
     }
 
@@ -204,7 +203,7 @@ private slots:
             QCoreApplication::exit(0);
         });
         QCOMPARE(uscita, 0);
-        QCOMPARE(messaggi, QStringList{ProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{ProblemaStampa});
         QVERIFY(Form1::caricata() == f);
         QVERIFY(f->isVisible());
     }

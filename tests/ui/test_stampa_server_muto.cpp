@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "STAMPA" against a print server that accepts the connection and never answers, through libcups:
 // the window keeps painting, the wait ends at the limit or at "Annulla", and nothing is sent.
 
@@ -47,19 +48,12 @@ class TestStampaServerMuto : public QObject {
     Q_OBJECT
 
     Form1* f = nullptr;
-    QStringList messaggi;
-    QStringList cause;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
 private slots:
     void init()
     {
-        messaggi.clear();
-        cause.clear();
-        intercettati.emplace([this](const QString& m, const QString& c) {
-            messaggi << m;
-            cause << c;
-        });
+        messaggi.raccogli();
         f = &Form1::istanza();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
@@ -68,7 +62,7 @@ private slots:
     void cleanup()
     {
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     // The server takes the connection and never answers: "STAMPA" gives up at the limit, says why,
@@ -94,10 +88,10 @@ private slots:
         QVERIFY(durata.elapsed() < 8000);
         QVERIFY2(battiti >= 25, qPrintable(QString::number(battiti)));
         QVERIFY(boxVisto);
-        QCOMPARE(messaggi, QStringList{MessaggioProblemaStampa});
-        QVERIFY2(cause.at(0).contains(QStringLiteral("non ha risposto entro 1 secondo")),
-                 qPrintable(cause.at(0)));
-        QVERIFY(cause.at(0).contains(QStringLiteral("Ctrl+P")));
+        QCOMPARE(messaggi.testi, QStringList{MessaggioProblemaStampa});
+        QVERIFY2(messaggi.cause.at(0).contains(QStringLiteral("non ha risposto entro 1 secondo")),
+                 qPrintable(messaggi.cause.at(0)));
+        QVERIFY(messaggi.cause.at(0).contains(QStringLiteral("Ctrl+P")));
     }
 
     void annullaStopsTheWaitAndSaysNothing()
@@ -118,7 +112,7 @@ private slots:
                             });
         QVERIFY(durata.elapsed() < 8000);
         QCOMPARE(testoBox, QString::fromUtf8(TestoAttesaStampa));
-        QCOMPARE(messaggi, QStringList());
+        QCOMPARE(messaggi.testi, QStringList());
     }
 };
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows with the keyboard only, through real key events to the window that has the focus:
 // Enter and Return on the buttons, Tab and Shift+Tab through the focus chain, the arrow keys in the
 // option groups, and the keys that press a button of the worksheet window.
@@ -5,6 +6,7 @@
 #include "casuale.h"
 #include "form1.h"
 #include "frminizio.h"
+#include "sorgentescritta.h"
 #include "stampascheda.h"
 #include "supporto.h"
 
@@ -88,13 +90,6 @@ void conIlMessaggioAperto(std::function<void(QMessageBox&)> azione)
     attesa->start();
 }
 
-// A random source that fails at its first draw, standing for any fault inside a click handler.
-class SorgenteGuasta final : public SorgenteCasuale {
-public:
-    void riseminaDallOrologio() override {}
-    float prossimo() override { throw ErroreRuntime(CodiceErrore::Overflow); }
-};
-
 using Pulsante = std::function<QAbstractButton*()>;
 using Verifica = std::function<void()>;
 
@@ -103,20 +98,15 @@ using Verifica = std::function<void()>;
 class TestTastiera : public QObject {
     Q_OBJECT
 
-    QStringList messaggi;
-    std::optional<MessaggiIntercettati> intercettati;
+    MessaggiRaccolti messaggi;
 
 private slots:
-    void init()
-    {
-        messaggi.clear();
-        intercettati.emplace([this](const QString& m) { messaggi << m; });
-    }
+    void init() { messaggi.raccogli(); }
 
     void cleanup()
     {
         ripristinaProgramma();
-        intercettati.reset();
+        messaggi.smetti();
     }
 
     void enterAndReturnPressTheFocusedButtonOnce_data()
@@ -182,9 +172,9 @@ private slots:
         QCOMPARE(clic.count(), 1);
         verifica();
         if (stampa)
-            QCOMPARE(messaggi, QStringList{QString::fromUtf8(MessaggioNessunaScheda)});
+            QCOMPARE(messaggi.testi, QStringList{QString::fromUtf8(MessaggioNessunaScheda)});
         else
-            QVERIFY(messaggi.isEmpty());
+            QVERIFY(messaggi.testi.isEmpty());
     }
 
     void enterOnEsciEndsTheProgram_data()
@@ -370,13 +360,13 @@ private slots:
         apriScheda();
         const int uscita = eseguiFinoAllaFine([] { premi(Qt::Key_F5); });
         QCOMPARE(uscita, Applicazione::UscitaPerErrore);
-        QCOMPARE(messaggi, QStringList{testoErroreRuntime(6, QStringLiteral("Overflow"))});
+        QCOMPARE(messaggi.testi, QStringList{testoErroreRuntime(6, QStringLiteral("Overflow"))});
     }
 
     void whileAMessageBoxIsOpenEscClosesItAndF5DoesNothing()
     {
         // The program's own box.
-        intercettati.reset();
+        messaggi.smetti();
         Form1& f = apriScheda();
         clicca(f.Opt1(1));
         QSignalSpy visualizza(f.Command1(), &QAbstractButton::clicked);

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own palette: run under a dark desktop theme (qt6ct's "darker" colour scheme, set up
 // by this test's CMake entry), every colour that the design does not give is still the Fusion
 // style's light one, in both windows and in the message box.

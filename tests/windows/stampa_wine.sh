@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Run by wine_e2e.sh through tests/print/cups_e2e.sh, whose private cupsd's queue TESTPDF is the
 # default: Wine shows the CUPS queues to Windows programs as Windows printers, so the installed
 # program's --stampa goes to Windows' default printer through Windows' own printing (GDI), which
@@ -15,8 +16,8 @@ CODICE=$3
 FOTO=$4
 # Wine's server started before the queue existed: a new one reads the printers again.
 wineserver -k 2>/dev/null
-wineserver -w
-wine "$COM" --stampa --solo-soluzioni --codice "$CODICE" || {
+timeout 120 wineserver -w || { echo "stampa_wine.sh: Wine's programs had not ended after 120 s" >&2; exit 1; }
+timeout 300 wine "$COM" --stampa --solo-soluzioni --codice "$CODICE" || {
     echo "stampa_wine.sh: --stampa on Windows' default printer exited with $?" >&2
     exit 1
 }
@@ -25,7 +26,7 @@ for _ in $(seq 300); do
     sleep 0.1
 done
 [ -s "$RESTOLINO_CUPS_PDF" ] || {
-    echo "stampa_wine.sh: the queue received nothing" >&2
+    echo "stampa_wine.sh: the queue received nothing in 30 s; its jobs: $(lpstat -o 2>&1)" >&2
     exit 1
 }
 "$LINUX" --pdf "$RESTOLINO_CUPS_PDF.linux.pdf" --solo-soluzioni --codice "$CODICE" || exit 1
@@ -39,7 +40,7 @@ diff <(parole "$RESTOLINO_CUPS_PDF.linux.pdf") <(parole "$RESTOLINO_CUPS_PDF") |
 # keyboard for Ctrl+P.
 finestra() {
     for _ in $(seq 300); do
-        xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
+        timeout 5 xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep . && return 0
         sleep 0.1
     done
     return 1
@@ -65,4 +66,4 @@ import -window root "$FOTO/wine-5-dialogo.png"
 xwininfo -id "$dialogo" >/dev/null || exit 1
 echo "stampa_wine.sh: Stampa… opened Windows' print dialog, $FOTO/wine-5-dialogo.png"
 wineserver -k 2>/dev/null
-wineserver -w
+timeout 120 wineserver -w || { echo "stampa_wine.sh: Wine's programs had not ended after 120 s" >&2; exit 1; }

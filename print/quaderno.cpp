@@ -128,7 +128,7 @@ QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const For
 
     // The header on top as the pages have always had it, the footer's three lines of 8 points at the
     // bottom of the printable area, and between them the writing area.
-    const double margine = area.larghezza >= 10000 ? 600 : 300;
+    const double margine = area.larghezza >= 10000 ? 400 : 300;
     q.xSinistra = margine;
     q.yTitolo = 500;
     q.ySecondaRiga = 1000;

@@ -38,7 +38,7 @@ std::vector<RigaAttesa> paginaAttesaAlunno(const restolino::Scheda& scheda, int 
 
 // The pupil page's line for the name, the class and the date on A4.
 inline const std::string RigaNomeA4 =
-    "Nome ________________________   Classe _________   Data _____________";
+    "Nome __________________________   Classe _________   Data ______________";
 
 // The same exercise and step lines as the pages of a set print them (StampaFogli), for a worksheet
 // that fits one page: `pagina` is paginaAttesa or paginaAttesaAlunno, whose header and footer give

@@ -46,6 +46,10 @@ struct ScelteStampa {
     int schede = 1;
     TipoDivisione tipo = TipoDivisione::Da4a8;
     bool prova = false;
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    bool esempio = false;
+    bool tabellina = false;
 
     friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
 };
@@ -89,6 +93,10 @@ public:
     QLineEdit* codiceScheda() const { return m_codice; }
     QComboBox* tipoDivisioni() const { return m_tipo; }
     QCheckBox* prova() const { return m_prova; }
+    QComboBox* quadretti() const { return m_quadretti; }
+    QComboBox* disposizione() const { return m_disposizione; }
+    QCheckBox* esempio() const { return m_esempio; }
+    QCheckBox* tabellina() const { return m_tabellina; }
     QPushButton* pulsanteAnteprima() const { return m_anteprima; }
     QPushButton* pulsanteStampa() const { return m_stampa; }
     QPushButton* pulsanteSalvaPdf() const { return m_salvaPdf; }
@@ -127,6 +135,10 @@ private:
     QLineEdit* m_codice;
     QComboBox* m_tipo;
     QCheckBox* m_prova;
+    QComboBox* m_quadretti;
+    QComboBox* m_disposizione;
+    QCheckBox* m_esempio;
+    QCheckBox* m_tabellina;
     QPushButton* m_anteprima;
     QPushButton* m_stampa;
     QPushButton* m_salvaPdf;

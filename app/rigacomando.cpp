@@ -2,6 +2,7 @@
 #include "rigacomando.h"
 
 #include "codice.h"
+#include "fileintero.h"
 #include "lavoro.h"
 #include "paginaqt.h"
 #include "sistema.h"
@@ -13,6 +14,7 @@
 #include <QPageSize>
 #include <QTranslator>
 
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <optional>
@@ -80,20 +82,49 @@ private:
     QString m_riga;
 };
 
-// The line as one line: a value given with a newline or another control character in it (the
-// line repeats what was given) shows it as \n or \xNN, so that standard error gets a single line.
+// The line as one line, read in its own order: a value given with a newline, another control
+// character, a line or paragraph separator or a character that reorders the text around it (the
+// line repeats what was given) shows it as \n, \xNN or \uNNNN, so that standard error gets a single
+// line that reads as written.
 QString unaRiga(const QString& riga)
 {
     QString fatta;
-    for (const QChar c : riga) {
-        if (c == u'\n')
+    for (const char32_t c : riga.toUcs4()) {
+        const QChar::Category categoria = QChar::category(c);
+        if (c == U'\n')
             fatta += QStringLiteral("\\n");
-        else if (c.category() == QChar::Other_Control)
-            fatta += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QChar(u'0'));
+        else if (categoria == QChar::Other_Control && c < 0x100)
+            fatta += QStringLiteral("\\x%1").arg(static_cast<uint>(c), 2, 16, QChar(u'0'));
+        else if (categoria == QChar::Other_Control || categoria == QChar::Other_Format ||
+                 categoria == QChar::Separator_Line || categoria == QChar::Separator_Paragraph)
+            fatta += QStringLiteral("\\u") +
+                     QStringLiteral("%1").arg(static_cast<uint>(c), 4, 16, QChar(u'0')).toUpper();
         else
-            fatta += c;
+            fatta += QString::fromUcs4(&c, 1);
     }
     return fatta;
+}
+
+// An unknown option as it was typed: QCommandLineParser names it without its dashes, and a short
+// one ("-pdf" read as -p -d -f) by its first unknown letter alone. The values of the options that
+// take one are skipped, as the parser skips them.
+QString comeScritta(const QStringList& argomenti, const QString& nome, const QStringList& conValore)
+{
+    for (qsizetype k = 1; k < argomenti.size(); ++k) {
+        const QString& a = argomenti[k];
+        if (a == QLatin1String("--"))
+            break;
+        if (a.startsWith(QLatin1String("--"))) {
+            const QString detto = a.mid(2).section(u'=', 0, 0);
+            if (detto == nome)
+                return a.section(u'=', 0, 0);
+            if (conValore.contains(detto) && !a.contains(u'='))
+                ++k;
+        } else if (a.size() > 1 && a.startsWith(u'-') && a.mid(1).section(u'=', 0, 0).contains(nome)) {
+            return a.section(u'=', 0, 0);
+        }
+    }
+    return QStringLiteral("--") + nome;
 }
 
 [[noreturn]] void usoSbagliato(const QString& riga)
@@ -250,9 +281,27 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
 void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Opzioni& o)
 {
     if (!parser.parse(argomenti)) {
-        if (!parser.unknownOptionNames().isEmpty())
-            usoSbagliato(QStringLiteral("opzione sconosciuta: %1 (restolino --help elenca le opzioni)")
-                             .arg(QStringLiteral("--") + parser.unknownOptionNames().constFirst()));
+        if (!parser.unknownOptionNames().isEmpty()) {
+            QStringList conValore;
+            QStringList lunghe;
+            for (const QCommandLineOption& opzione :
+                 {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.schede, o.codice,
+                  o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto, o.versione}) {
+                if (!opzione.valueName().isEmpty())
+                    conValore << opzione.names();
+                lunghe << opzione.names().constLast();
+            }
+            const QString scritta =
+                comeScritta(argomenti, parser.unknownOptionNames().constFirst(), conValore);
+            // "-pdf" for "--pdf": the long options take two dashes.
+            const QString lunga = scritta.mid(1);
+            if (!scritta.startsWith(QLatin1String("--")) && lunghe.contains(lunga))
+                usoSbagliato(QStringLiteral("opzione sconosciuta: %1 (forse --%2? le opzioni lunghe vogliono "
+                                            "due trattini)")
+                                 .arg(scritta, lunga));
+            usoSbagliato(
+                QStringLiteral("opzione sconosciuta: %1 (restolino --help elenca le opzioni)").arg(scritta));
+        }
         usoSbagliato(parser.errorText());
     }
     if (parser.isSet(o.aiuto)) {
@@ -419,10 +468,12 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
         };
         StampaFogli(lavoro.fogli, apri, [&](const Avviso& a) { esito = a; });
         if (esito) {
-            QString riga = QString::fromStdString(esito->testo);
+            // A file that could not be written is told by its cause alone, which names it.
+            QString riga = esito->tipo == TipoAvviso::File ? QString() : QString::fromStdString(esito->testo);
             if (!esito->causa.empty())
-                riga += QStringLiteral(" (") + QString::fromStdString(esito->causa) + u')';
-            throw Errore(UscitaGuasto, riga);
+                riga += riga.isEmpty() ? QString::fromStdString(esito->causa)
+                                       : QStringLiteral(" (") + QString::fromStdString(esito->causa) + u')';
+            throw Errore(UscitaGuasto, unaRiga(riga));
         }
     }
     if (r.elencoCodici) {
@@ -430,6 +481,50 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
             scriviRiga(stdout, QString::fromStdString(s.codice));
     }
     return 0;
+}
+
+// The argument as it would be shown, with each byte that is not text as \xNN; nothing when it is text.
+std::optional<QString> nonTesto(const char* argomento)
+{
+    const QByteArray byte(argomento);
+    if (QString::fromLocal8Bit(byte).toLocal8Bit() == byte)
+        return std::nullopt;
+    QString mostrato;
+    for (qsizetype k = 0; k < byte.size();) {
+        const auto primo = static_cast<unsigned char>(byte[k]);
+        const qsizetype lunghezza = primo < 0x80    ? 1
+                                    : primo >= 0xF0 ? 4
+                                    : primo >= 0xE0 ? 3
+                                    : primo >= 0xC2 ? 2
+                                                    : 0;
+        const QByteArray pezzo = byte.mid(k, lunghezza);
+        if (lunghezza > 0 && pezzo.size() == lunghezza && QString::fromUtf8(pezzo).toUtf8() == pezzo &&
+            !QString::fromUtf8(pezzo).contains(QChar::ReplacementCharacter)) {
+            mostrato += QString::fromUtf8(pezzo);
+            k += lunghezza;
+        } else {
+            mostrato += QStringLiteral("\\x%1").arg(primo, 2, 16, QChar(u'0'));
+            ++k;
+        }
+    }
+    return mostrato;
+}
+
+// Whether everything written on standard output got there; if not, says why on standard error, once.
+// The help, the version and the codes are written through the C library's buffer, which goes out
+// only at this flush, so that a full disk or a closed pipe shows here with its cause.
+bool uscitaStandardScritta()
+{
+    errno = 0;
+    const bool svuotata = std::fflush(stdout) == 0;
+    const int numero = errno;
+    if (svuotata && !std::ferror(stdout))
+        return true;
+    scriviRiga(stderr,
+               QStringLiteral("restolino: impossibile scrivere sull'uscita standard") +
+                   (numero != 0 ? QStringLiteral(": ") + QString::fromStdString(causaDiSistema(numero))
+                                : QString()));
+    return false;
 }
 
 } // namespace
@@ -449,6 +544,20 @@ bool chiedeLaRigaDiComando(int argc, char** argv)
 int eseguiRigaDiComando(int argc, char** argv)
 {
     preparaRigaDiComando();
+    // The help and the codes stay in the buffer until the end, where uscitaStandardScritta sees the
+    // one write that fails and why.
+    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    // A name whose bytes are not text in the system's encoding would come back as other bytes (a
+    // file of another name, a queue that is not there): refused, showing the bytes that are not.
+    for (int k = 1; k < argc; ++k) {
+        if (const std::optional<QString> mostrato = nonTesto(argv[k])) {
+            scriviRiga(stderr, QStringLiteral("restolino: l'argomento \"%1\" non è un testo valido (UTF-8): "
+                                              "Restolino non saprebbe riscriverlo uguale; rinomina il file o "
+                                              "dagli un altro nome")
+                                   .arg(unaRiga(*mostrato)));
+            return UscitaUsoSbagliato;
+        }
+    }
     // The command line says what went wrong in one line of its own; Qt's notes (no XDG_RUNTIME_DIR
     // for root, and the like) would only clutter a script's standard error. Only a fatal one, after
     // which Qt ends the program (no platform plugin to be had), is passed on, so that the program
@@ -463,7 +572,9 @@ int eseguiRigaDiComando(int argc, char** argv)
     // The help's own headings in Italian.
     QTranslator traduzione;
     installaTraduzioneQt(traduzione);
-    return eseguiArgomenti(QCoreApplication::arguments());
+    const int uscita = eseguiArgomenti(QCoreApplication::arguments());
+    // A failure already told is not told again for the output it left unwritten.
+    return uscita == 0 && !uscitaStandardScritta() ? UscitaGuasto : uscita;
 }
 
 std::variant<RigaDiComando, RispostaSubito> leggiRigaDiComando(const QStringList& argomenti)

@@ -3,6 +3,8 @@
 
 #include "sistema.h"
 
+#include <csignal>
+
 namespace restolino {
 
 bool schermoDisponibile()
@@ -13,9 +15,14 @@ bool schermoDisponibile()
 
 void preparaRigaDiComando()
 {
-    // No window is opened: fonts and PDF need Qt's GUI side, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window is opened: fonts and PDF need Qt's GUI side, not a screen. So the command line works
+    // on the offscreen platform whatever QT_QPA_PLATFORM names for the windows: a platform that needs a
+    // display (xcb over ssh, a Wayland session ended) would end it before it had read an argument.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A reader that closes the pipe early (restolino --pdf - | head -c 10) is a write that fails,
+    // told once on standard error with exit status 1, as any other lost output is, rather than a
+    // death by signal with no word: the PDF, which is only of use whole, did not get there.
+    std::signal(SIGPIPE, SIG_IGN);
 }
 
 void scriviRiga(std::FILE* verso, const QString& riga)

@@ -1,28 +1,68 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fileintero.h"
 
-#include "guasto.h"
+#include "pagina.h"
 
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
+#include <cerrno>
 
 namespace restolino {
 
-void salvaFileIntero(const QString& percorso, const QByteArray& dati)
+void fileNonScritto(const std::string& nome, const std::string& causa)
 {
-    const std::string nome = percorso.toStdString();
-    const QFileInfo info(percorso);
-    if (!info.absoluteDir().exists())
-        guasto("la cartella di " + nome + " non esiste");
-    if (info.isDir())
-        guasto(nome + " è una cartella");
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly))
-        guasto("impossibile scrivere " + nome + " (" + file.errorString().toStdString() + ")");
-    if (file.write(dati) != dati.size() || !file.commit())
-        guasto("impossibile scrivere " + nome + " per intero (" + file.errorString().toStdString() +
-               "): il disco potrebbe essere pieno");
+    throw ErroreStampa(ErroreStampa::Tipo::File, "impossibile scrivere " + nome + ": " + causa);
+}
+
+std::string causaDiSistema(int numero)
+{
+    switch (numero) {
+    case ENOSPC:
+        return "il disco è pieno";
+#ifdef EDQUOT
+    case EDQUOT:
+        return "lo spazio concesso su questo disco è esaurito";
+#endif
+    case EACCES:
+    case EPERM:
+        return "permesso negato";
+    case EROFS:
+        return "il disco è di sola lettura";
+    case ENAMETOOLONG:
+        return "il nome è troppo lungo";
+    case ENOENT:
+        return "la cartella non esiste";
+    case ENOTDIR:
+        return "una parte del percorso non è una cartella";
+    case EISDIR:
+        return "è una cartella";
+#ifdef ELOOP
+    case ELOOP:
+        return "il percorso gira in tondo tra collegamenti simbolici";
+#endif
+    case EIO:
+        return "errore di lettura o scrittura sul dispositivo";
+    case EPIPE:
+        return "chi leggeva ha chiuso la pipe prima della fine";
+    case EMFILE:
+    case ENFILE:
+        return "troppi file aperti";
+    case EFBIG:
+        return "il file sarebbe troppo grande";
+    case ENOMEM:
+        return "memoria esaurita";
+    case EBADF:
+        return "non è aperta";
+    case ENXIO:
+    case ENODEV:
+        return "il dispositivo non c'è";
+    case EXDEV:
+        return "la cartella è su un altro disco";
+#ifdef EBUSY
+    case EBUSY:
+        return "il file è in uso";
+#endif
+    default:
+        return "errore di sistema " + std::to_string(numero);
+    }
 }
 
 } // namespace restolino

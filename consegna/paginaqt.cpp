@@ -7,6 +7,8 @@
 #include <QFontDatabase>
 #include <QPrinter>
 
+#include <cerrno>
+
 namespace restolino {
 
 namespace {
@@ -163,8 +165,13 @@ FormaDocumento PaginaUscitaStandard::forma()
 
 void PaginaUscitaStandard::consegna(const DocumentoFinito& documento)
 {
-    if (!m_scrivi(documento.pdf()))
-        guasto("l'uscita standard non accetta il PDF");
+    errno = 0;
+    if (!m_scrivi(documento.pdf())) {
+        const int numero = errno;
+        throw ErroreStampa(ErroreStampa::Tipo::File,
+                           "impossibile scrivere il PDF sull'uscita standard" +
+                               (numero != 0 ? ": " + causaDiSistema(numero) : std::string()));
+    }
 }
 
 std::unique_ptr<Pagina> apriStampantePredefinita()

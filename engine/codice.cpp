@@ -37,8 +37,19 @@ constexpr std::uint64_t potenzaBase()
 static_assert(potenzaBase() >= Tipi * UnoSeme);
 static_assert(potenzaBase() < (Tipi + 1) * UnoSeme);
 
+// Characters that show nothing of their own but change how the text around them reads: the marks
+// and overrides of the writing direction (U+202E turns the rest of the message round), the line and
+// paragraph separators, the joiners and invisible operators, the byte order mark, the tags.
+bool cambiaLaLettura(std::uint32_t punto)
+{
+    return punto == 0xADu || punto == 0x61Cu || punto == 0x180Eu || (punto >= 0x200Bu && punto <= 0x200Fu) ||
+           (punto >= 0x2028u && punto <= 0x202Eu) || (punto >= 0x2060u && punto <= 0x206Fu) ||
+           punto == 0xFEFFu || (punto >= 0xFFF9u && punto <= 0xFFFBu) ||
+           (punto >= 0xE0000u && punto <= 0xE007Fu);
+}
+
 // The length of the UTF-8 sequence that starts at testo[k], when it is a whole printable character
-// other than ASCII; 0 otherwise.
+// other than ASCII; 0 otherwise (also for one that changes how the text around it reads).
 std::size_t lunghezzaUtf8(const std::string& testo, std::size_t k)
 {
     const auto byte = [&](std::size_t j) { return static_cast<unsigned char>(testo[j]); };
@@ -66,7 +77,7 @@ std::size_t lunghezzaUtf8(const std::string& testo, std::size_t k)
     }
     const std::uint32_t minimo = lunghezza == 2 ? 0x80u : lunghezza == 3 ? 0x800u : 0x10000u;
     if (punto < minimo || punto > 0x10FFFFu || (punto >= 0xD800u && punto <= 0xDFFFu) ||
-        (punto >= 0x80u && punto < 0xA0u))
+        (punto >= 0x80u && punto < 0xA0u) || cambiaLaLettura(punto))
         return 0;
     return lunghezza;
 }
@@ -114,6 +125,10 @@ std::string CodiceNonValido::testo() const
     case Motivo::VersioneSuccessiva:
         return "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
                "disegnare schede che questa non conosce: per stamparla serve quella versione.";
+    case Motivo::CifreNonAmmesse:
+        return "Questo codice scheda chiede divisioni \"" + std::string(descrizione(tipo).nome) + "\" con " +
+               std::to_string(lunghezza) + " cifre nel dividendo, che Restolino non disegna. " +
+               motivoNonDisegnabile(tipo, lunghezza).value_or("") + " Controlla di averlo ricopiato bene.";
     case Motivo::Controllo:
     case Motivo::FuoriIntervallo:
         break;
@@ -174,8 +189,10 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
         return CodiceNonValido{Motivo::FuoriIntervallo};
     const int genere = tipo / TipiPerGenere;
     const int cifre = tipo % TipiPerGenere / 2 + 2;
-    if (genere >= NumeroTipi || !disegnabile(static_cast<TipoDivisione>(genere), cifre))
+    if (genere >= NumeroTipi)
         return CodiceNonValido{Motivo::VersioneSuccessiva};
+    if (!disegnabile(static_cast<TipoDivisione>(genere), cifre))
+        return CodiceNonValido{Motivo::CifreNonAmmesse, cifre, {}, static_cast<TipoDivisione>(genere)};
     return SchedaDelCodice{cifre, tipo % 2 == 1 ? 20 : 10, valore % UnoSeme,
                            static_cast<TipoDivisione>(genere)};
 }

@@ -15,8 +15,9 @@
 // with the kind's number of tipodivisione.h. The first codes had no kind: they are the codes of kind 0,
 // "Divisore da 4 a 8", whose tipo is the one they always had, so they draw what they always drew.
 // Eleven characters hold tipo up to 89 with every seed, room for 15 kinds; a higher tipo is never a
-// code. A tipo this version cannot draw (a later kind, or digits a kind does not take here) is a code
-// from a later version, and is refused as such, never drawn as another kind.
+// code. A tipo of a kind this version does not know is a code from a later version, and is refused as
+// such; one of this version's kinds with digits it does not take is refused as that. Neither is ever
+// drawn as another kind.
 //
 // These rules are fixed for good: changing them would change what every printed code draws.
 
@@ -35,12 +36,23 @@ using SchedaDelCodice = FormaScheda;
 
 // Why a text is not a sheet code; testo() says it in Italian, for a message box.
 struct CodiceNonValido {
-    // VersioneSuccessiva: a sound code of a kind of worksheet this version does not draw.
-    enum class Motivo { Vuoto, Lunghezza, Carattere, Controllo, FuoriIntervallo, VersioneSuccessiva };
+    // VersioneSuccessiva: a sound code of a kind of worksheet this version does not know.
+    // CifreNonAmmesse: a sound code of one of this version's kinds with digits it never draws for that
+    // kind (a two-digit divisor with two-digit dividends): no version made it, so it is not "later".
+    enum class Motivo {
+        Vuoto,
+        Lunghezza,
+        Carattere,
+        Controllo,
+        FuoriIntervallo,
+        VersioneSuccessiva,
+        CifreNonAmmesse
+    };
     Motivo motivo;
-    int lunghezza = 0;       // Lunghezza: how many characters the text has
+    int lunghezza = 0;       // Lunghezza: how many characters the text has; CifreNonAmmesse: the digits
     std::string carattere{}; // Carattere: the first character that cannot be in a code, whole in UTF-8,
                              // or empty when it is a control character or not UTF-8
+    TipoDivisione tipo = TipoDivisione::Da4a8; // CifreNonAmmesse: the kind the code names
     std::string testo() const;
 };
 

@@ -53,7 +53,8 @@ public:
 class ErroreStampa : public ErroreRuntime {
 public:
     enum class Tipo {
-        Guasto,         // no printer, no server, a refused or broken job, an unwritable file
+        Guasto,         // no printer, no server, a refused or broken job
+        File,           // a file or standard output that could not be written; the cause names it
         FontSenzaCifre, // the face the page would be drawn with cannot draw all its characters
         Annullato,      // the person stopped it
     };

@@ -19,8 +19,7 @@ Q_LOGGING_CATEGORY(lcStampa, "restolino.stampa")
 constexpr const char* CausaFontMancante =
     "Né la stampante né il computer hanno un font che si chiami esattamente \"Courier\" o \"Courier "
     "New\" e sappia disegnare le cifre. Su Debian basta il pacchetto fonts-urw-base35, a cui Restolino "
-    "dà il nome Courier; oppure, con Ctrl+P, si può salvare la scheda in PDF, che ha sempre il suo "
-    "Courier.";
+    "dà il nome Courier.";
 
 // The first of the page's fonts named exactly "Courier" or "Courier New", in the page's order.
 std::optional<std::string> scegliFont(Pagina& pagina)
@@ -344,7 +343,7 @@ void stampaLavoro(const std::vector<DisegnaPagina>& pagine, const ApriPagina& ap
             }
             pagina->chiudiLavoro();
         } else {
-            avviso = Avviso{MessaggioFontMancante, CausaFontMancante};
+            avviso = Avviso{MessaggioFontMancante, CausaFontMancante, TipoAvviso::FontMancante};
         }
     } catch (const ErroreStampa& errore) {
         if (errore.tipo() == ErroreStampa::Tipo::Annullato)
@@ -356,8 +355,12 @@ void stampaLavoro(const std::vector<DisegnaPagina>& pagine, const ApriPagina& ap
         case ErroreStampa::Tipo::Guasto:
             avviso = Avviso{MessaggioProblemaStampa, errore.causa(), TipoAvviso::ProblemaStampa};
             break;
+        case ErroreStampa::Tipo::File:
+            avviso = Avviso{MessaggioFileNonScritto, errore.causa(), TipoAvviso::File};
+            break;
         case ErroreStampa::Tipo::FontSenzaCifre:
-            avviso = Avviso{MessaggioFontMancante, errore.causa() + " " + CausaFontMancante};
+            avviso = Avviso{MessaggioFontMancante, errore.causa() + " " + CausaFontMancante,
+                            TipoAvviso::FontMancante};
             break;
         case ErroreStampa::Tipo::Annullato:
             break;

@@ -21,8 +21,9 @@
 namespace restolino {
 
 // What a message is about, for a front end that adds a word of its own to some of them; it tells
-// them apart by this, never by their texts.
-enum class TipoAvviso { Generico, ProblemaStampa };
+// them apart by this, never by their texts. File: a file (or standard output) could not be written,
+// no printer was involved, and the cause names it. FontMancante: no face to draw the page with.
+enum class TipoAvviso { Generico, ProblemaStampa, File, FontMancante };
 
 // A message for the person printing: the text of the box and, when known, why.
 struct Avviso {
@@ -37,6 +38,7 @@ using Avvisa = std::function<void(const Avviso& avviso)>;
 inline constexpr const char* MessaggioNessunaScheda = "Nessuna scheda da stampare: premi prima VISUALIZZA.";
 inline constexpr const char* MessaggioFontMancante = "Devi installare il font Courier o il font Courier New";
 inline constexpr const char* MessaggioProblemaStampa = "Problema di stampa nella stampante utilizzata.";
+inline constexpr const char* MessaggioFileNonScritto = "Il PDF non è stato salvato.";
 
 // Prints the worksheet that "VISUALIZZA" drew last (scheda.Disegnata) as its one solutions page:
 // exercises 0 to the smaller of UltimaOperazione and its last index, each with the step lines of the

@@ -12,6 +12,10 @@
 # the Debian package and its checks: dpkg-shlibdeps, lintian, desktop-file-validate, appstreamcli, man
 # the fuzz targets (tests/fuzz/): clang and its libFuzzer
 # bare Debian roots (the Debian 13 run, the package's install test): debootstrap
+# the tests of writes that fail (tests/app/test_scritture.cpp): mkfifo, mknod, stat, timeout
+#        (coreutils), unshare (util-linux) and mount (mount), for a tiny tmpfs of their own
+# (the start-up benchmark, bench/avvio.sh, run by hand, needs xvfb, of the Windows list below, and
+#        x11-utils for xdpyinfo)
 RESTOLINO_PACKAGES=(
     g++ make cmake qt6-base-dev qt6-svg-dev libcups2-dev libgtest-dev libbenchmark-dev
     fonts-urw-base35 fonts-liberation fonts-dejavu-core
@@ -20,6 +24,7 @@ RESTOLINO_PACKAGES=(
     dpkg-dev lintian desktop-file-utils appstream man-db
     clang libclang-rt-dev
     debootstrap
+    coreutils util-linux mount
 )
 
 # The Windows build and its checks (scripts/windows.sh, tests/windows/wine_e2e.sh): MinGW-w64 with

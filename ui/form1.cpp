@@ -29,6 +29,15 @@ ApriPagina& apriPagina()
     return apri;
 }
 
+// The windows' own way round a missing Courier, which the command line does not have.
+QString consiglioFont(const Avviso& avviso)
+{
+    if (avviso.tipo != TipoAvviso::FontMancante)
+        return {};
+    return QStringLiteral(" Oppure, con Ctrl+P e \"Salva PDF…\", si può salvare la scheda in PDF, che ha "
+                          "sempre il suo Courier.");
+}
+
 // A label is changed only when what it must show differs from what it shows: every change costs a
 // repaint, and under X a show or hide costs a round trip to the server. Both say whether they changed
 // the label.
@@ -307,7 +316,7 @@ void Form1::clickCmdStampa()
         QString causa = testo(avviso.causa);
         if (avviso.tipo == TipoAvviso::ProblemaStampa)
             causa += QStringLiteral("\nCon Ctrl+P si può scegliere un'altra stampante o salvare in PDF.");
-        mostraMessaggio(testo(avviso.testo), causa.trimmed());
+        mostraMessaggio(testo(avviso.testo), (causa + consiglioFont(avviso)).trimmed());
     });
 }
 
@@ -323,7 +332,7 @@ void Form1::anteprimaStampa()
 
 void Form1::mostraAvviso(const Avviso& avviso)
 {
-    mostraMessaggio(testo(avviso.testo), testo(avviso.causa));
+    mostraMessaggio(testo(avviso.testo), (testo(avviso.causa) + consiglioFont(avviso)).trimmed());
 }
 
 // The window's three ways out each go back to the intro window first and then unload the window:

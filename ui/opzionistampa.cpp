@@ -27,18 +27,65 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
+#include <memory>
 #include <variant>
 
 namespace restolino {
 
 namespace {
 
+// Why the choices could not be read or kept, the first time they were not; told once a run.
+struct ProblemaImpostazioni {
+    QString causa;
+    bool detto = false;
+};
+
+ProblemaImpostazioni& problemaImpostazioni()
+{
+    static ProblemaImpostazioni problema;
+    return problema;
+}
+
+void annota(const QString& causa)
+{
+    if (problemaImpostazioni().causa.isEmpty())
+        problemaImpostazioni().causa = causa;
+}
+
 // The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf, on Windows
 // the registry key HKCU\Software\Restolino\Restolino, which the uninstaller removes
-// (windows/installatore.nsh.in).
-QSettings impostazioni()
+// (windows/installatore.nsh.in). Nothing when one of the files it would read is there but is no
+// regular file: reading a FIFO would wait for a writer that never comes, and writing would replace it
+// by a file.
+std::unique_ptr<QSettings> impostazioni()
 {
-    return QSettings(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+    for (const QString& cartella : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
+        for (const QString& nome :
+             {QStringLiteral("Restolino/Restolino.conf"), QStringLiteral("Restolino.conf")}) {
+            const QFileInfo file(cartella + u'/' + nome);
+            if (file.exists() && !file.isFile()) {
+                annota(file.filePath() + QStringLiteral(" non è un file"));
+                return nullptr;
+            }
+        }
+    }
+    auto s = std::make_unique<QSettings>(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+    if (s->status() != QSettings::NoError)
+        annota(QStringLiteral("impossibile leggere ") + s->fileName());
+    return s;
+}
+
+// A yes or no as the settings write it; anything else (a hand-edited "maybe") is no value at all.
+std::optional<bool> siONo(const QVariant& valore)
+{
+    if (valore.typeId() == QMetaType::Bool)
+        return valore.toBool();
+    const QString detto = valore.toString();
+    if (detto == QLatin1String("true"))
+        return true;
+    if (detto == QLatin1String("false"))
+        return false;
+    return std::nullopt;
 }
 
 const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
@@ -105,39 +152,60 @@ QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* g
 
 ScelteStampa scelteRicordate()
 {
-    const QSettings s = impostazioni();
     ScelteStampa scelte;
-    scelte.alunno = s.value(ChiaveAlunno, scelte.alunno).toBool();
-    scelte.soluzioni = s.value(ChiaveSoluzioni, scelte.soluzioni).toBool();
+    const std::unique_ptr<QSettings> s = impostazioni();
+    if (!s)
+        return scelte;
+    scelte.alunno = siONo(s->value(ChiaveAlunno)).value_or(scelte.alunno);
+    scelte.soluzioni = siONo(s->value(ChiaveSoluzioni)).value_or(scelte.soluzioni);
     bool ok = false;
-    const int schede = s.value(ChiaveSchede, scelte.schede).toInt(&ok);
+    const int schede = s->value(ChiaveSchede, scelte.schede).toInt(&ok);
     if (ok && schede >= 1 && schede <= MassimoSchedeDialogo)
         scelte.schede = schede;
-    if (const auto tipo = tipoDaNomeBreve(s.value(ChiaveTipo).toString().toStdString()))
+    if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
-    scelte.prova = s.value(ChiaveProva, scelte.prova).toBool();
-    if (const auto q = voceRicordata(TuttiIQuadretti, s.value(ChiaveQuadretti).toString()))
+    scelte.prova = siONo(s->value(ChiaveProva)).value_or(scelte.prova);
+    if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
         scelte.quadretti = *q;
-    if (const auto d = voceRicordata(TutteLeDisposizioni, s.value(ChiaveDisposizione).toString()))
+    if (const auto d = voceRicordata(TutteLeDisposizioni, s->value(ChiaveDisposizione).toString()))
         scelte.disposizione = *d;
-    scelte.esempio = s.value(ChiaveEsempio, scelte.esempio).toBool();
-    scelte.tabellina = s.value(ChiaveTabellina, scelte.tabellina).toBool();
+    scelte.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.esempio);
+    scelte.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.tabellina);
     return scelte;
 }
 
 void ricordaScelte(const ScelteStampa& scelte)
 {
-    QSettings s = impostazioni();
-    s.setValue(ChiaveAlunno, scelte.alunno);
-    s.setValue(ChiaveSoluzioni, scelte.soluzioni);
-    s.setValue(ChiaveSchede, scelte.schede);
+    const std::unique_ptr<QSettings> s = impostazioni();
+    if (!s)
+        return;
+    s->setValue(ChiaveAlunno, scelte.alunno);
+    s->setValue(ChiaveSoluzioni, scelte.soluzioni);
+    s->setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
-    s.setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
-    s.setValue(ChiaveProva, scelte.prova);
-    s.setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.quadretti).breve));
-    s.setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.disposizione).breve));
-    s.setValue(ChiaveEsempio, scelte.esempio);
-    s.setValue(ChiaveTabellina, scelte.tabellina);
+    s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
+    s->setValue(ChiaveProva, scelte.prova);
+    s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.quadretti).breve));
+    s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.disposizione).breve));
+    s->setValue(ChiaveEsempio, scelte.esempio);
+    s->setValue(ChiaveTabellina, scelte.tabellina);
+    s->sync();
+    if (s->status() != QSettings::NoError)
+        annota(QStringLiteral("impossibile scrivere ") + s->fileName());
+}
+
+void diLeImpostazioniPerse(const Avvisa& avvisa)
+{
+    ProblemaImpostazioni& problema = problemaImpostazioni();
+    if (problema.causa.isEmpty() || problema.detto || !avvisa)
+        return;
+    problema.detto = true;
+    avvisa(Avviso{MessaggioSceltePerse, problema.causa.toStdString()});
+}
+
+void dimenticaImpostazioniPerse()
+{
+    problemaImpostazioni() = {};
 }
 
 std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
@@ -198,7 +266,8 @@ void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const A
 
 QString cartellaPdfIniziale()
 {
-    const QString ultima = impostazioni().value(ChiaveCartellaPdf).toString();
+    const std::unique_ptr<QSettings> s = impostazioni();
+    const QString ultima = s ? s->value(ChiaveCartellaPdf).toString() : QString();
     if (!ultima.isEmpty() && QDir(ultima).exists())
         return ultima;
     const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -382,6 +451,7 @@ void DialogoStampa::anteprima()
     if (!l)
         return;
     ricordaScelte(scelte());
+    diLeImpostazioniPerse(m_avvisa);
     anteprimaDelLavoro(this, *l, m_avvisa);
 }
 
@@ -391,6 +461,7 @@ void DialogoStampa::consegna(const ApriPagina& apri)
     if (!l)
         return;
     ricordaScelte(scelte());
+    diLeImpostazioniPerse(m_avvisa);
     bool riuscito = true;
     StampaFogli(l->fogli, apri, [&](const Avviso& avviso) {
         riuscito = false;
@@ -460,7 +531,8 @@ void DialogoStampa::scegliFilePdf()
     if (file.exec() != QDialog::Accepted || file.selectedFiles().isEmpty())
         return;
     const QString scelto = file.selectedFiles().constFirst();
-    impostazioni().setValue(ChiaveCartellaPdf, QFileInfo(scelto).absolutePath());
+    if (const std::unique_ptr<QSettings> s = impostazioni())
+        s->setValue(ChiaveCartellaPdf, QFileInfo(scelto).absolutePath());
     salvaPdf(scelto);
 }
 

@@ -55,9 +55,18 @@ struct ScelteStampa {
 };
 
 // The choices last used in the dialog, from the user's settings; the defaults for any value missing
-// or not one the dialog offers (a hand-edited file, a kind from a later version).
+// or not one the dialog offers (a hand-edited file, a kind from a later version). Settings that
+// cannot be read or written (a settings file that is a FIFO, a folder nobody may write) give the
+// defaults and keep nothing; diLeImpostazioniPerse then tells it, once a run.
 ScelteStampa scelteRicordate();
 void ricordaScelte(const ScelteStampa& scelte);
+
+inline constexpr const char* MessaggioSceltePerse = "Le scelte di stampa non verranno ricordate.";
+
+// Tells through avvisa, the first time only, why the choices could not be read or kept, if they
+// could not; dimenticaImpostazioniPerse starts afresh, as at program start.
+void diLeImpostazioniPerse(const Avvisa& avvisa);
+void dimenticaImpostazioniPerse();
 
 // The request these choices make with this code ("" for none) for the worksheet the tables hold,
 // which must have been drawn; or why it cannot be printed, in Italian. With no code and a kind other

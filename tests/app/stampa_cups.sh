@@ -9,12 +9,17 @@ guasto() {
     echo "stampa_cups.sh: $*" >&2
     exit 1
 }
+# Up to 60 s for the queue to empty; a lpstat that cannot ask is asked again, never taken for an
+# empty queue.
 attendi() {
+    local rimasti=
     for _ in $(seq 300); do
-        [ -z "$(lpstat -o 2>/dev/null)" ] && return 0
-        sleep 0.1
+        if rimasti=$(lpstat -o 2>&1); then
+            [ -z "$rimasti" ] && return 0
+        fi
+        sleep 0.2
     done
-    guasto "jobs still queued: $(lpstat -o)"
+    guasto "jobs still queued after 60 s: $rimasti"
 }
 pagine() {
     pdfinfo "$RESTOLINO_CUPS_PDF" | awk '/^Pages:/ { print $2 }'

@@ -265,8 +265,8 @@ private slots:
              "restolino: --pdf e --stampa non vanno insieme", 0);
         riga("nothing to do", {"--cifre", "3"}, 2,
              "restolino: manca --pdf <file>, --stampa o --elenco-codici", 0);
-        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1, problema + " (la cartella di",
-             0);
+        riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1,
+             "restolino: impossibile scrivere MANCA/scheda.pdf: la cartella non esiste", 0);
         riga("no print server", {"--stampa"}, 1, problema, 0);
     }
 
@@ -281,6 +281,7 @@ private slots:
         const QString file = cartella.filePath(QStringLiteral("scheda.pdf"));
         argomenti.replaceInStrings(QStringLiteral("MANCA"), cartella.filePath(QStringLiteral("manca")));
         argomenti.replaceInStrings(QStringLiteral("FILE"), file);
+        errore.replace(QStringLiteral("MANCA"), cartella.filePath(QStringLiteral("manca")));
 
         const Esito e = restolinoCon(argomenti, {QStringLiteral("CUPS_SERVER=/nonexistent/restolino.sock")});
 

@@ -239,8 +239,9 @@ TEST(CodiceScheda, PinnedCodesOfEveryKindDrawTheirPinnedWorksheets)
     EXPECT_EQ(testo(primo.back()), "63 : 5 = 12 r 3");
 }
 
-// A sound code this version cannot draw comes from a later one: it says so, and never draws another
-// kind. Values above the last that holds every seed are no code at all.
+// A sound code of a kind this version does not know comes from a later one: it says so, and never
+// draws another kind. One of this version's kinds with digits it never draws is told as that, not as
+// a later version's. Values above the last that holds every seed are no code at all.
 TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
 {
     using M = CodiceNonValido::Motivo;
@@ -250,9 +251,9 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         M motivo;
     };
     const std::vector<Caso> casi{
-        {30, 0, M::VersioneSuccessiva},                 // two-digit divisor, 2 digits, 10 exercises
-        {31, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the same, 20 exercises
-        {36, 0, M::VersioneSuccessiva},                 // the first kind after these six
+        {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
+        {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
+        {36, 0, M::VersioneSuccessiva},              // the first kind after these six
         {41, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
@@ -266,13 +267,22 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
               "disegnare schede che questa non conosce: per stamparla serve quella versione.");
-    // Every tipo of the six kinds either reads back or is a later version's, none is lost.
+    const auto dueCifre = leggiCodice(codiceDelValore(30 * UnoSeme));
+    ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(dueCifre));
+    const std::string detto = std::get<CodiceNonValido>(dueCifre).testo();
+    EXPECT_EQ(detto.rfind("Questo codice scheda chiede divisioni \"Divisore a due cifre\" con 2 cifre nel "
+                          "dividendo, che Restolino non disegna.",
+                          0),
+              0u)
+        << detto;
+    EXPECT_EQ(detto.find("versione"), std::string::npos) << detto;
+    // Every tipo of the six kinds either reads back or is refused as one this version does not draw.
     for (std::uint64_t tipo = 0; tipo < 36; ++tipo) {
         const auto l = leggiCodice(codiceDelValore(tipo * UnoSeme + 99));
         if (const auto* s = std::get_if<SchedaDelCodice>(&l))
             EXPECT_EQ(codiceScheda(*s), codiceDelValore(tipo * UnoSeme + 99));
         else
-            EXPECT_EQ(std::get<CodiceNonValido>(l).motivo, M::VersioneSuccessiva) << tipo;
+            EXPECT_EQ(std::get<CodiceNonValido>(l).motivo, M::CifreNonAmmesse) << tipo;
     }
 }
 
@@ -283,7 +293,8 @@ TEST(CodiceScheda, OnlyKindsAndDigitsThatCanBeDrawnHaveACode)
     EXPECT_THROW(codiceScheda({3, 20, 0, static_cast<TipoDivisione>(-1)}), ErroreRuntime);
 }
 
-// The message names a character a person typed whole, as UTF-8, and never cuts one in two.
+// The message names a character a person typed whole, as UTF-8, and never cuts one in two; one that
+// would change how the message reads (turn it round, break its line) is not repeated.
 TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
 {
     struct Caso {
@@ -297,6 +308,11 @@ TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
         {"0AM0QJ6YBA8\xC3\x28", ""},     // not UTF-8
         {"0AM0QJ6YBA8\xED\xA0\x80", ""}, // a surrogate, never a character
         {"0AM0QJ6YBA8\xC2\x85", ""},     // a control character of Latin-1
+        {"0AM0QJ6YBA8\u202E", ""},       // right-to-left override
+        {"0AM0QJ6YBA8\u2028", ""},       // line separator
+        {"0AM0QJ6YBA8\u2067", ""},       // right-to-left isolate
+        {"0AM0QJ6YBA8\u200D", ""},       // zero width joiner
+        {"0AM0QJ6YBA8\U000E0041", ""},   // a tag
     };
     for (const Caso& c : casi) {
         const auto letto = leggiCodice(c.testo);

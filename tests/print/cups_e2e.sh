@@ -98,12 +98,51 @@ guasto() {
     exit 1
 }
 
-for _ in $(seq 100); do
-    lpstat -r >/dev/null 2>&1 && break
+# Each step waits for what it needs, bounded: the socket, then a scheduler that answers a request
+# (lpstat -r answering means only that the socket takes a connection), and every lpadmin and lpstat is
+# tried again while the refusal is a transient one (a scheduler still starting or busy under load),
+# for up to 30 s; a lasting refusal, or the end of the time, stops the run with its cause.
+for _ in $(seq 300); do
+    [ -S "$DIR/cups.sock" ] && break
     kill -0 "$CUPSD_PID" 2>/dev/null || guasto "cupsd stopped at start"
     sleep 0.1
 done
-lpstat -r >/dev/null 2>&1 || guasto "cupsd does not answer"
+[ -S "$DIR/cups.sock" ] || guasto "cupsd made no socket in 30 s"
+
+# Runs a client command until it succeeds; again, every 0.2 s, while it fails with a transient
+# refusal, for up to 30 s. Its output goes to standard output; when it gives up, its last error is
+# the cause.
+TRANSITORIO='Unable to connect|Bad file descriptor|Connection refused|Connection reset|Broken pipe|server-error-busy|Resource temporarily unavailable|Temporary failure|No such file or directory|timed out'
+riprova() {
+    local cosa=$1
+    shift
+    local fine=$((SECONDS + 30)) uscita errore
+    while :; do
+        uscita=$("$@" 2>"$DIR/log/riprova") && {
+            printf '%s' "$uscita"
+            return 0
+        }
+        errore=$(cat "$DIR/log/riprova")
+        kill -0 "$CUPSD_PID" 2>/dev/null || guasto "$cosa: cupsd has stopped ($errore)"
+        if ! grep -Eq "$TRANSITORIO" <<<"$errore"; then
+            guasto "$cosa: $errore"
+        fi
+        [ "$SECONDS" -lt "$fine" ] || guasto "$cosa: still refused after 30 s: $errore"
+        sleep 0.2
+    done
+}
+
+# lpstat -r says "scheduler is not running" with status 0 while it cannot connect.
+in_funzione() {
+    local detto
+    detto=$(lpstat -r 2>&1)
+    [ "$detto" = "scheduler is running" ] && return 0
+    echo "Unable to connect: $detto" >&2
+    return 1
+}
+# A request the scheduler itself must answer, not only its socket.
+riprova "cupsd does not answer" in_funzione >/dev/null
+riprova "cupsd takes no requests" lpstat -d >/dev/null
 
 export RESTOLINO_CUPS_CODA=TESTPDF
 export RESTOLINO_CUPS_PDF="$DIR/stampato.pdf"
@@ -117,30 +156,35 @@ if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ]; then
         guasto "no PPD to copy"
     MODELLO=(-P "$DIR/senza-font.ppd")
 fi
-# The PPD's own default paper is Letter. A cupsd that has just begun to answer may still drop the
-# first connections ("Bad file descriptor"): tried three times.
-for prova in 1 2 3; do
-    lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4 \
-        2>"$DIR/log/lpadmin" && break
-    [ "$prova" = 3 ] && guasto "lpadmin could not add the queue, three times: $(cat "$DIR/log/lpadmin")"
-    sleep 0.5
-done
+# The PPD's own default paper is Letter.
+riprova "lpadmin could not add the queue" \
+    lpadmin -p "$RESTOLINO_CUPS_CODA" -E -v "file://$RESTOLINO_CUPS_PDF" "${MODELLO[@]}" -o PageSize=A4
 if [ -n "${RESTOLINO_CUPS_SENZA_FONT:-}" ] && grep -q '^\*Font' "$RESTOLINO_CUPS_PPD"; then
     guasto "the queue's PPD still lists fonts"
 fi
-lpadmin -d "$RESTOLINO_CUPS_CODA" || guasto "lpadmin could not make the queue the default"
-[ "$(lpstat -d)" = "system default destination: $RESTOLINO_CUPS_CODA" ] || guasto "the default is not the queue: $(lpstat -d)"
+riprova "lpadmin could not make the queue the default" lpadmin -d "$RESTOLINO_CUPS_CODA"
+predefinita=$(riprova "lpstat could not name the default" lpstat -d) || exit 1
+[ "$predefinita" = "system default destination: $RESTOLINO_CUPS_CODA" ] || guasto "the default is not the queue: $predefinita"
+# The queue takes jobs: accepting and enabled, as lpadmin -E asked.
+riprova "the queue is not accepting jobs" lpstat -a "$RESTOLINO_CUPS_CODA" >/dev/null
 
 "$@"
 esito=$?
 
+# The jobs left: up to 60 s for the queue to empty; a lpstat that cannot ask is asked again, never
+# taken for an empty queue.
+rimasti=
 for _ in $(seq 300); do
-    [ -z "$(lpstat -o 2>/dev/null)" ] && break
-    sleep 0.1
+    if rimasti=$(lpstat -o 2>"$DIR/log/lpstat-o"); then
+        [ -z "$rimasti" ] && break
+    else
+        rimasti="lpstat -o failed: $(cat "$DIR/log/lpstat-o")"
+    fi
+    sleep 0.2
 done
-if [ -n "$(lpstat -o 2>/dev/null)" ]; then
-    echo "cups_e2e.sh: jobs still queued after 30 s:" >&2
-    lpstat -o >&2
+if [ -n "$rimasti" ]; then
+    echo "cups_e2e.sh: jobs still queued after 60 s:" >&2
+    echo "$rimasti" >&2
     [ "$esito" -eq 0 ] && esito=1
 fi
 exit "$esito"

@@ -4,6 +4,7 @@
 #include <cups/cups.h>
 
 #include <chrono>
+#include <cstdio>
 #include <thread>
 
 namespace restolino::prova {
@@ -32,10 +33,17 @@ int lavoriCupsAttivi()
 
 int attendiFineLavori()
 {
-    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (lavoriCupsAttivi() > 0 && std::chrono::steady_clock::now() < limite)
+    // A server that cannot be asked for a moment (-1) is asked again, never taken for an empty queue.
+    const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    int attivi = lavoriCupsAttivi();
+    while (attivi != 0 && std::chrono::steady_clock::now() < limite) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    return lavoriCupsAttivi();
+        attivi = lavoriCupsAttivi();
+    }
+    if (attivi < 0)
+        std::fprintf(stderr, "the private cupsd could not be asked for its jobs for 60 s: %s\n",
+                     cupsLastErrorString());
+    return attivi;
 }
 
 } // namespace restolino::prova

@@ -9,7 +9,8 @@ namespace restolino::prova {
 int lavoriCups();
 int lavoriCupsAttivi();
 
-// Waits up to 30 s for the active jobs to end; returns how many are left.
+// Waits up to 60 s for the active jobs to end; returns how many are left, -1 if the server could
+// not be asked (its cause on standard error).
 int attendiFineLavori();
 
 } // namespace restolino::prova

@@ -75,7 +75,7 @@ void TestStampaPdf::paginaNelPdf()
 }
 
 // The file is opened only when the job is closed: a folder that is not there fails the job then, and
-// no file is left behind.
+// no file is left behind. No printer was involved, and the message does not say one was.
 void TestStampaPdf::fileNonScrivibile()
 {
     QTemporaryDir cartella;
@@ -86,7 +86,7 @@ void TestStampaPdf::fileNonScrivibile()
     StampaScheda(
         schedaDisegnata(3, 9), [&] { return apriFilePdf(pdf); }, raccogliAvvisi(avvisi));
 
-    QCOMPARE(avvisi, QStringList{"Problema di stampa nella stampante utilizzata."});
+    QCOMPARE(avvisi, QStringList{"Il PDF non è stato salvato."});
     QVERIFY(!QFile::exists(pdf));
 }
 
@@ -289,7 +289,7 @@ void TestStampaPdf::pagineDelDialogo()
 }
 
 // Standard output takes the job once, as one whole PDF; an output that does not take all of it (a
-// closed pipe, a full disk) is a failure that says so.
+// closed pipe, a full disk) is a failure that says so, as a file that could not be written.
 void TestStampaPdf::uscitaStandard()
 {
     const std::vector<SchedaDaStampare> schede{schedaAttuale(schedaDisegnata(3, 9))};
@@ -313,8 +313,9 @@ void TestStampaPdf::uscitaStandard()
         if (accetta) {
             QCOMPARE(avvisi, QStringList());
         } else {
-            QCOMPARE(avvisi, QStringList{MessaggioProblemaStampa});
-            QCOMPARE(cause, QStringList{"l'uscita standard non accetta il PDF"});
+            // No printer is involved: the message says what was not written.
+            QCOMPARE(avvisi, QStringList{MessaggioFileNonScritto});
+            QCOMPARE(cause, QStringList{"impossibile scrivere il PDF sull'uscita standard"});
         }
     }
 }

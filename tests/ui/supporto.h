@@ -74,6 +74,7 @@ inline void ripristinaProgramma()
     eliminaFinestreScaricate();
     scheda() = Scheda{};
     ricordaScelte(ScelteStampa{});
+    dimenticaImpostazioniPerse();
 }
 
 // The messages the program shows during a test, in place of their boxes: from raccogli(), in the

@@ -546,7 +546,7 @@ private slots:
         d.show();
         d.salvaPdf(pdf);
         QVERIFY(d.isVisible());
-        QCOMPARE(messaggi.testi, QStringList{MessaggioProblemaStampa});
+        QCOMPARE(messaggi.testi, QStringList{MessaggioFileNonScritto});
         QVERIFY(!QFile::exists(pdf));
     }
 

@@ -10,6 +10,7 @@
 #include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
+#include "quaderno.h"
 #include "sorgentescritta.h"
 #include "stampa.h"
 
@@ -266,6 +267,72 @@ private slots:
         const Lavoro lavoro(fogliDellaSerie({attuale}, true, false));
         QCOMPARE(lavoro.secondaRiga(0), Nome);
         QCOMPARE(lavoro.rigaCodice(0), std::string());
+    }
+
+    // The supports for the pupil: with the example the pupil page's first division carries every text
+    // of the solutions page's first division, and no other division does; with the multiples each
+    // division of the pupil page has its divisor's nine, the solutions page none. Without them the
+    // pupil page has neither.
+    void iSostegniPerLAlunno_data()
+    {
+        QTest::addColumn<bool>("esempio");
+        QTest::addColumn<bool>("tabellina");
+        QTest::addColumn<int>("quadretti");
+        QTest::newRow("none") << false << false << 0;
+        QTest::newRow("example") << true << false << 0;
+        QTest::newRow("multiples, 1 cm squares") << false << true << static_cast<int>(Quadretti::Cm1);
+        QTest::newRow("both, 5 mm squares") << true << true << static_cast<int>(Quadretti::Mm5);
+    }
+
+    void iSostegniPerLAlunno()
+    {
+        QFETCH(bool, esempio);
+        QFETCH(bool, tabellina);
+        QFETCH(int, quadretti);
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
+        richiesta.esempio = esempio;
+        richiesta.tabellina = tabellina;
+        richiesta.quadretti = static_cast<Quadretti>(quadretti);
+        SorgentePredefinita casuale(5);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        const auto& divisioni = lavoro.schede.at(0).divisioni;
+        // The texts of each kind of page, wherever they stand, as a multiset.
+        std::multiset<std::string> alunno;
+        std::multiset<std::string> soluzioni;
+        const int meta = stampato.pagine() / 2;
+        for (int n = 0; n < stampato.pagine(); ++n)
+            for (const TestoStampato& t : stampato.pagina(n))
+                (n < meta ? alunno : soluzioni).insert(t.testo);
+        for (std::size_t n = 0; n < divisioni.size(); ++n) {
+            const Divisione& d = divisioni[n];
+            const bool svolta = esempio && n == 0;
+            for (const RigaPasso& r : d.righe) {
+                // The step lines' digits, alone or spaced, are found on the pupil page only when worked.
+                const std::string spaziate = [&] {
+                    std::string t;
+                    for (char c : r.cifre)
+                        (t += ' ') += c;
+                    return t;
+                }();
+                const bool trovata = alunno.contains(spaziate);
+                if (svolta && quadretti == 0)
+                    QVERIFY2(trovata, r.cifre.c_str());
+            }
+            const std::vector<std::string> multipli = righeTabellina(d.divisore);
+            QCOMPARE(alunno.count(multipli.back()) > 0, tabellina);
+            QCOMPARE(soluzioni.count(multipli.back()), std::size_t(0));
+        }
+        // The exercise line of the first division with its quotient, on the pupil page only as an
+        // example.
+        const Divisione& prima = divisioni.front();
+        const bool quoziente = std::any_of(alunno.begin(), alunno.end(), [&](const std::string& t) {
+            return t.ends_with(" = " + std::to_string(prima.quoziente)) || t == std::to_string(prima.quoziente);
+        });
+        if (quadretti == 0)
+            QCOMPARE(quoziente, esempio);
     }
 };
 

@@ -3,7 +3,6 @@
 
 #include "frminizio_disegno.h"
 
-#include "versione.h"
 
 namespace restolino {
 
@@ -113,7 +112,9 @@ std::vector<DisegnoControllo> disegnoInizio()
 const std::vector<const char*> impilamentoBanner{"Shape5",  "Shape3",  "Shape1", "Shape2",
                                                  "Label11", "Label10", "Label6"};
 
-const char* const testoVersione = "Ver. " RESTOLINO_VERSIONE;
+// The intro window has always read "Ver. 1.0.0", and keeps it: the release a person has installed is
+// what `restolino --version`, the package and the installer say.
+const char* const testoVersione = "Ver. 1.0.0";
 
 const std::vector<TestoDescrizione> testiDescrizione{
     {"Label1", "Programma per la stampa di schede con divisioni già eseguite:"},

@@ -86,6 +86,11 @@ std::optional<AreaPagina> PaginaAnteprima::area() const
     return areaDi(m_stampante.pageLayout());
 }
 
+QStringList PaginaFigura::elencaFont()
+{
+    return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
 FormaDocumento PaginaAnteprima::forma()
 {
     return {};

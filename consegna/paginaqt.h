@@ -137,6 +137,22 @@ private:
     Scrivi m_scrivi;
 };
 
+// The pages as the options dialog pictures them: on A4 in a PDF file's printable area and with its
+// faces, the finished pages left in `pagine` for the dialog to draw; nothing goes anywhere.
+class PaginaFigura final : public PaginaDocumento {
+public:
+    explicit PaginaFigura(Documento& pagine) : m_pagine(pagine) {}
+    std::optional<AreaPagina> area() const override { return areaDi(PaginaPdf::impaginazione()); }
+
+protected:
+    QStringList elencaFont() override;
+    FormaDocumento forma() override { return {}; }
+    void consegna(const DocumentoFinito& documento) override { m_pagine = documento.pagine(); }
+
+private:
+    Documento& m_pagine;
+};
+
 // The real page: the default printer. Throws ErroreStampa when there is none.
 std::unique_ptr<Pagina> apriStampantePredefinita();
 std::unique_ptr<Pagina> apriFilePdf(const QString& percorso);

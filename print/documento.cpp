@@ -13,6 +13,7 @@
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -78,7 +79,47 @@ void traccia(QPainter& pittore, const MappaTwips& mappa, const TestoPagina& t)
     pittore.restore();
 }
 
+// A page's texts and lines, once the painter stands at the printable area's top-left.
+void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTesti& pagina)
+{
+    std::pair<QString, double> fontAttuale;
+    bool primo = true;
+    qreal ascesa = 0;
+    for (const TestoPagina& t : pagina) {
+        if (t.linea) {
+            traccia(pittore, mappa, t);
+            continue;
+        }
+        if (t.testo.isEmpty())
+            continue;
+        if (primo || fontAttuale != std::pair{t.font, t.punti}) {
+            primo = false;
+            fontAttuale = {t.font, t.punti};
+            pittore.setFont(carattere(t));
+            // The position is the text's top-left corner; Qt draws from the baseline.
+            ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
+        }
+        pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
+    }
+}
+
 } // namespace
+
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice)
+{
+    const QSizeF carta = impaginazione.fullRect(QPageLayout::Inch).size() * puntiPerPollice;
+    QImage immagine(carta.toSize(), QImage::Format_RGB32);
+    const int puntiPerMetro = static_cast<int>(std::lround(puntiPerPollice / 0.0254));
+    immagine.setDotsPerMeterX(puntiPerMetro);
+    immagine.setDotsPerMeterY(puntiPerMetro);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setRenderHint(QPainter::TextAntialiasing);
+    pittore.translate(impaginazione.paintRect(QPageLayout::Inch).topLeft() * puntiPerPollice);
+    disegnaPagina(pittore, MappaTwips(puntiPerPollice), pagina);
+    return immagine;
+}
 
 AreaPagina areaDi(const QPageLayout& impaginazione)
 {
@@ -142,25 +183,7 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
         const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
         pittore.save();
         pittore.scale(scala, scala);
-        std::pair<QString, double> fontAttuale;
-        bool primo = true;
-        qreal ascesa = 0;
-        for (const TestoPagina& t : pagina) {
-            if (t.linea) {
-                traccia(pittore, mappa, t);
-                continue;
-            }
-            if (t.testo.isEmpty())
-                continue;
-            if (primo || fontAttuale != std::pair{t.font, t.punti}) {
-                primo = false;
-                fontAttuale = {t.font, t.punti};
-                pittore.setFont(carattere(t));
-                // The position is the text's top-left corner; Qt draws from the baseline.
-                ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
-            }
-            pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
-        }
+        disegnaPagina(pittore, mappa, pagina);
         pittore.restore();
     }
 }

@@ -9,6 +9,7 @@
 #include "pagina.h"
 
 #include <QByteArray>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QString>
@@ -55,6 +56,10 @@ AreaPagina areaDi(const QPageLayout& impaginazione);
 // scalaPerLaCarta says; the origin is the top-left of the printable area.
 void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
                       const QPageLayout& impaginazione, int risoluzione);
+
+// One page as a picture of the whole sheet at this resolution, on white, the texts and lines where
+// they print: the options dialog's picture of the first page.
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice);
 
 // Draws the job straight onto a printer of Qt's, on its own paper and resolution: the preview, and
 // Qt's own printer path. Throws ErroreStampa when the printer will not open or take the pages.

@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -302,6 +303,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
       m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
+      m_figura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
@@ -355,7 +357,14 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* p : {m_anteprima, m_stampa, m_salvaPdf, m_annulla})
         pulsanti->addWidget(p);
-    auto* colonna = new QVBoxLayout(this);
+    m_figura->setObjectName(QStringLiteral("figura"));
+    m_figura->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_figura->setFrameShape(QFrame::Box);
+    m_figura->setAccessibleName(QStringLiteral("La prima pagina"));
+    auto* dialogo = new QHBoxLayout(this);
+    auto* colonna = new QVBoxLayout;
+    dialogo->addLayout(colonna);
+    dialogo->addWidget(m_figura);
     colonna->addWidget(m_alunno);
     colonna->addWidget(m_soluzioni);
     colonna->addLayout(campi);
@@ -386,6 +395,12 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_tabellina->setChecked(scelte.tabellina);
 
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
+    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
+        connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
+    for (QComboBox* c : {m_tipo, m_quadretti, m_disposizione})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
+    connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
+    aggiornaFigura();
     connect(m_anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
     connect(m_stampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(m_salvaPdf, &QPushButton::clicked, this, [this] { scegliFilePdf(); });
@@ -407,6 +422,41 @@ void DialogoStampa::codiceCambiato()
         m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
         m_tipo->setEnabled(true);
     }
+}
+
+// The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet
+// of another kind from a fixed seed, so that the picture changes only with the choices. A request that
+// cannot be printed shows why instead.
+void DialogoStampa::aggiornaFigura()
+{
+    QString problema;
+    std::optional<RichiestaStampa> r;
+    try {
+        r = richiesta(problema);
+    } catch (const ErroreRuntime&) {
+        r.reset();
+    }
+    Documento pagine;
+    if (r) {
+        r->schede = 1;
+        try {
+            SorgentePredefinita casuale(1);
+            const LavoroDiStampa lavoro = lavoroDellaRichiesta(*r, casuale, &m_tabelle);
+            if (!lavoro.fogli.empty())
+                StampaFogli(
+                    {lavoro.fogli.front()},
+                    [&pagine]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaFigura>(pagine); },
+                    [&problema](const Avviso& a) { problema = QString::fromStdString(a.testo); });
+        } catch (const ErroreRuntime& e) {
+            problema = QString::fromStdString(e.testo());
+        }
+    }
+    if (pagine.empty()) {
+        m_figura->setPixmap({});
+        m_figura->setText(problema);
+        return;
+    }
+    m_figura->setPixmap(QPixmap::fromImage(immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), 40)));
 }
 
 ScelteStampa DialogoStampa::scelte() const

@@ -25,6 +25,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
@@ -106,6 +107,8 @@ public:
     QComboBox* disposizione() const { return m_disposizione; }
     QCheckBox* esempio() const { return m_esempio; }
     QCheckBox* tabellina() const { return m_tabellina; }
+    // The picture of the first page as it will print, drawn again as each choice changes.
+    QLabel* figura() const { return m_figura; }
     QPushButton* pulsanteAnteprima() const { return m_anteprima; }
     QPushButton* pulsanteStampa() const { return m_stampa; }
     QPushButton* pulsanteSalvaPdf() const { return m_salvaPdf; }
@@ -134,6 +137,7 @@ private:
     // Prints the job onto the pages `apri` opens; closes the dialog when it went through.
     void consegna(const ApriPagina& apri);
     void codiceCambiato();
+    void aggiornaFigura();
 
     const Scheda& m_tabelle;
     Avvisa m_avvisa;
@@ -148,6 +152,7 @@ private:
     QComboBox* m_disposizione;
     QCheckBox* m_esempio;
     QCheckBox* m_tabellina;
+    QLabel* m_figura;
     QPushButton* m_anteprima;
     QPushButton* m_stampa;
     QPushButton* m_salvaPdf;

@@ -710,6 +710,35 @@ private slots:
         QCOMPARE(messaggi.testi, QStringList());
     }
 
+    // The picture of the first page follows every choice of the page, and a choice that cannot be
+    // printed shows why in its place.
+    void thePictureFollowsTheChoices()
+    {
+        visualizza(3, 20);
+        DialogoStampa d(scheda(), {});
+        const auto figura = [&] { return d.figura()->pixmap().toImage(); };
+        const QImage prima = figura();
+        QVERIFY(!prima.isNull());
+        QImage ultima = prima;
+        const std::vector<std::function<void()>> scelte{
+            [&] { d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("5 mm"))); },
+            [&] { d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna"))); },
+            [&] { d.prova()->setChecked(true); },
+            [&] { d.tabellina()->setChecked(true); },
+            [&] { d.esempio()->setChecked(true); },
+            [&] { d.copiaAlunno()->setChecked(false); },
+        };
+        for (std::size_t k = 0; k < scelte.size(); ++k) {
+            scelte[k]();
+            const QImage ora = figura();
+            QVERIFY2(!ora.isNull() && ora != ultima, qPrintable(QStringLiteral("choice %1").arg(k)));
+            ultima = ora;
+        }
+        d.soluzioni()->setChecked(false);
+        QVERIFY(figura().isNull());
+        QCOMPARE(d.figura()->text(), QString::fromUtf8(MessaggioNienteDaStampare));
+    }
+
     // What a screen reader reads for each control: its own text or its label's, without the key's
     // mark.
     void aScreenReaderReadsEachControl()
@@ -740,7 +769,8 @@ private slots:
                                      "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
-            compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
+            if (l != d.figura())
+                compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
         QCOMPARE(compagni,
                  (QStringList{"codiceScheda", "disposizione", "quadretti", "schedeDiverse", "tipoDivisioni"}));

@@ -22,29 +22,43 @@ static void DisegnaScheda20(benchmark::State& state)
 }
 BENCHMARK(DisegnaScheda20)->ArgName("cifre")->Arg(2)->Arg(3)->Arg(4);
 
-// A worksheet of 20 divisions of a kind from a seed, as a sheet code draws it: the kind's number and
-// the dividend's digits. Kind 5 is the two-digit divisor; kind 0 goes through the windows' tables.
+// A worksheet of 20 divisions of a kind from a seed, as a sheet code draws it: the kind's number, the
+// dividend's digits and the way (0 the first, 1 the varied one, every new worksheet's). Kind 5 is the
+// two-digit divisor, 6 to 8 its levels; kind 0 goes through the windows' tables.
 static void DisegnaDivisioni20(benchmark::State& state)
 {
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
     const int cifre = static_cast<int>(state.range(1));
+    const auto estrazione = static_cast<Estrazione>(state.range(2));
     std::uint64_t seme = 1;
     for (auto _ : state) {
-        const std::vector<Divisione> divisioni =
-            DisegnaDivisioni({.cifre = cifre, .esercizi = 20, .seme = seme++, .tipo = tipo});
+        const std::vector<Divisione> divisioni = DisegnaDivisioni(
+            {.cifre = cifre, .esercizi = 20, .seme = seme++, .tipo = tipo, .estrazione = estrazione});
         int quoziente = divisioni.back().quoziente;
         benchmark::DoNotOptimize(quoziente);
     }
 }
 BENCHMARK(DisegnaDivisioni20)
-    ->ArgNames({"tipo", "cifre"})
-    ->Args({5, 3})
-    ->Args({5, 4})
-    ->Args({0, 4})
-    ->Args({1, 4})
-    ->Args({2, 4})
-    ->Args({3, 4})
-    ->Args({4, 4});
+    ->ArgNames({"tipo", "cifre", "varia"})
+    ->Args({5, 3, 0})
+    ->Args({5, 4, 0})
+    ->Args({0, 4, 0})
+    ->Args({1, 4, 0})
+    ->Args({2, 4, 0})
+    ->Args({3, 4, 0})
+    ->Args({4, 4, 0})
+    ->Args({1, 2, 1})
+    ->Args({1, 4, 1})
+    ->Args({2, 4, 1})
+    ->Args({3, 4, 1})
+    ->Args({4, 2, 1})
+    ->Args({4, 4, 1})
+    ->Args({5, 3, 1})
+    ->Args({5, 4, 1})
+    ->Args({6, 4, 1})
+    ->Args({7, 3, 1})
+    ->Args({7, 4, 1})
+    ->Args({8, 4, 1});
 
 // The reseed alone, which each worksheet pays once.
 static void Risemina(benchmark::State& state)

@@ -20,11 +20,13 @@ constexpr std::uint64_t UnoSeme = std::uint64_t{1} << BitSeme;
 constexpr int TipiPerGenere = 6;
 // Every tipo below this holds every seed; no code has a higher one.
 constexpr int Tipi = 90;
+// The first way's codes: tipo below this, by the rule above; the varied way's: each kind's own, from it.
+constexpr int PrimoTipoVario = 36;
 
 static_assert(Alfabeto.size() == Base);
 static_assert(SorgentePredefinita::BitSeme == BitSeme, "every seed the program draws has a code");
 static_assert(static_cast<int>(TipoDivisione::Da4a8) == 0, "the first codes, which have no kind, are kind 0");
-static_assert(NumeroTipi * TipiPerGenere <= Tipi, "every kind has its codes");
+static_assert(6 * TipiPerGenere == PrimoTipoVario, "the six kinds of the first way have their codes");
 
 constexpr std::uint64_t potenzaBase()
 {
@@ -140,10 +142,15 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        (scheda.esercizi != 10 && scheda.esercizi != 20) || scheda.seme >= UnoSeme)
+        !generatore(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
+        scheda.seme >= UnoSeme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    const auto tipo = static_cast<std::uint64_t>(genere * TipiPerGenere + (scheda.cifre - 2) * 2 +
-                                                 (scheda.esercizi == 20 ? 1 : 0));
+    const DescrizioneTipo& descritto = descrizione(scheda.tipo);
+    const int venti = scheda.esercizi == 20 ? 1 : 0;
+    const auto tipo = static_cast<std::uint64_t>(
+        scheda.estrazione == Estrazione::Prima
+            ? genere * TipiPerGenere + (scheda.cifre - 2) * 2 + venti
+            : descritto.primoTipoVario + (scheda.cifre - descritto.cifreMinime) * 2 + venti);
     std::uint64_t valore = tipo * UnoSeme + scheda.seme;
 
     std::array<int, CaratteriValore> valori{};
@@ -187,14 +194,22 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
     const auto tipo = static_cast<int>(valore / UnoSeme);
     if (tipo >= Tipi)
         return CodiceNonValido{Motivo::FuoriIntervallo};
+    const int esercizi = tipo % 2 == 1 ? 20 : 10;
+    if (tipo >= PrimoTipoVario) {
+        for (const DescrizioneTipo& t : TabellaTipi) {
+            const int cifre = t.cifreMinime + (tipo - t.primoTipoVario) / 2;
+            if (t.disegnaVario && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
+                return SchedaDelCodice{cifre, esercizi, valore % UnoSeme, t.numero, Estrazione::Varia};
+        }
+        return CodiceNonValido{Motivo::VersioneSuccessiva};
+    }
     const int genere = tipo / TipiPerGenere;
     const int cifre = tipo % TipiPerGenere / 2 + 2;
-    if (genere >= NumeroTipi)
+    if (genere >= NumeroTipi || !generatore(static_cast<TipoDivisione>(genere), Estrazione::Prima))
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     if (!disegnabile(static_cast<TipoDivisione>(genere), cifre))
         return CodiceNonValido{Motivo::CifreNonAmmesse, cifre, {}, static_cast<TipoDivisione>(genere)};
-    return SchedaDelCodice{cifre, tipo % 2 == 1 ? 20 : 10, valore % UnoSeme,
-                           static_cast<TipoDivisione>(genere)};
+    return SchedaDelCodice{cifre, esercizi, valore % UnoSeme, static_cast<TipoDivisione>(genere)};
 }
 
 } // namespace restolino

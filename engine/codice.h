@@ -12,12 +12,16 @@
 // significant first; the check character c makes Σ value(k) × 3^(11 − k) + c ≡ 1 (mod 31) over the
 // eleven characters k = 0 .. 10. Here
 //     tipo = kind × 6 + (digits − 2) × 2 + (1 for 20 exercises, 0 for 10)
-// with the kind's number of tipodivisione.h. The first codes had no kind: they are the codes of kind 0,
-// "Divisore da 4 a 8", whose tipo is the one they always had, so they draw what they always drew.
-// Eleven characters hold tipo up to 89 with every seed, room for 15 kinds; a higher tipo is never a
-// code. A tipo of a kind this version does not know is a code from a later version, and is refused as
-// such; one of this version's kinds with digits it does not take is refused as that. Neither is ever
-// drawn as another kind.
+// with the kind's number of tipodivisione.h, for the six kinds 0 .. 5 drawn the first way (tipo 0 ..
+// 35). The first codes had no kind: they are the codes of kind 0, "Divisore da 4 a 8", whose tipo is
+// the one they always had, so they draw what they always drew. A worksheet drawn the varied way
+// (Estrazione::Varia) has the tipo
+//     primoTipoVario + (digits − the kind's fewest digits) × 2 + (1 for 20 exercises, 0 for 10)
+// with its kind's primoTipoVario from the kinds' table: 36 .. 73 today, one kind after another, each
+// only for the digits it takes, and 74 .. 89 free for later kinds. Eleven characters hold tipo up to
+// 89 with every seed; a higher tipo is never a code. A tipo of a kind this version does not know is a
+// code from a later version, and is refused as such; one of this version's kinds with digits it does
+// not take is refused as that. Neither is ever drawn as another kind.
 //
 // These rules are fixed for good: changing them would change what every printed code draws.
 

@@ -4,8 +4,12 @@
 #include "errore.h"
 #include "generatore.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <set>
+#include <utility>
 
 namespace restolino {
 
@@ -72,12 +76,189 @@ Divisione dueCifre(int cifre, SorgenteCasuale& casuale)
     return svolgiDivisione(dividendo, divisore);
 }
 
-// The row of a kind that draws dividends of `cifre` digits; the one place a drawing checks its kind.
-const DescrizioneTipo& daDisegnare(TipoDivisione tipo, int cifre)
+// The values of `valori` in an order drawn from the source: each order as likely.
+template <typename Valore> void mescola(std::vector<Valore>& valori, SorgenteCasuale& casuale)
+{
+    for (std::size_t k = valori.size(); k > 1; --k)
+        std::swap(valori[k - 1], valori[static_cast<std::size_t>(estrai(casuale, static_cast<int>(k)))]);
+}
+
+template <typename Valore> const Valore& unoDi(const std::vector<Valore>& valori, SorgenteCasuale& casuale)
+{
+    return valori[static_cast<std::size_t>(estrai(casuale, static_cast<int>(valori.size())))];
+}
+
+bool provaGiusta(int parziale, int divisore)
+{
+    return divisore < 10 || quozienteDiProva(parziale, divisore) == parziale / divisore;
+}
+
+// A trial quotient that must be lowered: the partial is not smaller than the divisor, so the step is
+// tried, and the trial is too large.
+bool provaDaAbbassare(int parziale, int divisore)
+{
+    return divisore >= 10 && parziale >= divisore &&
+           quozienteDiProva(parziale, divisore) > parziale / divisore;
+}
+
+// One division of a kind the varied way, for one divisor and one length of its first partial dividend:
+// which digits can still be brought down at each step so that the division ends as the kind asks.
+class Passi {
+public:
+    Passi(const PassiDelTipo& tipo, int cifre, int divisore, int cifrePrimo, int passoZero)
+        : m_tipo(tipo), m_divisore(divisore), m_passi(cifre - cifrePrimo + 1), m_passoZero(passoZero)
+    {
+        m_finisce.fill(-1);
+    }
+
+    int passi() const { return m_passi; }
+
+    // Whether step `passo` (from 1) may take this partial dividend.
+    bool ammesso(int passo, int parziale) const
+    {
+        return (passo != m_passoZero || parziale < m_divisore) &&
+               (!m_tipo.tutteGiuste || provaGiusta(parziale, m_divisore));
+    }
+
+    // Whether a division whose step `passo` starts from remainder `resto` can be finished, a lowered
+    // trial quotient already met or not.
+    bool finisce(int passo, int resto, bool abbassata)
+    {
+        if (passo > m_passi)
+            return (!m_tipo.esatta || resto == 0) && (!m_tipo.unaDaAbbassare || abbassata);
+        signed char& noto =
+            m_finisce[static_cast<std::size_t>((passo * 100 + resto) * 2 + (abbassata ? 1 : 0))];
+        if (noto < 0) {
+            noto = 0;
+            for (int c = 0; c <= 9 && noto == 0; ++c)
+                noto = dopo(passo, resto, abbassata, c) ? 1 : 0;
+        }
+        return noto == 1;
+    }
+
+    // Whether the digit c brought down at step `passo` leaves a division that can be finished.
+    bool dopo(int passo, int resto, bool abbassata, int c)
+    {
+        const int parziale = resto * 10 + c;
+        return ammesso(passo, parziale) &&
+               finisce(passo + 1, parziale % m_divisore, abbassata || provaDaAbbassare(parziale, m_divisore));
+    }
+
+private:
+    const PassiDelTipo& m_tipo;
+    int m_divisore;
+    int m_passi;
+    int m_passoZero;
+    // Indexed by step (up to 5), remainder (below 100) and lowered: -1 not known yet, 0 no, 1 yes.
+    std::array<signed char, 6 * 100 * 2> m_finisce{};
+};
+
+// The first partial dividends a kind leaves with this divisor, by the quotient's first digit they give:
+// (digits, partial) for each first digit.
+using PrimiParziali = std::array<std::vector<std::pair<int, int>>, 10>;
+
+PrimiParziali primiParziali(const PassiDelTipo& tipo, std::vector<Passi>& lunghezze, int cifre, int divisore,
+                            int passoZero)
+{
+    PrimiParziali primi;
+    lunghezze.reserve(3);
+    for (int l = tipo.cifrePrimoMinime; l <= std::min(tipo.cifrePrimoMassime, cifre); ++l) {
+        Passi& passi = lunghezze.emplace_back(tipo, cifre, divisore, l, passoZero);
+        const int da = l == 1 ? 1 : l == 2 ? 10 : 100;
+        for (int p = std::max(da, divisore); p < da * 10 && p / 10 < divisore; ++p) {
+            if (passi.ammesso(1, p) && passi.finisce(2, p % divisore, provaDaAbbassare(p, divisore)))
+                primi[static_cast<std::size_t>(p / divisore)].emplace_back(l, p);
+        }
+    }
+    return primi;
+}
+
+// One division with this divisor, or none when the kind has none with it.
+std::optional<Divisione> variaConDivisore(const PassiDelTipo& tipo, int cifre, int divisore,
+                                          SorgenteCasuale& casuale)
+{
+    // "Con lo zero nel quoziente": the step of its zero, evenly among the later ones.
+    int passoZero = 0;
+    if (tipo.zero)
+        passoZero = 2 + estrai(casuale, cifre - tipo.cifrePrimoMassime);
+
+    std::vector<Passi> lunghezze;
+    const PrimiParziali primi = primiParziali(tipo, lunghezze, cifre, divisore, passoZero);
+    std::vector<int> primeCifre;
+    for (int q = 1; q <= 9; ++q) {
+        if (!primi[static_cast<std::size_t>(q)].empty())
+            primeCifre.push_back(q);
+    }
+    if (primeCifre.empty())
+        return std::nullopt;
+    const auto [l, primo] = unoDi(primi[static_cast<std::size_t>(unoDi(primeCifre, casuale))], casuale);
+    Passi& passi = lunghezze[static_cast<std::size_t>(l - tipo.cifrePrimoMinime)];
+
+    int dividendo = primo;
+    int resto = primo % divisore;
+    bool abbassata = provaDaAbbassare(primo, divisore);
+    for (int passo = 2; passo <= passi.passi(); ++passo) {
+        std::vector<int> cifreBuone;
+        for (int c = 0; c <= 9; ++c) {
+            if (passi.dopo(passo, resto, abbassata, c))
+                cifreBuone.push_back(c);
+        }
+        const int c = unoDi(cifreBuone, casuale);
+        const int parziale = resto * 10 + c;
+        abbassata = abbassata || provaDaAbbassare(parziale, divisore);
+        resto = parziale % divisore;
+        dividendo = dividendo * 10 + c;
+    }
+    return svolgiDivisione(dividendo, divisore);
+}
+
+// The divisors of a kind with which it has divisions of `cifre` digits, each once: with three digits a
+// lowered trial quotient needs a divisor below 90, since 99 : 9x leaves a step of one digit.
+std::vector<int> divisoriAmmessi(const PassiDelTipo& tipo, int cifre)
+{
+    std::vector<int> divisori;
+    for (int d = tipo.divisoreMinimo; d <= tipo.divisoreMassimo; ++d) {
+        if (d >= 10 && d % 10 == 0)
+            continue;
+        bool qualcuna = false;
+        for (int passoZero = tipo.zero ? 2 : 0; passoZero <= (tipo.zero ? cifre : 0) && !qualcuna;
+             ++passoZero) {
+            std::vector<Passi> lunghezze;
+            const PrimiParziali primi = primiParziali(tipo, lunghezze, cifre, d, passoZero);
+            qualcuna = std::any_of(primi.begin(), primi.end(), [](const auto& v) { return !v.empty(); });
+        }
+        if (qualcuna)
+            divisori.push_back(d);
+    }
+    return divisori;
+}
+
+// The divisors of a worksheet, as cards: the kind's divisors shuffled, again and again until there are
+// enough, then the whole deck shuffled.
+std::vector<int> mazzoDiDivisori(const std::vector<int>& divisori, int esercizi, SorgenteCasuale& casuale)
+{
+    std::vector<int> mazzo;
+    while (static_cast<int>(mazzo.size()) < esercizi) {
+        std::vector<int> giro = divisori;
+        mescola(giro, casuale);
+        giro.resize(std::min(giro.size(), static_cast<std::size_t>(esercizi) - mazzo.size()));
+        mazzo.insert(mazzo.end(), giro.begin(), giro.end());
+    }
+    mescola(mazzo, casuale);
+    return mazzo;
+}
+
+// The row of a kind that draws dividends of `cifre` digits, and its generator of that way; the one
+// place a drawing checks its kind.
+std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(TipoDivisione tipo, int cifre,
+                                                              Estrazione estrazione)
 {
     if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
         throw SchedaNonDisegnabile(tipo, cifre, *motivo);
-    return descrizione(tipo);
+    const GeneratoreTipo disegna = generatore(tipo, estrazione);
+    if (!disegna)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    return {descrizione(tipo), disegna};
 }
 
 std::unique_ptr<Scheda> schedaDaDisegnare(int cifre, int esercizi)
@@ -152,18 +333,71 @@ std::vector<Divisione> divisioniADueCifre(int cifre, int esercizi, SorgenteCasua
     return ripeti(esercizi, [&] { return dueCifre(cifre, casuale); });
 }
 
-Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale)
+std::vector<int> divisoriDelTipo(const PassiDelTipo& tipo, int cifre)
 {
-    const DescrizioneTipo& descritto = daDisegnare(tipo, cifre);
-    return delTipo(std::move(descritto.disegna(cifre, 1, casuale).front()), descritto, cifre);
+    return divisoriAmmessi(tipo, cifre);
+}
+
+std::vector<Divisione> divisioniVarie(const PassiDelTipo& tipo, const std::vector<int>& divisori, int cifre,
+                                      int esercizi, SorgenteCasuale& casuale)
+{
+    // A division drawn again this many times with its card's divisor, before another divisor is tried.
+    constexpr int ProveStessoDivisore = 20;
+    constexpr int ProveInTutto = 2000;
+    if (divisori.empty())
+        throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
+    std::set<std::pair<int, int>> giaNellaScheda;
+    std::vector<Divisione> divisioni;
+    divisioni.reserve(static_cast<std::size_t>(esercizi));
+    for (int divisore : mazzoDiDivisori(divisori, esercizi, casuale)) {
+        for (int prova = 0;; ++prova) {
+            if (prova == ProveInTutto)
+                throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
+                                    ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
+                                        ": troppo poche divisioni diverse per la scheda");
+            const int d = prova < ProveStessoDivisore ? divisore : unoDi(divisori, casuale);
+            std::optional<Divisione> nuova = variaConDivisore(tipo, cifre, d, casuale);
+            if (nuova && giaNellaScheda.emplace(nuova->dividendo, nuova->divisore).second) {
+                divisioni.push_back(std::move(*nuova));
+                break;
+            }
+        }
+    }
+    return divisioni;
+}
+
+int quozienteDiProva(int parziale, int divisore)
+{
+    return std::min(9, parziale / 10 / (divisore / 10));
+}
+
+std::vector<int> dividendiParziali(const Divisione& d)
+{
+    const std::string cifre = cifreDi(d.dividendo);
+    int parziale = 0;
+    std::size_t k = 0;
+    for (; k < cifre.size() && k < static_cast<std::size_t>(d.cifrePrimoParziale); ++k)
+        parziale = parziale * 10 + (cifre[k] - '0');
+    std::vector<int> parziali{parziale};
+    for (; k < cifre.size(); ++k) {
+        parziale = parziale % d.divisore * 10 + (cifre[k] - '0');
+        parziali.push_back(parziale);
+    }
+    return parziali;
+}
+
+Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale, Estrazione estrazione)
+{
+    const auto [descritto, disegna] = daDisegnare(tipo, cifre, estrazione);
+    return delTipo(std::move(disegna(cifre, 1, casuale).front()), descritto, cifre);
 }
 
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
-    const DescrizioneTipo& descritto = daDisegnare(forma.tipo, forma.cifre);
+    const auto [descritto, disegna] = daDisegnare(forma.tipo, forma.cifre, forma.estrazione);
     if (forma.esercizi != 10 && forma.esercizi != 20)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    std::vector<Divisione> divisioni = descritto.disegna(forma.cifre, forma.esercizi, casuale);
+    std::vector<Divisione> divisioni = disegna(forma.cifre, forma.esercizi, casuale);
     for (Divisione& d : divisioni)
         d = delTipo(std::move(d), descritto, forma.cifre);
     return divisioni;

@@ -23,13 +23,14 @@
 namespace restolino {
 
 // One division of a kind with dividends of `cifre` digits, from the source as it stands. Throws
-// SchedaNonDisegnabile for digits the kind does not draw, and ErroreRuntime(RisultatoNonValido) should
-// a drawn division fail its check.
-Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale);
+// SchedaNonDisegnabile for digits the kind does not draw, ErroreRuntime(ChiamataNonValida) for a way
+// the kind has not, and ErroreRuntime(RisultatoNonValido) should a drawn division fail its check.
+Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale,
+                          Estrazione estrazione = Estrazione::Prima);
 
-// A worksheet of this shape (10 or 20 divisions) from the source as it stands, with no reseed; its
-// seed, if any, is not used. Throws as GeneraDivisione, and ErroreRuntime(ChiamataNonValida) for any
-// other count.
+// A worksheet of this shape (10 or 20 divisions) from the source as it stands, in its way, with no
+// reseed; its seed, if any, is not used. Throws as GeneraDivisione, and
+// ErroreRuntime(ChiamataNonValida) for any other count.
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale);
 
 // The same from the shape's seed: the same shape and seed give the same worksheet on every machine,
@@ -53,6 +54,35 @@ std::vector<Divisione> divisioniAUnaCifra(const DifficoltaUnaCifra& difficolta, 
 
 // A divisor 11 to 99, not a multiple of 10.
 std::vector<Divisione> divisioniADueCifre(int cifre, int esercizi, SorgenteCasuale& casuale);
+
+// The varied way: what a kind asks of every step of its divisions. The divisors are dealt out as
+// cards, each of the range as often as the count allows; given the divisor, the quotient's first digit
+// is drawn evenly among those the kind leaves it, then the first partial dividend evenly among those
+// that give it, then each digit brought down evenly among those from which the kind's division can
+// still be finished. A division already on the sheet is drawn again, with the same divisor a few
+// times, then with another.
+struct PassiDelTipo {
+    int divisoreMinimo = 2;
+    int divisoreMassimo = 9; // of a two-digit range, the multiples of 10 are left out
+    int cifrePrimoMinime = 1;
+    int cifrePrimoMassime = 1;   // how many digits the first partial dividend takes
+    bool zero = false;           // the quotient digit of one later step, chosen evenly, is 0
+    bool esatta = false;         // the remainder is 0
+    bool tutteGiuste = false;    // every trial quotient is right at once
+    bool unaDaAbbassare = false; // at least one trial quotient must be lowered
+};
+// The divisors a kind deals out are those of its range it has divisions of `cifre` digits with,
+// divisoriDelTipo's: reckon them once for each kind and digits.
+std::vector<int> divisoriDelTipo(const PassiDelTipo& passi, int cifre);
+std::vector<Divisione> divisioniVarie(const PassiDelTipo& passi, const std::vector<int>& divisori, int cifre,
+                                      int esercizi, SorgenteCasuale& casuale);
+
+// The trial quotient of a step with a two-digit divisor: the partial dividend's digits but the last,
+// divided by the divisor's tens digit, at most 9.
+int quozienteDiProva(int parziale, int divisore);
+
+// The partial dividends of a division, one for each digit of its quotient.
+std::vector<int> dividendiParziali(const Divisione& d);
 
 // Exercise i as GeneraOperazione left it in the tables, in the general model; throws
 // ErroreRuntime(RisultatoNonValido) unless the stored quotient, remainders and step lines are those of

@@ -27,6 +27,7 @@ SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
 {
     SchedaDaStampare s;
     s.tipo = codice.tipo;
+    s.estrazione = codice.estrazione;
     s.cifre = codice.cifre;
     // "Divisore da 4 a 8" through GeneraOperazione and its tables, the other kinds from their generators.
     s.divisioni = DisegnaDivisioni(codice);
@@ -57,7 +58,7 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
         if (std::find(semi.begin(), semi.end(), *seme) != semi.end())
             continue;
         semi.push_back(*seme);
-        serie.push_back(schedaDelCodice({cifre, esercizi, *seme, tipo}));
+        serie.push_back(schedaDelCodice({cifre, esercizi, *seme, tipo, estrazioneNuova(tipo)}));
     }
     return serie;
 }
@@ -83,6 +84,7 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                     ": una scheda nuova vuole una sorgente con un seme");
         FormaScheda forma = *richiesta.nuova;
         forma.seme = *seme;
+        forma.estrazione = estrazioneNuova(forma.tipo);
         prime.push_back(schedaDelCodice(forma));
     }
     if (prime.empty()) {

@@ -25,6 +25,7 @@ namespace restolino {
 
 struct SchedaDaStampare {
     TipoDivisione tipo = TipoDivisione::Da4a8;
+    Estrazione estrazione = Estrazione::Prima;
     int cifre = 0; // of every dividend; 0 for a worksheet never drawn
     // Every exercise, in print order; none for a worksheet never drawn.
     std::vector<Divisione> divisioni;
@@ -45,17 +46,18 @@ SchedaDaStampare schedaAttuale(const Scheda& tabelle);
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice);
 
 // `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits and count,
-// each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set.
+// each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set,
+// in the way its kind draws new worksheets (estrazioneNuova).
 // A source that gives no seeds draws none; neither does a first worksheet never drawn.
 std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> prime, int quante,
                                             SorgenteCasuale& casuale);
 std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, SorgenteCasuale& casuale);
 
-// The set a request asks for, in print order. A new first worksheet is drawn in its kind from the seed
-// `casuale` holds now (a SorgentePredefinita has one from its construction), so pass a source
-// that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from it;
-// a request that starts from it with none given is a programming error (ChiamataNonValida). A code or
-// a new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile.
+// The set a request asks for, in print order. A new first worksheet is drawn in its kind, the way new
+// ones are, from the seed `casuale` holds now (a SorgentePredefinita has one from its construction), so pass
+// a source that has drawn nothing yet. `aVideo` is the worksheet on screen, for a request that starts from
+// it; a request that starts from it with none given is a programming error (ChiamataNonValida). A code or a
+// new worksheet of a kind its digits cannot be drawn in is refused with SchedaNonDisegnabile.
 std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                                    const Scheda* aVideo = nullptr);
 

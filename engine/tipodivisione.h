@@ -14,6 +14,16 @@
 // "Divisore da 4 a 8" is the worksheet the windows have always drawn. Every other kind starts from
 // "Divisore da 2 a 9" (the first partial dividend is the first digit) and adds one difficulty: a first
 // digit smaller than the divisor, a zero in the quotient, no remainder, or a divisor of two digits.
+// The two-digit divisor comes also in three levels, as a class-4 book teaches it: a first partial
+// dividend of two digits whose every trial quotient is right at once; one whose trial quotient must be
+// lowered at some step; a first partial dividend of three digits.
+//
+// A kind is drawn in one of two ways, and every sheet code names which (Estrazione). The first way
+// draws each division on its own, as the first codes of each kind did, and stays for those codes. The
+// varied way, which every new worksheet is drawn in, never puts the same division twice on a sheet,
+// deals the kind's divisors out evenly, spreads the quotient's first digit over the values the divisor
+// allows and, for "Con lo zero nel quoziente", puts the zero at a step chosen evenly among the later
+// ones. "Divisore da 4 a 8" is drawn only the first way: its generator is the windows' own.
 
 #include "casuale.h"
 #include "divisione.h"
@@ -35,8 +45,19 @@ enum class TipoDivisione : int {
     PrimaCifraPiccola = 2,
     ZeroNelQuoziente = 3,
     Esatte = 4,
-    DueCifre = 5
+    DueCifre = 5,
+    DueCifreSubito = 6,
+    DueCifreDiMeno = 7,
+    DueCifreTreCifre = 8
 };
+
+// How a worksheet is drawn from its seed (see above); a sheet code names it.
+enum class Estrazione : int {
+    Prima = 0, // each division on its own: the first codes of each kind
+    Varia = 1  // no repeats, the divisors dealt out evenly, the first digits and the zeros spread
+};
+
+using GeneratoreTipo = std::vector<Divisione> (*)(int cifre, int esercizi, SorgenteCasuale& casuale);
 
 struct DescrizioneTipo {
     TipoDivisione numero;
@@ -49,11 +70,16 @@ struct DescrizioneTipo {
     // Whether a division whose dividend has digits the kind draws is of the kind.
     bool (*regola)(const Divisione& d) = nullptr;
     // `esercizi` divisions with dividends of `cifre` digits (one the kind draws), from the source as
-    // it stands. What a seed draws is fixed for good: sheet codes name it.
-    std::vector<Divisione> (*disegna)(int cifre, int esercizi, SorgenteCasuale& casuale) = nullptr;
+    // it stands, the first way; none for a kind that came after the varied way. What a seed draws is
+    // fixed for good: sheet codes name it.
+    GeneratoreTipo disegna = nullptr;
+    // The same the varied way, none for "Divisore da 4 a 8"; and the first of the sheet codes' tipo
+    // values this way takes (codice.h): two for each number of digits, from the fewest.
+    GeneratoreTipo disegnaVario = nullptr;
+    int primoTipoVario = 0;
 };
 
-inline constexpr int NumeroTipi = 6;
+inline constexpr int NumeroTipi = 9;
 
 // Every kind, in the order of their numbers.
 extern const std::array<DescrizioneTipo, NumeroTipi> TabellaTipi;
@@ -73,17 +99,24 @@ inline bool disegnabile(TipoDivisione tipo, int cifre)
     return !motivoNonDisegnabile(tipo, cifre).has_value();
 }
 
+// The way a kind draws a new worksheet: the varied one, where it has one.
+Estrazione estrazioneNuova(TipoDivisione tipo);
+
+// The generator of a kind drawn this way; none when the kind has no such way.
+GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione);
+
 // Whether a division belongs to a kind, with dividends of `cifre` digits.
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
 
-// The shape of one worksheet: its kind, the digits of its dividends, how many divisions, and the seed
-// it is drawn from. A sheet code names all four; a new worksheet of a print request gets its seed when
-// it is drawn.
+// The shape of one worksheet: its kind, the digits of its dividends, how many divisions, the seed it
+// is drawn from and the way. A sheet code names all five; a new worksheet of a print request gets its
+// seed and its way (estrazioneNuova) when it is drawn.
 struct FormaScheda {
     int cifre = 2;     // 2, 3 or 4
     int esercizi = 20; // 10 or 20
     std::uint64_t seme = 0;
     TipoDivisione tipo = TipoDivisione::Da4a8;
+    Estrazione estrazione = Estrazione::Prima;
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };

@@ -192,9 +192,11 @@ private slots:
         riga("the proof on a code's sheet", {"--pdf", "f.pdf", "--codice", codice, "--prova"},
              "pdf=f.pdf codici=" + codice + " schede=1 prova");
         riga("a kind unknown", {"--pdf", "f.pdf", "--tipo", "decimali"},
-             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte o due-cifre, non \"decimali\"");
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
+             "due-cifre-di-meno o due-cifre-tre-cifre, non \"decimali\"");
         riga("a kind by its Italian name", {"--pdf", "f.pdf", "--tipo", "Divisioni esatte"},
-             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte o due-cifre, non \"Divisioni esatte\"");
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
+             "due-cifre-di-meno o due-cifre-tre-cifre, non \"Divisioni esatte\"");
         const QString dueCifre = QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
         riga("two-digit divisors of 2 digits", {"--pdf", "f.pdf", "--tipo", "due-cifre", "--cifre", "2"},
              "2:--tipo due-cifre con 2 cifre: " + dueCifre);

@@ -68,6 +68,28 @@ std::string codiceDelValore(std::uint64_t valore)
 
 constexpr std::uint64_t UnoSeme = std::uint64_t{1} << 48;
 
+std::string testoDi(const Divisione& d)
+{
+    return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
+           std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
+}
+
+// A pinned code: the worksheet it names, written by codiceScheda and by the rule from its tipo, read
+// back as that worksheet, whose first and last divisions are these.
+void controllaFissato(const std::string& codice, const SchedaDelCodice& scheda, std::uint64_t tipo,
+                      const std::string& primo, const std::string& ultimo)
+{
+    EXPECT_EQ(codiceScheda(scheda), codice);
+    EXPECT_EQ(codiceDelValore(tipo * UnoSeme + scheda.seme), codice);
+    const auto letto = leggiCodice(codice);
+    ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << codice;
+    EXPECT_EQ(std::get<SchedaDelCodice>(letto), scheda);
+    const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
+    ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(scheda.esercizi));
+    EXPECT_EQ(testoDi(divisioni.front()), primo) << codice;
+    EXPECT_EQ(testoDi(divisioni.back()), ultimo) << codice;
+}
+
 } // namespace
 
 TEST(CodiceScheda, EveryWorksheetReadsBackAsItself)
@@ -216,27 +238,15 @@ TEST(CodiceScheda, PinnedCodesOfEveryKindDrawTheirPinnedWorksheets)
          "3626 : 42 = 86 r 14",
          "6649 : 14 = 474 r 13"},
     };
-    const auto testo = [](const Divisione& d) {
-        return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
-               std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
-    };
     for (const Fissato& f : fissati) {
-        EXPECT_EQ(codiceScheda(f.scheda), f.codice);
         const std::uint64_t tipo = static_cast<std::uint64_t>(
             static_cast<int>(f.scheda.tipo) * 6 + (f.scheda.cifre - 2) * 2 + (f.scheda.esercizi == 20));
-        EXPECT_EQ(codiceDelValore(tipo * UnoSeme + f.scheda.seme), f.codice);
-        const auto letto = leggiCodice(f.codice);
-        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << f.codice;
-        EXPECT_EQ(std::get<SchedaDelCodice>(letto), f.scheda);
-        const std::vector<Divisione> divisioni = DisegnaDivisioni(std::get<SchedaDelCodice>(letto));
-        ASSERT_EQ(divisioni.size(), static_cast<std::size_t>(f.scheda.esercizi));
-        EXPECT_EQ(testo(divisioni.front()), f.primo) << f.codice;
-        EXPECT_EQ(testo(divisioni.back()), f.ultimo) << f.codice;
+        controllaFissato(f.codice, f.scheda, tipo, f.primo, f.ultimo);
     }
     // The first code of the first version, drawn through the kinds, is still its worksheet.
     const auto primo = DisegnaDivisioni(std::get<SchedaDelCodice>(leggiCodice("0AM0QJ6YBA8N")));
-    EXPECT_EQ(testo(primo.front()), "90 : 4 = 22 r 2");
-    EXPECT_EQ(testo(primo.back()), "63 : 5 = 12 r 3");
+    EXPECT_EQ(testoDi(primo.front()), "90 : 4 = 22 r 2");
+    EXPECT_EQ(testoDi(primo.back()), "63 : 5 = 12 r 3");
 }
 
 // A sound code of a kind this version does not know comes from a later one: it says so, and never
@@ -253,8 +263,8 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
     const std::vector<Caso> casi{
         {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
-        {36, 0, M::VersioneSuccessiva},              // the first kind after these six
-        {41, 12345, M::VersioneSuccessiva},
+        {74, 0, M::VersioneSuccessiva},              // the first tipo after the varied way's
+        {79, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
     };
@@ -262,7 +272,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(36 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(74 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
@@ -329,4 +339,105 @@ TEST(CodiceScheda, TheCharacterThatCannotBeInACodeIsShownWhole)
                                      "\" non può stare in un codice scheda (si usano le cifre e le lettere "
                                      "maiuscole tranne I, L, O, U e Z).");
     }
+}
+
+// The varied way's codes, pinned as the first codes are: each kind's tipo from its row, one after the
+// other from 36, and the first and last divisions each draws.
+TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
+{
+    using T = TipoDivisione;
+    constexpr Estrazione V = Estrazione::Varia;
+    struct Fissato {
+        const char* codice;
+        SchedaDelCodice scheda;
+        std::uint64_t tipo;
+        const char* primo;
+        const char* ultimo;
+    };
+    const std::vector<Fissato> fissati{
+        {"CNVW4QA7G7HC", {2, 20, 0, T::Da2a9, V}, 37, "73 : 7 = 10 r 3", "98 : 6 = 16 r 2"},
+        {"E2F06374YHHM",
+         {4, 10, 0xFFFFFFFFFFFFULL, T::Da2a9, V},
+         40,
+         "7827 : 7 = 1118 r 1",
+         "9922 : 8 = 1240 r 2"},
+        {"FE237E42DVMW", {3, 20, 1, T::PrimaCifraPiccola, V}, 45, "745 : 9 = 82 r 7", "496 : 5 = 99 r 1"},
+        {"ED40XNE4AX69", {2, 10, 42, T::PrimaCifraPiccola, V}, 42, "10 : 3 = 3 r 1", "33 : 6 = 5 r 3"},
+        {"H5971C7Y8J8Y", {3, 10, 42, T::ZeroNelQuoziente, V}, 50, "314 : 3 = 104 r 2", "647 : 6 = 107 r 5"},
+        {"J6YQT9CA4AWH",
+         {4, 20, 0x123456789ABCULL, T::ZeroNelQuoziente, V},
+         53,
+         "2018 : 2 = 1009 r 0",
+         "9523 : 4 = 2380 r 3"},
+        {"JVGATABV36DF", {2, 20, 7, T::Esatte, V}, 55, "75 : 5 = 15 r 0", "86 : 2 = 43 r 0"},
+        {"KWED43QQ9MM9", {4, 10, 20261218, T::Esatte, V}, 58, "8154 : 6 = 1359 r 0", "8035 : 5 = 1607 r 0"},
+        {"MXCFCTPQ95Q9", {3, 20, 0, T::DueCifre, V}, 61, "596 : 71 = 8 r 28", "188 : 51 = 3 r 35"},
+        {"NKNGX15P0T7K",
+         {4, 10, 0xFFFFFFFFFFFFULL, T::DueCifre, V},
+         62,
+         "1536 : 35 = 43 r 31",
+         "3283 : 38 = 86 r 15"},
+        {"P9YJE6KMQFXP", {3, 20, 5, T::DueCifreSubito, V}, 65, "778 : 72 = 10 r 58", "757 : 34 = 22 r 9"},
+        {"PS9BFEDWTTC8",
+         {4, 10, 123456789012345ULL, T::DueCifreSubito, V},
+         66,
+         "9754 : 46 = 212 r 2",
+         "9061 : 45 = 201 r 16"},
+        {"QAWMPY9JTFTJ", {3, 10, 9, T::DueCifreDiMeno, V}, 68, "937 : 79 = 11 r 68", "869 : 49 = 17 r 36"},
+        {"RPFQRA6G9SHE",
+         {4, 20, 0xFFFFFFFFFFFFULL, T::DueCifreDiMeno, V},
+         71,
+         "9542 : 19 = 502 r 4",
+         "8920 : 86 = 103 r 62"},
+        {"RPFQRA6G9SJB",
+         {4, 10, 0, T::DueCifreTreCifre, V},
+         72,
+         "2937 : 38 = 77 r 11",
+         "2566 : 46 = 55 r 36"},
+        {"S24RGX4DRKHJ",
+         {4, 20, 20261219, T::DueCifreTreCifre, V},
+         73,
+         "1811 : 79 = 22 r 73",
+         "3255 : 52 = 62 r 31"},
+    };
+    for (const Fissato& f : fissati) {
+        controllaFissato(f.codice, f.scheda, f.tipo, f.primo, f.ultimo);
+        // The same seed the first way is another code and, for the six first kinds, another sheet.
+        SchedaDelCodice prima = f.scheda;
+        prima.estrazione = Estrazione::Prima;
+        if (generatore(prima.tipo, Estrazione::Prima))
+            EXPECT_NE(codiceScheda(prima), f.codice);
+        else
+            EXPECT_THROW(codiceScheda(prima), ErroreRuntime);
+    }
+}
+
+// Every tipo of the varied way reads back as a worksheet whose code it is, any single mistyped
+// character and any swap of two neighbours of such a code is refused, and "Divisore da 4 a 8", whose
+// generator is the windows', has no varied way.
+TEST(CodiceScheda, EveryTipoOfTheVariedWayReadsBackAndRefusesTypos)
+{
+    for (std::uint64_t tipo = 36; tipo < 74; ++tipo) {
+        const std::string codice = codiceDelValore(tipo * UnoSeme + 4242);
+        const auto letto = leggiCodice(codice);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << tipo;
+        const SchedaDelCodice& s = std::get<SchedaDelCodice>(letto);
+        EXPECT_EQ(s.estrazione, Estrazione::Varia);
+        EXPECT_EQ(codiceScheda(s), codice);
+        for (std::size_t k = 0; k < codice.size(); ++k) {
+            for (char c : Alfabeto) {
+                std::string sbagliato = codice;
+                sbagliato[k] = c;
+                if (c != codice[k]) {
+                    EXPECT_FALSE(valido(sbagliato)) << codice << " -> " << sbagliato;
+                }
+            }
+            std::string scambiato = codice;
+            if (k + 1 < codice.size() && codice[k] != codice[k + 1]) {
+                std::swap(scambiato[k], scambiato[k + 1]);
+                EXPECT_FALSE(valido(scambiato)) << codice << " -> " << scambiato;
+            }
+        }
+    }
+    EXPECT_THROW(codiceScheda({3, 20, 0, TipoDivisione::Da4a8, Estrazione::Varia}), ErroreRuntime);
 }

@@ -51,7 +51,7 @@ private:
 
 SchedaDelCodice forma(const SchedaDaStampare& s)
 {
-    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo};
+    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione};
 }
 
 std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
@@ -116,9 +116,10 @@ TEST(Serie, NewWorksheetsKeepTheFirstOnesKind)
 {
     SemiScritti casuale(0, {8, 9});
     const auto serie = serieDiSchede(schedaDelCodice({4, 20, 3, TipoDivisione::DueCifre}), 3, casuale);
+    // The code's worksheet as it always was; the new ones the way new worksheets are drawn.
     const std::vector<SchedaDelCodice> attese{{4, 20, 3, TipoDivisione::DueCifre},
-                                              {4, 20, 8, TipoDivisione::DueCifre},
-                                              {4, 20, 9, TipoDivisione::DueCifre}};
+                                              {4, 20, 8, TipoDivisione::DueCifre, Estrazione::Varia},
+                                              {4, 20, 9, TipoDivisione::DueCifre, Estrazione::Varia}};
     EXPECT_EQ(forme(serie), attese);
     for (const SchedaDaStampare& s : serie) {
         const auto letto = leggiCodice(s.codice);
@@ -194,13 +195,14 @@ INSTANTIATE_TEST_SUITE_P(
             "ANewOneOfAKindAndMoreOfIt",
             richiesta({}, FormaScheda{.cifre = 3, .esercizi = 20, .tipo = TipoDivisione::PrimaCifraPiccola},
                       2),
-            {{3, 20, 40, TipoDivisione::PrimaCifraPiccola}, {3, 20, 41, TipoDivisione::PrimaCifraPiccola}}},
+            {{3, 20, 40, TipoDivisione::PrimaCifraPiccola, Estrazione::Varia},
+             {3, 20, 41, TipoDivisione::PrimaCifraPiccola, Estrazione::Varia}}},
         CasoRichiesta{
             "CodesOfDifferentKindsThenMoreOfTheFirstOnesKind",
             richiesta({{2, 10, 5, TipoDivisione::Esatte}, {3, 20, 6, TipoDivisione::DueCifre}}, {}, 3),
             {{2, 10, 5, TipoDivisione::Esatte},
              {3, 20, 6, TipoDivisione::DueCifre},
-             {2, 10, 41, TipoDivisione::Esatte}}}),
+             {2, 10, 41, TipoDivisione::Esatte, Estrazione::Varia}}}),
     [](const testing::TestParamInfo<CasoRichiesta>& caso) { return std::string(caso.param.nome); });
 
 TEST(Serie, ARequestFromTheScreenWithNoScreenIsAProgrammingError)
@@ -237,9 +239,9 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
         EXPECT_EQ(casuale.risemine, 0);
     }
     EXPECT_THROW(schedaDelCodice({2, 20, 1, TipoDivisione::DueCifre}), SchedaNonDisegnabile);
-    // Every other kind takes two digits.
+    // Every kind of a one-digit divisor takes two digits.
     for (const DescrizioneTipo& tipo : TabellaTipi) {
-        if (tipo.numero != TipoDivisione::DueCifre) {
+        if (tipo.cifreMinime == 2) {
             EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo.numero}).divisioni.size(), 10U);
         }
     }

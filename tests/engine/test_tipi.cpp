@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <functional>
 #include <map>
@@ -98,10 +99,17 @@ INSTANTIATE_TEST_SUITE_P(
                {T::Da2a9, T::ZeroNelQuoziente, T::Esatte}},
         Svolta{936, 3, 312, 0, 1, {{0, "03"}, {1, "06"}, {2, "0"}}, {T::Da2a9, T::Esatte}},
         // Two-digit divisors: remainders of two digits in two places, a first partial of three.
-        Svolta{918, 27, 34, 0, 2, {{0, "108"}, {2, "0"}}, {T::DueCifre}},
-        Svolta{1035, 23, 45, 0, 3, {{1, "115"}, {3, "0"}}, {T::DueCifre}},
-        Svolta{9999, 47, 212, 35, 2, {{1, "59"}, {1, "129"}, {2, "35"}}, {T::DueCifre}},
-        Svolta{6321, 79, 80, 1, 3, {{2, "01"}, {3, "1"}}, {T::DueCifre}},
+        // The levels: 91 : 27 is tried as 9 : 2 = 4, and 4 is too much; 129 : 47 as 12 : 4 = 3, too
+        // much; 1035 and 6321 take three digits first.
+        Svolta{918, 27, 34, 0, 2, {{0, "108"}, {2, "0"}}, {T::DueCifre, T::DueCifreDiMeno}},
+        Svolta{1035, 23, 45, 0, 3, {{1, "115"}, {3, "0"}}, {T::DueCifre, T::DueCifreTreCifre}},
+        Svolta{9999, 47, 212, 35, 2, {{1, "59"}, {1, "129"}, {2, "35"}}, {T::DueCifre, T::DueCifreDiMeno}},
+        Svolta{6321, 79, 80, 1, 3, {{2, "01"}, {3, "1"}}, {T::DueCifre, T::DueCifreTreCifre}},
+        // Every trial right at once: 48 : 21 as 4 : 2, 66 as 6 : 2, 32 as 3 : 2.
+        Svolta{4862, 21, 231, 11, 2, {{1, "66"}, {2, "32"}, {2, "11"}}, {T::DueCifre, T::DueCifreSubito}},
+        // A zero step whose partial, 34, has the divisor's tens: tried as 3 : 3 = 1, then 0. Not at
+        // once, and not lowered from a step that divides: neither level.
+        Svolta{7034, 35, 200, 34, 2, {{1, "03"}, {2, "34"}, {2, "34"}}, {T::DueCifre}},
         Svolta{100, 11, 9, 1, 3, {{2, "1"}}, {T::DueCifre}},
         Svolta{870, 20, 43, 10, 2, {{1, "70"}, {1, "10"}}, {}}),
     [](const testing::TestParamInfo<Svolta>& caso) {
@@ -183,6 +191,9 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
         {"Con lo zero nel quoziente", "zero"},
         {"Divisioni esatte", "esatte"},
         {"Divisore a due cifre", "due-cifre"},
+        {"Divisore a due cifre: il quoziente va bene subito", "due-cifre-subito"},
+        {"Divisore a due cifre: prova una o più volte di meno", "due-cifre-di-meno"},
+        {"Divisore a due cifre: considera tre cifre al dividendo", "due-cifre-tre-cifre"},
     };
     ASSERT_EQ(attesi.size(), TabellaTipi.size());
     for (std::size_t n = 0; n < attesi.size(); ++n) {
@@ -195,7 +206,7 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
     }
     for (const char* nome : {"", "4_8", "Zero", "zero ", "Divisore da 4 a 8", "due"})
         EXPECT_FALSE(tipoDaNomeBreve(nome).has_value()) << nome;
-    EXPECT_THROW(descrizione(static_cast<TipoDivisione>(6)), ErroreRuntime);
+    EXPECT_THROW(descrizione(static_cast<TipoDivisione>(9)), ErroreRuntime);
 }
 
 TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
@@ -203,7 +214,11 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
     for (const DescrizioneTipo& descritto : TabellaTipi) {
         const TipoDivisione tipo = descritto.numero;
         for (int cifre = 1; cifre <= 5; ++cifre) {
-            const bool atteso = cifre >= (tipo == T::DueCifre ? 3 : 2) && cifre <= 4;
+            const int minime = tipo == T::DueCifreTreCifre ? 4
+                               : tipo == T::DueCifre || tipo == T::DueCifreSubito || tipo == T::DueCifreDiMeno
+                                   ? 3
+                                   : 2;
+            const bool atteso = cifre >= minime && cifre <= 4;
             EXPECT_EQ(disegnabile(tipo, cifre), atteso) << descritto.nome << " " << cifre;
             if (!atteso) {
                 EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale()), SchedaNonDisegnabile);
@@ -215,7 +230,15 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
     EXPECT_EQ(motivoNonDisegnabile(T::DueCifre, 2),
               "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si "
               "divide in un passo solo, senza nessuna cifra da abbassare.");
+    EXPECT_EQ(
+        motivoNonDisegnabile(T::DueCifreTreCifre, 3),
+        "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si "
+        "divide in un passo solo, senza nessuna cifra da abbassare.");
     EXPECT_EQ(motivoNonDisegnabile(T::Esatte, 5), "Il dividendo può avere 2, 3 o 4 cifre.");
+    // The kinds that came with the varied way have no first way to draw in.
+    EXPECT_THROW(DisegnaDivisioni({.cifre = 4, .esercizi = 10, .seme = 1, .tipo = T::DueCifreSubito}),
+                 ErroreRuntime);
+    EXPECT_THROW(DisegnaDivisioni({4, 10, 1, T::Da4a8, Estrazione::Varia}), ErroreRuntime);
     for (int esercizi : {0, 9, 11, 19, 21})
         EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}),
                      ErroreRuntime)
@@ -232,12 +255,13 @@ void PrintTo(const Richiesta& r, std::ostream* os)
     *os << descrizione(r.tipo).breve << " " << r.cifre;
 }
 
-std::vector<Richiesta> tutteLeRichieste()
+// Every kind and number of digits drawn in this way.
+std::vector<Richiesta> tutteLeRichieste(Estrazione estrazione)
 {
     std::vector<Richiesta> richieste;
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4; ++cifre) {
-            if (disegnabile(tipo.numero, cifre))
+            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione))
                 richieste.push_back({tipo.numero, cifre});
         }
     }
@@ -378,7 +402,142 @@ TEST_P(OgniTipo, DivisorsAndFirstDigitsAreSpreadAsTheKindSays)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(TipiECifre, OgniTipo, testing::ValuesIn(tutteLeRichieste()), nomeRichiesta);
+INSTANTIATE_TEST_SUITE_P(TipiECifre, OgniTipo, testing::ValuesIn(tutteLeRichieste(Estrazione::Prima)),
+                         nomeRichiesta);
+
+class OgniTipoVario : public testing::TestWithParam<Richiesta> {};
+
+std::uint64_t semeDi(std::uint64_t n)
+{
+    return n * 0x9E3779B97F4Bull % (std::uint64_t{1} << 48);
+}
+
+// Many seeded worksheets of 10 and 20 drawn the varied way: every division adds up and keeps its kind's
+// rule, none comes twice on a sheet, the divisors are dealt out evenly on each sheet, and a seed draws
+// the same worksheet again.
+TEST_P(OgniTipoVario, EveryWorksheetKeepsItsRuleWithNoDivisionTwice)
+{
+    const Richiesta r = GetParam();
+    for (int esercizi : {10, 20}) {
+        for (std::uint64_t seme = 0; seme < 300; ++seme) {
+            const FormaScheda forma{r.cifre, esercizi, semeDi(seme), r.tipo, Estrazione::Varia};
+            const std::vector<Divisione> scheda = DisegnaDivisioni(forma);
+            ASSERT_EQ(scheda.size(), static_cast<std::size_t>(esercizi));
+            std::set<std::pair<int, int>> viste;
+            std::map<int, int> divisori;
+            for (const Divisione& d : scheda) {
+                ASSERT_NO_THROW(verificaDivisione(d)) << d.dividendo << " : " << d.divisore;
+                ASSERT_TRUE(rispettaTipo(d, r.tipo, r.cifre)) << d.dividendo << " : " << d.divisore;
+                ASSERT_EQ(d, svolgiDivisione(d.dividendo, d.divisore));
+                ASSERT_TRUE(viste.emplace(d.dividendo, d.divisore).second)
+                    << d.dividendo << " : " << d.divisore << " twice, seed " << forma.seme;
+                ++divisori[d.divisore];
+            }
+            // Only 90 and 99 of two digits are exact by 9, and 80, 88 and 96 by 8: a third card of
+            // those goes to another divisor.
+            const bool pocheDivisioni = r.tipo == T::Esatte && r.cifre == 2;
+            const auto [meno, piu] = std::minmax_element(divisori.begin(), divisori.end(),
+                                                         [](auto a, auto b) { return a.second < b.second; });
+            if (descrizione(r.tipo).cifreMinime == 2 && !pocheDivisioni) {
+                EXPECT_LE(piu->second - meno->second, 1) << "seed " << forma.seme;
+            } else if (!pocheDivisioni) {
+                EXPECT_EQ(piu->second, 1) << "seed " << forma.seme << ": as many cards as divisors";
+            }
+            if (seme < 5) {
+                ASSERT_EQ(DisegnaDivisioni(forma), scheda) << "seed " << forma.seme;
+            }
+        }
+    }
+}
+
+// Over many worksheets: every divisor of the kind about as often; given the divisor, every first digit
+// of the quotient the kind allows with it (found by trying every dividend), each as often; the zero of
+// "Con lo zero nel quoziente" at every later step; the trial quotients of the levels lowered by one and
+// by more.
+TEST_P(OgniTipoVario, DivisorsFirstDigitsAndZerosAreSpread)
+{
+    const Richiesta r = GetParam();
+    const bool dueCifre = descrizione(r.tipo).cifreMinime > 2;
+    std::map<int, long> divisori;
+    std::map<int, std::map<int, long>> primeCifre;
+    std::map<int, long> zeri;      // quotients with a 0 at this step, from 1
+    std::map<int, long> abbassate; // steps whose trial is lowered by this much
+    long divisioni = 0;
+    for (std::uint64_t seme = 0; seme < 2000; ++seme) {
+        for (const Divisione& d :
+             DisegnaDivisioni({r.cifre, 20, semeDi(seme + 7), r.tipo, Estrazione::Varia})) {
+            ++divisioni;
+            ++divisori[d.divisore];
+            const std::string q = std::to_string(d.quoziente);
+            ++primeCifre[d.divisore][q[0] - '0'];
+            for (std::size_t k = 1; k < q.size(); ++k)
+                zeri[static_cast<int>(k) + 1] += q[k] == '0';
+            for (int p : dividendiParziali(d)) {
+                if (dueCifre && p >= d.divisore)
+                    ++abbassate[quozienteDiProva(p, d.divisore) - p / d.divisore];
+            }
+        }
+    }
+    // The kind's divisions of these digits, every one, by divisor: the first digits of their quotients.
+    int da = 1;
+    for (int k = 1; k < r.cifre; ++k)
+        da *= 10;
+    std::map<int, std::set<int>> ammesse;
+    for (int d = 2; d <= 99; ++d) {
+        for (int dividendo = std::max(da, d); dividendo < da * 10; ++dividendo) {
+            const Divisione x = svolgiDivisione(dividendo, d);
+            if (rispettaTipo(x, r.tipo, r.cifre))
+                ammesse[d].insert(std::to_string(x.quoziente)[0] - '0');
+        }
+    }
+    ASSERT_EQ(divisori.size(), ammesse.size()) << "every divisor the kind has divisions with, and no other";
+    for (const auto& [d, volte] : divisori) {
+        EXPECT_GT(volte, divisioni / static_cast<long>(ammesse.size()) * 3 / 4) << "divisor " << d;
+        EXPECT_LT(volte, divisioni / static_cast<long>(ammesse.size()) * 5 / 4) << "divisor " << d;
+    }
+    for (int d : dueCifre ? std::vector<int>{13, 58, 87} : std::vector<int>{2, 3, 7}) {
+        std::vector<long> perCifra;
+        for (const auto& [c, volte] : primeCifre[d]) {
+            EXPECT_EQ(ammesse[d].count(c), 1u) << "divisor " << d << " first digit " << c;
+            perCifra.push_back(volte);
+        }
+        ASSERT_EQ(perCifra.size(), ammesse[d].size()) << "divisor " << d;
+        if (perCifra.size() > 1) {
+            EXPECT_LT(chiQuadro(perCifra), chiCritico(perCifra.size() - 1)) << "divisor " << d;
+        }
+    }
+    if (r.tipo == T::ZeroNelQuoziente) {
+        for (int passo = 2; passo <= r.cifre; ++passo)
+            EXPECT_GT(zeri[passo], divisioni * 4 / 5 / (r.cifre - 1)) << "a zero at step " << passo;
+    }
+    if (r.tipo == T::DueCifreSubito) {
+        EXPECT_EQ(abbassate.size(), 1u) << "no trial lowered";
+    }
+    if (r.tipo == T::DueCifreDiMeno) {
+        EXPECT_GT(abbassate[1], 0);
+        EXPECT_GT(abbassate[2] + abbassate[3], 0) << "lowered by more than one, too";
+    }
+}
+
+// A sheet of 20 never has to repeat a division, so no count is refused for want of them: every kind
+// has at least 20 divisions of every number of digits it draws (the fewest, two-digit "Con lo zero nel
+// quoziente", has 60). With fewer, the varied way would give up its search for a new one and fail.
+TEST_P(OgniTipoVario, TheKindHasEnoughDivisionsForASheetOf20)
+{
+    const Richiesta r = GetParam();
+    int da = 1;
+    for (int k = 1; k < r.cifre; ++k)
+        da *= 10;
+    int quante = 0;
+    for (int d = 2; d <= 99 && quante < 20; ++d) {
+        for (int dividendo = std::max(da, d); dividendo < da * 10 && quante < 20; ++dividendo)
+            quante += rispettaTipo(svolgiDivisione(dividendo, d), r.tipo, r.cifre) ? 1 : 0;
+    }
+    EXPECT_EQ(quante, 20);
+}
+
+INSTANTIATE_TEST_SUITE_P(TipiECifre, OgniTipoVario, testing::ValuesIn(tutteLeRichieste(Estrazione::Varia)),
+                         nomeRichiesta);
 
 // "Divisore da 4 a 8" in the general model is what the windows draw: the same seed, the same
 // worksheet, dividend, divisor, quotient and every line as the page prints it.

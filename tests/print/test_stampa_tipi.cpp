@@ -75,7 +75,8 @@ const std::vector<Caso>& casi()
                  {std::pair{2, 10}, std::pair{3, 20}, std::pair{4, 20}, std::pair{3, 10}}) {
                 if (!disegnabile(tipo.numero, cifre))
                     continue;
-                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero};
+                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero,
+                                             estrazioneNuova(tipo.numero)};
                 c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});

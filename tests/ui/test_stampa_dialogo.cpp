@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(r ? descrizione(*r) : "no:" + problema, richiesta);
     }
 
-    // The kind box: the six names, today's worksheet first and chosen; a sound code shows its kind
+    // The kind box: the nine names, today's worksheet first and chosen; a sound code shows its kind
     // there and the box cannot be changed; without the code the box is back at the person's choice.
     void theKindBoxAndACode()
     {
@@ -268,7 +268,10 @@ private slots:
             nomi << tipo->itemText(k);
         QCOMPARE(nomi, (QStringList{"Divisore da 4 a 8", "Divisore da 2 a 9",
                                     "Prima cifra più piccola del divisore", "Con lo zero nel quoziente",
-                                    "Divisioni esatte", "Divisore a due cifre"}));
+                                    "Divisioni esatte", "Divisore a due cifre",
+                                    "Divisore a due cifre: il quoziente va bene subito",
+                                    "Divisore a due cifre: prova una o più volte di meno",
+                                    "Divisore a due cifre: considera tre cifre al dividendo"}));
         QCOMPARE(tipo->currentIndex(), 0);
         QVERIFY(tipo->toolTip().contains(QStringLiteral("codice")));
 

@@ -314,7 +314,7 @@ void TestStampaTipi::pagine()
         if (!prova)
             continue;
         // The proof's label, and under it on the pupil page an empty area as wide as the product and
-        // two places more, as tall as the divisor's digits and three lines more, 5 mm each.
+        // two places more or wider, as tall as the divisor's digits and three lines more, 5 mm each.
         const int lp = b.linea + q.lineaProva;
         const int cp = b.colonna + q.colonnaProva;
         const std::vector<ParolaPdf> etichetta = parole(lettura, q, b.pagina, lp, cp, q.colonneArea + 1);
@@ -322,7 +322,9 @@ void TestStampaTipi::pagine()
         const double x0 = xTwips(etichetta.front());
         const double y0 = yTwips(etichetta.front()) + passoMinimo / 2;
         const double posto = q.griglia ? q.lato : 288;
-        const double larghezza = (static_cast<double>(cifreDi(d.quoziente * d.divisore).size()) + 2) * posto;
+        // (The dividend is never shorter than the product, and the worked numbers end under its last
+        // digit's place but one.)
+        const double larghezza = (static_cast<double>(cifreDi(d.dividendo).size()) + 2) * posto;
         const double altezza = (static_cast<double>(cifreDi(d.divisore).size()) + 3) * passoMinimo;
         // Worked out, the area holds the multiplication and the addition of the remainder, a number
         // a line.

@@ -132,16 +132,6 @@ QString comeScritta(const QStringList& argomenti, const QString& nome, const QSt
     throw Errore(UscitaUsoSbagliato, unaRiga(riga));
 }
 
-// The short names of the kinds, for the message that refuses another one: "4-8, 2-9, ... o due-cifre".
-QString nomiDeiTipi()
-{
-    QStringList nomi;
-    for (const DescrizioneTipo& tipo : TabellaTipi)
-        nomi << testo(tipo.breve);
-    const QString ultimo = nomi.takeLast();
-    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
-}
-
 // The same for the help, each with its Italian name.
 QString aiutoDeiTipi()
 {
@@ -149,6 +139,29 @@ QString aiutoDeiTipi()
     for (const DescrizioneTipo& tipo : TabellaTipi)
         nomi << QStringLiteral("%1 (%2)").arg(testo(tipo.breve), testo(tipo.nome));
     return nomi.join(QStringLiteral(", "));
+}
+
+// The short names of a table's choices, for the help and for the message that refuses another one:
+// "nessuno, 5mm, 4mm o 1cm", "4-8, 2-9, ... o due-cifre".
+template <typename Voci>
+QString elencoDi(const Voci& voci)
+{
+    QStringList nomi;
+    for (const auto& v : voci)
+        nomi << testo(v.breve);
+    const QString ultimo = nomi.takeLast();
+    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// The choice of a table that an option names by its short name, in any case.
+template <typename Voci>
+auto voceLetta(const Voci& voci, const QString& opzione, const QString& valore)
+{
+    for (const auto& v : voci) {
+        if (valore.compare(testo(v.breve), Qt::CaseInsensitive) == 0)
+            return v.valore;
+    }
+    usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, elencoDi(voci), valore));
 }
 
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
@@ -191,6 +204,23 @@ struct Opzioni {
                                    QStringLiteral("Accanto a ogni divisione la prova: scritta sulle "
                                                   "soluzioni, uno spazio per farla sulla copia per "
                                                   "l'alunno.")};
+    const QCommandLineOption quadretti{
+        QStringLiteral("quadretti"),
+        QStringLiteral("I quadretti dietro le divisioni, una cifra per quadretto: %1 (nessuno).")
+            .arg(elencoDi(TuttiIQuadretti)),
+        QStringLiteral("lato")};
+    const QCommandLineOption disposizione{
+        QStringLiteral("disposizione"),
+        QStringLiteral("Le divisioni in riga (dividendo : divisore = quoziente) o in colonna, come sul "
+                       "quaderno: %1 (riga).")
+            .arg(elencoDi(TutteLeDisposizioni)),
+        QStringLiteral("modo")};
+    const QCommandLineOption esempio{QStringLiteral("esempio"),
+                                     QStringLiteral("La prima divisione della copia per l'alunno già svolta, "
+                                                    "come esempio.")};
+    const QCommandLineOption tabellina{QStringLiteral("tabellina"),
+                                       QStringLiteral("Accanto a ogni divisione della copia per l'alunno la "
+                                                      "tabellina del divisore, da 1 × a 9 ×.")};
     const QCommandLineOption codice{
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
@@ -223,8 +253,9 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
             "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") +
         aiutoPdfInUscita());
     for (const QCommandLineOption& opzione :
-         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.schede, o.codice,
-          o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto, o.versione})
+         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.quadretti, o.disposizione,
+          o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto,
+          o.versione})
         parser.addOption(opzione);
 }
 
@@ -235,7 +266,8 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
         for (const QCommandLineOption* opzione :
-             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.codice, &o.carta}) {
+             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.codice, &o.carta, &o.quadretti,
+               &o.disposizione}) {
             if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
                 usoSbagliato(
@@ -281,7 +313,8 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption* opzione :
-         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.carta}) {
+         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.carta, &o.quadretti,
+          &o.disposizione}) {
         if (parser.values(*opzione).size() > 1)
             usoSbagliato(
                 QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
@@ -352,10 +385,17 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
         const QString nome = parser.value(o.tipo);
         const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());
         if (!letto)
-            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(nomiDeiTipi(), nome));
+            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(elencoDi(TabellaTipi), nome));
         forma.tipo = *letto;
     }
     r.richiesta.prova = parser.isSet(o.prova);
+    if (parser.isSet(o.quadretti))
+        r.richiesta.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
+    if (parser.isSet(o.disposizione))
+        r.richiesta.disposizione =
+            voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));
+    r.richiesta.esempio = parser.isSet(o.esempio);
+    r.richiesta.tabellina = parser.isSet(o.tabellina);
     if (parser.isSet(o.schede)) {
         r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(o.schede),

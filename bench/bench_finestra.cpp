@@ -12,7 +12,10 @@
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
+#include "opzionistampa.h"
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -389,6 +392,24 @@ static void PavimentoWidgetRidimensiona(benchmark::State& state)
     }
 }
 BENCHMARK(PavimentoWidgetRidimensiona)->ArgName("a")->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMicrosecond);
+
+// The options dialog's picture of the first page, drawn again for a change of choice: the squares
+// on and off by turns (arg 1: "In colonna" with the proof and the multiples too).
+static void FiguraDelDialogo(benchmark::State& state)
+{
+    Form1& f = finestraMostrata(4);
+    f.Command1()->click();
+    DialogoStampa d(restolino::scheda(), {});
+    if (state.range(0) == 1) {
+        d.disposizione()->setCurrentIndex(1);
+        d.prova()->setChecked(true);
+        d.tabellina()->setChecked(true);
+    }
+    int k = 0;
+    for (auto _ : state)
+        d.quadretti()->setCurrentIndex(++k % 2);
+}
+BENCHMARK(FiguraDelDialogo)->ArgName("tutto")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {

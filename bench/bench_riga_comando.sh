@@ -4,7 +4,8 @@
 # page) and a class set of 30, each the median of RIPETIZIONI runs (15 unless set). Beside it, when
 # pdflatex and the LaTeX package xlop are installed (Debian: texlive-latex-base,
 # texlive-plain-generic), the same number of long divisions typeset worked out with \opidiv, as the
-# ratio of the two times.
+# ratio of the two times. Then 200 sheets with the proof as one PDF, with and without the notebook's
+# page (5 mm squares, "In colonna"), time and peak memory.
 #   bench/bench_riga_comando.sh [RESTOLINO]
 set -euo pipefail
 restolino=${1:-$(dirname "$0")/../build/app/restolino}
@@ -50,4 +51,16 @@ for schede in 1 30; do
         rapporto=$(awk -v a="$r" -v b="$l" 'BEGIN { printf "%.2f", a / b }')
     fi
     printf '%-28s %8s ms %9s ms %8s\n' "$schede sheet(s), 20 x 4 digits" "$r" "$l" "$rapporto"
+done
+
+# A school's class sets with the proof, as one PDF, process and all: the pages as they always were
+# beside the notebook's page (5 mm squares, the divisions in column), with the peak resident memory
+# of one run.
+printf '\n%-52s %10s %12s\n' "200 sheets, 4 digits, two-digit divisors, proof" "time" "peak memory"
+for pagina in "" "--quadretti 5mm --disposizione colonna"; do
+    # shellcheck disable=SC2086 # the page's options, one word each
+    riga=("$restolino" --pdf "$cartella/s.pdf" --schede 200 --cifre 4 --tipo due-cifre --prova $pagina)
+    t=$(mediana "${riga[@]}")
+    m=$(/usr/bin/time -f %M "${riga[@]}" 2>&1 >/dev/null | tail -1)
+    printf '%-52s %8s ms %8.1f MiB\n' "${pagina:-no squares, in a row}" "$t" "$(awk -v k="$m" 'BEGIN { print k / 1024 }')"
 done

@@ -64,6 +64,11 @@ void PaginaDialogo::consegna(const DocumentoFinito& documento)
     consegnaAllaStampante(m_stampante, documento);
 }
 
+std::optional<AreaPagina> PaginaDialogo::area() const
+{
+    return areaDi(m_stampante.pageLayout());
+}
+
 QStringList PaginaDialogo::elencaFont()
 {
     if (m_stampante.outputFormat() == QPrinter::PdfFormat)
@@ -72,6 +77,16 @@ QStringList PaginaDialogo::elencaFont()
 }
 
 QStringList PaginaAnteprima::elencaFont()
+{
+    return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
+std::optional<AreaPagina> PaginaAnteprima::area() const
+{
+    return areaDi(m_stampante.pageLayout());
+}
+
+QStringList PaginaFigura::elencaFont()
 {
     return PaginaPdf::fontStandardPdf() + fontInstallati();
 }

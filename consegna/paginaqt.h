@@ -37,6 +37,8 @@ public:
     QString coda() const { return m_coda.nome; }
     const QPageLayout& impaginazione() const { return m_coda.impaginazione; }
 
+    std::optional<AreaPagina> area() const override { return areaDi(m_coda.impaginazione); }
+
 protected:
     // The resident fonts from the queue's PPD, then the installed families: a font the printer holds
     // and one the computer sends along both serve.
@@ -66,6 +68,8 @@ public:
     // ("Courier" is Nimbus Mono PS with fonts-urw-base35), just as it does for the printer.
     static QStringList fontStandardPdf();
 
+    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
+
 protected:
     // The standard faces, then the installed families.
     QStringList elencaFont() override;
@@ -83,6 +87,8 @@ class PaginaDialogo final : public PaginaDocumento {
 public:
     explicit PaginaDialogo(QPrinter& stampante);
 
+    std::optional<AreaPagina> area() const override;
+
 protected:
     QStringList elencaFont() override;
     FormaDocumento forma() override;
@@ -97,6 +103,8 @@ private:
 class PaginaAnteprima final : public PaginaDocumento {
 public:
     explicit PaginaAnteprima(QPrinter& stampante) : m_stampante(stampante) {}
+
+    std::optional<AreaPagina> area() const override;
 
 protected:
     QStringList elencaFont() override;
@@ -117,6 +125,8 @@ public:
 
     PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi);
 
+    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
+
 protected:
     QStringList elencaFont() override;
     FormaDocumento forma() override;
@@ -125,6 +135,22 @@ protected:
 private:
     QPageLayout m_impaginazione;
     Scrivi m_scrivi;
+};
+
+// The pages as the options dialog pictures them: on A4 in a PDF file's printable area and with its
+// faces, the finished pages left in `pagine` for the dialog to draw; nothing goes anywhere.
+class PaginaFigura final : public PaginaDocumento {
+public:
+    explicit PaginaFigura(Documento& pagine) : m_pagine(pagine) {}
+    std::optional<AreaPagina> area() const override { return areaDi(PaginaPdf::impaginazione()); }
+
+protected:
+    QStringList elencaFont() override;
+    FormaDocumento forma() override { return {}; }
+    void consegna(const DocumentoFinito& documento) override { m_pagine = documento.pagine(); }
+
+private:
+    Documento& m_pagine;
 };
 
 // The real page: the default printer. Throws ErroreStampa when there is none.

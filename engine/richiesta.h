@@ -17,6 +17,57 @@
 
 namespace restolino {
 
+// The squares printed behind the divisions of the pupil and solutions pages, one digit to a square.
+enum class Quadretti { Nessuno, Mm5, Mm4, Cm1 };
+
+// How a division stands on those pages: "In riga", dividend ":" divisor "=" quotient on one line with
+// the steps below; "In colonna", as in the pupil's notebook, the divisor right of a vertical line
+// beside the dividend and the quotient under a line under the divisor.
+enum class Disposizione { InRiga, InColonna };
+
+struct VoceQuadretti {
+    Quadretti valore;
+    const char* nome;  // as the print options show it
+    const char* breve; // as the command line takes it
+    double millimetri; // a square's side; 0 for none
+};
+
+struct VoceDisposizione {
+    Disposizione valore;
+    const char* nome;
+    const char* breve;
+};
+
+inline constexpr VoceQuadretti TuttiIQuadretti[] = {
+    {Quadretti::Nessuno, "Nessuno", "nessuno", 0},
+    {Quadretti::Mm5, "5 mm", "5mm", 5},
+    {Quadretti::Mm4, "4 mm", "4mm", 4},
+    {Quadretti::Cm1, "1 cm", "1cm", 10},
+};
+
+inline constexpr VoceDisposizione TutteLeDisposizioni[] = {
+    {Disposizione::InRiga, "In riga", "riga"},
+    {Disposizione::InColonna, "In colonna", "colonna"},
+};
+
+constexpr const VoceQuadretti& voceDi(Quadretti q)
+{
+    for (const VoceQuadretti& v : TuttiIQuadretti) {
+        if (v.valore == q)
+            return v;
+    }
+    return TuttiIQuadretti[0];
+}
+
+constexpr const VoceDisposizione& voceDi(Disposizione d)
+{
+    for (const VoceDisposizione& v : TutteLeDisposizioni) {
+        if (v.valore == d)
+            return v;
+    }
+    return TutteLeDisposizioni[0];
+}
+
 struct RichiestaStampa {
     // The worksheets these codes name begin the set, in this order.
     std::vector<SchedaDelCodice> codici;
@@ -34,6 +85,13 @@ struct RichiestaStampa {
     // Each division's proof: written out beside it on the solutions page, a labelled empty space for
     // it on the pupil page.
     bool prova = false;
+    // The squares behind the divisions and how each stands.
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    // The pupil page's first division printed worked out, as an example.
+    bool esempio = false;
+    // Beside each division of the pupil page, its divisor's multiples from 1 × to 9 ×.
+    bool tabellina = false;
 
     friend bool operator==(const RichiestaStampa&, const RichiestaStampa&) = default;
 };

@@ -8,10 +8,12 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QPen>
 #include <QPdfWriter>
 #include <QPrinter>
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include <set>
 
@@ -62,7 +64,69 @@ private:
 
 constexpr double QuartoDiPollice = TwipsPerPollice / 4;
 
+// A division's lines in black, half a point wide; the squares behind it in light grey, a quarter
+// point wide, so that a digit written over them still reads first.
+void traccia(QPainter& pittore, const MappaTwips& mappa, const TestoPagina& t)
+{
+    const bool grigia = t.linea->tratto == Tratto::Grigio;
+    QPen penna(grigia ? QColor(175, 175, 175) : QColor(Qt::black));
+    penna.setWidthF(mappa.aDispositivo(grigia ? 5 : 10));
+    penna.setCapStyle(Qt::FlatCap);
+    pittore.save();
+    pittore.setPen(penna);
+    pittore.drawLine(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y)),
+                     QPointF(mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
+    pittore.restore();
+}
+
+// A page's texts and lines, once the painter stands at the printable area's top-left.
+void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTesti& pagina)
+{
+    std::pair<QString, double> fontAttuale;
+    bool primo = true;
+    qreal ascesa = 0;
+    for (const TestoPagina& t : pagina) {
+        if (t.linea) {
+            traccia(pittore, mappa, t);
+            continue;
+        }
+        if (t.testo.isEmpty())
+            continue;
+        if (primo || fontAttuale != std::pair{t.font, t.punti}) {
+            primo = false;
+            fontAttuale = {t.font, t.punti};
+            pittore.setFont(carattere(t));
+            // The position is the text's top-left corner; Qt draws from the baseline.
+            ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
+        }
+        pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
+    }
+}
+
 } // namespace
+
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice)
+{
+    const QSizeF carta = impaginazione.fullRect(QPageLayout::Inch).size() * puntiPerPollice;
+    QImage immagine(carta.toSize(), QImage::Format_RGB32);
+    const int puntiPerMetro = static_cast<int>(std::lround(puntiPerPollice / 0.0254));
+    immagine.setDotsPerMeterX(puntiPerMetro);
+    immagine.setDotsPerMeterY(puntiPerMetro);
+    immagine.fill(Qt::white);
+    QPainter pittore(&immagine);
+    pittore.setRenderHint(QPainter::Antialiasing);
+    pittore.setRenderHint(QPainter::TextAntialiasing);
+    pittore.translate(impaginazione.paintRect(QPageLayout::Inch).topLeft() * puntiPerPollice);
+    disegnaPagina(pittore, MappaTwips(puntiPerPollice), pagina);
+    return immagine;
+}
+
+AreaPagina areaDi(const QPageLayout& impaginazione)
+{
+    const QRectF area = impaginazione.paintRect(QPageLayout::Point);
+    const double twipsPerPunto = TwipsPerPollice / 72.0;
+    return {area.width() * twipsPerPunto, area.height() * twipsPerPunto};
+}
 
 double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione)
 {
@@ -79,6 +143,11 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
     double destra = 0;
     double basso = 0;
     for (const TestoPagina& t : pagina) {
+        if (t.linea) {
+            destra = std::max({destra, t.x, t.linea->x2});
+            basso = std::max({basso, t.y, t.linea->y2});
+            continue;
+        }
         if (t.testo.isEmpty())
             continue;
         auto trovate = metrichePerFont.find({t.font, t.punti});
@@ -114,21 +183,7 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
         const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
         pittore.save();
         pittore.scale(scala, scala);
-        std::pair<QString, double> fontAttuale;
-        bool primo = true;
-        qreal ascesa = 0;
-        for (const TestoPagina& t : pagina) {
-            if (t.testo.isEmpty())
-                continue;
-            if (primo || fontAttuale != std::pair{t.font, t.punti}) {
-                primo = false;
-                fontAttuale = {t.font, t.punti};
-                pittore.setFont(carattere(t));
-                // The position is the text's top-left corner; Qt draws from the baseline.
-                ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
-            }
-            pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
-        }
+        disegnaPagina(pittore, mappa, pagina);
         pittore.restore();
     }
 }

@@ -6,7 +6,10 @@
 // drawn ever reaches a printer or a file: the recording page (paginadocumento.h) makes it a
 // DocumentoFinito, checked and laid out, and only that goes on to a delivery.
 
+#include "pagina.h"
+
 #include <QByteArray>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageRanges>
 #include <QString>
@@ -20,12 +23,20 @@ class QPrinter;
 
 namespace restolino {
 
+// A straight line from a text's place (x, y) to here, in twips; such an element has no text.
+struct LineaPagina {
+    double x2;
+    double y2;
+    Tratto tratto;
+};
+
 struct TestoPagina {
     QString font;
     double punti;
     double x;
     double y;
     QString testo;
+    std::optional<LineaPagina> linea{};
 };
 
 using PaginaDiTesti = std::vector<TestoPagina>;
@@ -38,10 +49,17 @@ using Documento = std::vector<PaginaDiTesti>;
 // for nothing.
 double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, int risoluzione);
 
+// The printable area of a paper, in twips.
+AreaPagina areaDi(const QPageLayout& impaginazione);
+
 // Draws the pages onto a device whose painter has begun, one device page each, each shrunk as
 // scalaPerLaCarta says; the origin is the top-left of the printable area.
 void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
                       const QPageLayout& impaginazione, int risoluzione);
+
+// One page as a picture of the whole sheet at this resolution, on white, the texts and lines where
+// they print: the options dialog's picture of the first page.
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice);
 
 // Draws the job straight onto a printer of Qt's, on its own paper and resolution: the preview, and
 // Qt's own printer path. Throws ErroreStampa when the printer will not open or take the pages.

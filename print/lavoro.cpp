@@ -6,12 +6,26 @@ namespace restolino {
 std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
                                     bool prova)
 {
+    Foglio modello{nullptr, TipoFoglio::Alunno};
+    modello.prova = prova;
+    return fogliDellaSerie(schede, alunno, soluzioni, modello);
+}
+
+std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
+                                    const Foglio& modello)
+{
     std::vector<Foglio> fogli;
     for (const SchedaDaStampare& s : schede) {
-        if (alunno)
-            fogli.push_back({&s, TipoFoglio::Alunno, prova});
-        if (soluzioni)
-            fogli.push_back({&s, TipoFoglio::Soluzioni, prova});
+        Foglio f = modello;
+        f.scheda = &s;
+        if (alunno) {
+            f.tipo = TipoFoglio::Alunno;
+            fogli.push_back(f);
+        }
+        if (soluzioni) {
+            f.tipo = TipoFoglio::Soluzioni;
+            fogli.push_back(f);
+        }
     }
     return fogli;
 }
@@ -22,7 +36,9 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
     LavoroDiStampa lavoro;
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
-    lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, richiesta.prova);
+    Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.prova, richiesta.quadretti, richiesta.disposizione,
+                   richiesta.esempio, richiesta.tabellina};
+    lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, modello);
     return lavoro;
 }
 

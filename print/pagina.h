@@ -9,9 +9,19 @@
 
 #include "errore.h"
 
+#include <optional>
 #include <string>
 
 namespace restolino {
+
+// The printable area of a page's paper, in twips.
+struct AreaPagina {
+    double larghezza;
+    double altezza;
+};
+
+// A line's ink: black for the lines of a division, light grey for the squares behind it.
+enum class Tratto { Nero, Grigio };
 
 class Pagina {
 public:
@@ -26,6 +36,11 @@ public:
     virtual void impostaY(double twips) = 0;
     // Draws one text (possibly empty) at the current position.
     virtual void stampa(const std::string& testo) = 0;
+    // Draws a straight line between two points, in twips.
+    virtual void traccia(double x1, double y1, double x2, double y2, Tratto tratto) = 0;
+    // The printable area of the paper the job goes on, when the page knows it; the page routines lay
+    // a page out for it, and for the A4 of a PDF file without it.
+    virtual std::optional<AreaPagina> area() const { return std::nullopt; }
     // Ends the page and starts the next one of the same job.
     virtual void nuovaPagina() = 0;
     // Finishes the job and hands it to the printer, whole or not at all.

@@ -81,6 +81,16 @@ void PaginaDocumento::stampa(const std::string& testo)
     m_documento.back().push_back({m_nomeFont, m_punti, m_x, m_y, QString::fromStdString(testo)});
 }
 
+void PaginaDocumento::traccia(double x1, double y1, double x2, double y2, Tratto tratto)
+{
+    verificaAperto();
+    for (double v : {x1, y1, x2, y2}) {
+        if (!std::isfinite(v))
+            argomentoNonValido("linea fuori dalla pagina");
+    }
+    m_documento.back().push_back({{}, m_punti, x1, y1, {}, LineaPagina{x2, y2, tratto}});
+}
+
 void PaginaDocumento::nuovaPagina()
 {
     verificaAperto();

@@ -26,6 +26,7 @@ public:
     void impostaX(double twips) override;
     void impostaY(double twips) override;
     void stampa(const std::string& testo) override;
+    void traccia(double x1, double y1, double x2, double y2, Tratto tratto) override;
     void nuovaPagina() override;
     // Finishes the job (DocumentoFinito) and hands it to the delivery; a job that fails is dropped.
     void chiudiLavoro() override;

@@ -2,6 +2,7 @@
 #include "stampascheda.h"
 
 #include "geometriapagina.h"
+#include "quaderno.h"
 
 #include <QLoggingCategory>
 
@@ -85,13 +86,13 @@ void stampaEsercizi(Pagina& pagina, const Scheda& scheda, Int16 ultima, Int16 pa
 
 // The footer's three lines in 8 points, the same on every page: an empty one, the level, and a last
 // one that the pages of a set give to the sheet's code.
-void stampaPiePagina(Pagina& pagina, const std::string& livello, const std::string& ultimaRiga)
+void stampaPiePagina(Pagina& pagina, Posto inizio, const std::string& livello, const std::string& ultimaRiga)
 {
-    const GeometriaPagina& g = GeometriaScheda;
+    const double passo = GeometriaScheda.passoPiePagina;
     pagina.impostaDimensioneFont(8);
-    stampaIn(pagina, {g.xSinistra, g.yPiePagina}, "");
-    stampaIn(pagina, {g.xSinistra, g.yPiePagina + g.passoPiePagina}, "Livello di difficoltà: " + livello);
-    stampaIn(pagina, {g.xSinistra, g.yPiePagina + 2 * g.passoPiePagina}, ultimaRiga);
+    stampaIn(pagina, inizio, "");
+    stampaIn(pagina, {inizio.x, inizio.y + passo}, "Livello di difficoltà: " + livello);
+    stampaIn(pagina, {inizio.x, inizio.y + 2 * passo}, ultimaRiga);
 }
 
 // One page of StampaScheda, once the font is set.
@@ -107,13 +108,15 @@ void stampaPagina(Pagina& pagina, const PaginaDaStampare& p)
     StampaIntestazione(pagina, p.secondaRiga);
     pagina.impostaDimensioneFont(12);
     stampaEsercizi(pagina, p.scheda, p.ultima, p.passi);
-    stampaPiePagina(pagina, testoVariante(p.scheda.LivelloDifficolta), "");
+    stampaPiePagina(pagina, {GeometriaScheda.xSinistra, GeometriaScheda.yPiePagina},
+                    testoVariante(p.scheda.LivelloDifficolta), "");
 }
 
-// The pages of a set (StampaFogli), drawn from the general model of a division.
+// The pages of a set (StampaFogli), drawn from the general model of a division, at the places of
+// the worksheet's QuadernoFoglio.
 
-// A number's digits as the exercise and step lines write them: a blank before each, so that every
-// digit takes two character places, 2 × 144 twips at 12 points.
+// A number's digits as the pages without squares write them: a blank before each, so that every
+// digit takes two character places, a digit place of 2 × 144 twips at 12 points.
 std::string cifreSpaziate(const std::string& cifre)
 {
     std::string testo;
@@ -124,83 +127,198 @@ std::string cifreSpaziate(const std::string& cifre)
     return testo;
 }
 
-// The exercises stand at the places of StampaScheda's page, and step line k (counted from 1) k lines
-// below its exercise line, at the digit place its first digit stands under.
-//
-// The proof is written out beside the step lines (GeometriaPagina::prova), on two lines: "Prova: q × d
-// = p" and "p + r = dividend" with its numbers under those of the first. A column multiplication would
-// need four or five lines more under each division, and the rows are 1200 twips apart with the step
-// lines reaching 1100 below the exercise line's top. The step lines end at most 1144 twips right of
-// the column (three digits from the second place, or one from the fourth); the proof starts 256
-// further on, and its longest line, 23 characters ("       9900 + 97 = 9997"), ends 3884 right of the
-// column at 9 points (108 twips a character), inside the column's 4000, so that the left column's
-// never reaches the right column's exercises: 9 points is the largest size that fits (at 10 points,
-// 120 twips a character, it would end at 4160). It starts below the exercise line's box (12 points,
-// 300 twips high) and each line takes the height of a line of 12 points, 240 twips; the pupil page has
-// the label alone in the same place, and the room to its right and below it, to the next row, for the
-// pupil's own proof.
-constexpr double PuntiProva = 9;
+// The text of one worksheet page, drawn at the places of its grid: a character centred in its place.
+class Quaderno {
+public:
+    Quaderno(Pagina& pagina, const QuadernoFoglio& q) : m_pagina(pagina), m_q(q) {}
 
-void stampaDivisione(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
-{
-    std::string esercizio =
-        cifreSpaziate(cifreDi(d.dividendo)) + ":" + cifreSpaziate(cifreDi(d.divisore)) + " = ";
-    if (tipo == TipoFoglio::Soluzioni)
-        esercizio += std::to_string(d.quoziente);
-    stampaIn(pagina, posto, esercizio);
-    if (tipo == TipoFoglio::Alunno)
-        return;
-    for (std::size_t k = 0; k < d.righe.size(); ++k) {
-        const RigaPasso& r = d.righe[k];
-        stampaIn(pagina, GeometriaScheda.cifra(posto, r.colonna, static_cast<int>(k) + 1),
-                 cifreSpaziate(r.cifre));
+    // Where a character of the digits' size stands centred in place (colonna, linea).
+    Posto posto(int colonna, int linea) const
+    {
+        return {m_q.x(colonna) + (m_q.lato - carattere()) / 2, m_q.y(linea) + (m_q.passo - 20 * m_q.punti) / 2};
     }
-}
 
-void stampaProva(Pagina& pagina, const Divisione& d, Posto posto, TipoFoglio tipo)
+    // A number's digits from place `colonna` on, one to a place: without squares as one text, each
+    // digit after a blank; with them each digit alone, centred in its square.
+    void cifre(int colonna, int linea, const std::string& cifre) const
+    {
+        if (!m_q.griglia) {
+            const Posto p = posto(colonna, linea);
+            stampaIn(m_pagina, {p.x - carattere(), p.y}, cifreSpaziate(cifre));
+            return;
+        }
+        for (std::size_t k = 0; k < cifre.size(); ++k)
+            stampaIn(m_pagina, posto(colonna + static_cast<int>(k), linea), std::string(1, cifre[k]));
+    }
+
+    // A number whose last digit stands in place `ultima`.
+    void numeroA(int ultima, int linea, int n) const
+    {
+        const std::string c = cifreDi(n);
+        cifre(ultima - static_cast<int>(c.size()) + 1, linea, c);
+    }
+
+    void testo(int colonna, int linea, const std::string& testo) const
+    {
+        stampaIn(m_pagina, posto(colonna, linea), testo);
+    }
+
+    // A line along the edges of the places: across from place `da` to `a` at the top of `linea`, or
+    // down at the left of `colonna` from the top of line `da` to the top of `a`.
+    void orizzontale(int da, int a, int linea) const
+    {
+        m_pagina.traccia(m_q.x(da), m_q.y(linea), m_q.x(a), m_q.y(linea), Tratto::Nero);
+    }
+    void verticale(int colonna, int da, int a) const
+    {
+        m_pagina.traccia(m_q.x(colonna), m_q.y(da), m_q.x(colonna), m_q.y(a), Tratto::Nero);
+    }
+
+    const QuadernoFoglio& foglio() const { return m_q; }
+    Pagina& pagina() const { return m_pagina; }
+
+private:
+    double carattere() const { return 12 * m_q.punti; }
+
+    Pagina& m_pagina;
+    const QuadernoFoglio& m_q;
+};
+
+// The division in its block at (c, l), worked out on the solutions page. "In riga": the first line
+// "dividend : divisor = quotient" and each step line under the dividend's digits it stands under;
+// "In colonna": the divisor right of a vertical line beside the dividend, a line under the divisor
+// and the quotient under it, the step lines under the dividend.
+void stampaDivisione(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
 {
-    const std::vector<std::string> righe =
-        tipo == TipoFoglio::Soluzioni ? righeProva(d) : std::vector<std::string>{EtichettaProva};
-    for (std::size_t k = 0; k < righe.size(); ++k)
-        stampaIn(pagina, GeometriaScheda.prova(posto, static_cast<int>(k)), righe[k]);
+    const std::string dividendo = cifreDi(d.dividendo);
+    const std::string divisore = cifreDi(d.divisore);
+    const std::string quoziente = svolta ? cifreDi(d.quoziente) : std::string();
+    const int D = static_cast<int>(dividendo.size());
+    const int ds = static_cast<int>(divisore.size());
+    if (qd.foglio().disposizione == Disposizione::InColonna) {
+        qd.cifre(c, l, dividendo);
+        qd.cifre(c + D, l, divisore);
+        if (svolta)
+            qd.cifre(c + D, l + 1, quoziente);
+        const int lunghezza = std::max(ds, static_cast<int>(cifreDi(d.quoziente).size()));
+        qd.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()));
+        qd.orizzontale(c + D, c + D + lunghezza, l + 1);
+    } else if (!qd.foglio().griglia) {
+        const Posto p = qd.posto(c, l);
+        stampaIn(qd.pagina(), {p.x - 12 * qd.foglio().punti, p.y},
+                 cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore) + " = " + quoziente);
+    } else {
+        qd.cifre(c, l, dividendo);
+        qd.testo(c + D, l, ":");
+        qd.cifre(c + D + 1, l, divisore);
+        qd.testo(c + D + ds + 1, l, "=");
+        qd.cifre(c + D + ds + 2, l, quoziente);
+    }
+    if (!svolta)
+        return;
+    for (std::size_t k = 0; k < d.righe.size(); ++k)
+        qd.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, d.righe[k].cifre);
 }
 
-// The title and the second line sit higher than StampaIntestazione's, each as far below the one above
-// as there: the pupil's line's box (12 points, 300 twips high) then ends 400 twips above the first
-// row at 1700, room for more than a line of 12 points.
-void stampaIntestazioneFoglio(Pagina& pagina, TipoFoglio tipo)
+// The proof in its area at (c, l): the label and, worked out, the multiplication in column (the
+// quotient, "×" and the divisor, for a two-digit divisor the two partial products, the product),
+// then "+" and the remainder and the dividend, each number ending in the area's last place but one
+// partial product, which stands one place to the left, and a line under each operation.
+void stampaProva(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
 {
-    stampaIntestazione(pagina, GeometriaScheda.yTitoloFoglio,
-                       tipo == TipoFoglio::Alunno ? RigaNomeAlunno : RigaSoluzioni);
+    qd.testo(c, l, EtichettaProva);
+    if (!svolta)
+        return;
+    const int ultima = c + static_cast<int>(cifreDi(d.dividendo).size()) + 1;
+    int linea = l + 1;
+    qd.numeroA(ultima, linea++, d.quoziente);
+    qd.testo(c, linea, "×");
+    qd.numeroA(ultima, linea++, d.divisore);
+    qd.orizzontale(c, ultima + 1, linea);
+    const int prodotto = d.quoziente * d.divisore;
+    if (d.divisore >= 10) {
+        qd.numeroA(ultima, linea++, d.quoziente * (d.divisore % 10));
+        qd.numeroA(ultima - 1, linea++, d.quoziente * (d.divisore / 10));
+        qd.orizzontale(c, ultima + 1, linea);
+    }
+    qd.numeroA(ultima, linea++, prodotto);
+    if (d.resto == 0)
+        return;
+    qd.testo(c, linea, "+");
+    qd.numeroA(ultima, linea++, d.resto);
+    qd.orizzontale(c, ultima + 1, linea);
+    qd.numeroA(ultima, linea, d.dividendo);
 }
 
-// StampaScheda's footer with the kind's name, and the sheet's code in place of its last, empty line.
-void stampaPiePaginaFoglio(Pagina& pagina, const SchedaDaStampare& s)
+// The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
+// and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni".
+void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFoglio tipo)
 {
-    stampaPiePagina(pagina, std::string(descrizione(s.tipo).nome), rigaCodice(s.codice));
+    pagina.impostaDimensioneFont(16);
+    stampaIn(pagina, {q.xSinistra, q.yTitolo}, "SCHEDA RESTOLINO");
+    pagina.impostaDimensioneFont(12);
+    stampaIn(pagina, {q.xSinistra, q.ySecondaRiga}, tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
 }
 
-// The divisions first and then their proofs, so that the page changes its font size once: a PDF
-// page that switches between two sizes at every division takes a quarter longer to make. A page has
-// places for 20 divisions; a worksheet of more is a programming error, never cut short.
+// The squares over the whole writing area, so that the pupil's page is a page of the notebook, and
+// the pupil and solutions pages have them in the same places whatever their divisions.
+void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
+{
+    const double destra = q.x(q.colonneArea);
+    const double basso = q.y(q.lineeArea);
+    for (int c = 0; c <= q.colonneArea; ++c)
+        pagina.traccia(q.x(c), q.yArea, q.x(c), basso, Tratto::Grigio);
+    for (int l = 0; l <= q.lineeArea; ++l)
+        pagina.traccia(q.xArea, q.y(l), destra, q.y(l), Tratto::Grigio);
+}
+
+// StampaScheda's footer with the kind's name, and the sheet's code in place of its last, empty line,
+// at the bottom of the paper.
+void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
+{
+    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome), rigaCodice(s.codice));
+}
+
+// Each page of the worksheet with its header, its squares, the divisions, then the proofs, the
+// multiples in their small type, and the footer: the font changes size only a few times a page, as a
+// PDF page that switches between two sizes at every division takes a quarter longer to make.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
-    stampaIntestazioneFoglio(pagina, f.tipo);
     const std::vector<Divisione>& divisioni = f.scheda->divisioni;
-    if (divisioni.size() > 20)
-        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
-                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
-                                ": più di 20 divisioni in una pagina");
-    const std::size_t quante = divisioni.size();
-    pagina.impostaDimensioneFont(12);
-    for (std::size_t n = 0; n < quante; ++n)
-        stampaDivisione(pagina, divisioni[n], GeometriaScheda.esercizio(static_cast<int>(n)), f.tipo);
-    if (f.prova) {
-        pagina.impostaDimensioneFont(PuntiProva);
-        for (std::size_t n = 0; n < quante; ++n)
-            stampaProva(pagina, divisioni[n], GeometriaScheda.esercizio(static_cast<int>(n)), f.tipo);
+    const FormaFoglio forma{f.prova, f.quadretti, f.disposizione, f.tabellina};
+    const QuadernoFoglio q = impaginaFoglio(divisioni, forma, pagina.area().value_or(AreaA4));
+    const Quaderno qd(pagina, q);
+    const int quante = static_cast<int>(divisioni.size());
+    const int perPagina = q.colonne * q.righe;
+    for (int p = 0; p < q.pagine; ++p) {
+        if (p > 0)
+            pagina.nuovaPagina();
+        stampaIntestazioneFoglio(pagina, q, f.tipo);
+        if (q.griglia)
+            stampaQuadretti(pagina, q);
+        pagina.impostaDimensioneFont(q.punti);
+        const int fine = std::min(quante, (p + 1) * perPagina);
+        for (int n = p * perPagina; n < fine; ++n) {
+            const QuadernoFoglio::Blocco b = q.blocco(n);
+            const bool svolta = f.tipo == TipoFoglio::Soluzioni || (f.esempio && n == 0);
+            stampaDivisione(qd, divisioni[n], b.colonna, b.linea, svolta);
+            if (f.prova)
+                stampaProva(qd, divisioni[n], b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta);
+        }
+        pagina.impostaDimensioneFont(PuntiTabellina);
+        if (f.tabellina && f.tipo == TipoFoglio::Alunno) {
+            for (int n = p * perPagina; n < fine; ++n) {
+                const QuadernoFoglio::Blocco b = q.blocco(n);
+                const std::vector<std::string> righe = righeTabellina(divisioni[n].divisore);
+                for (std::size_t k = 0; k < righe.size(); ++k)
+                    stampaIn(pagina,
+                             {q.x(b.colonna + q.colonnaTabellina),
+                              q.y(b.linea + q.lineaTabellina) + PassoTabellina * static_cast<double>(k)},
+                             righe[k]);
+            }
+        }
+        stampaPiePaginaFoglio(pagina, q, *f.scheda);
     }
-    stampaPiePaginaFoglio(pagina, *f.scheda);
 }
 
 using DisegnaPagina = std::function<void(Pagina&)>;
@@ -273,17 +391,6 @@ void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga)
 std::string rigaCodice(const std::string& codice)
 {
     return codice.empty() ? std::string() : "Codice scheda: " + codice;
-}
-
-std::vector<std::string> righeProva(const Divisione& d)
-{
-    const std::string prodotto = std::to_string(d.quoziente * d.divisore);
-    std::vector<std::string> righe{"Prova: " + std::to_string(d.quoziente) + " × " +
-                                   std::to_string(d.divisore) + " = " + prodotto};
-    if (d.resto != 0)
-        righe.push_back("       " + prodotto + " + " + std::to_string(d.resto) + " = " +
-                        std::to_string(d.dividendo));
-    return righe;
 }
 
 void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& avvisa)

@@ -55,39 +55,40 @@ void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga);
 
 enum class TipoFoglio { Alunno, Soluzioni };
 
-// One page of a print job: a drawn worksheet of any kind, the kind of page, and whether each division
-// has its proof (worked out on the solutions page, a labelled space on the pupil page).
+// The pages of one worksheet of a print job, one kind of page: a drawn worksheet of any kind, the kind
+// of page, and what the pages carry besides the divisions: each division's proof (worked out on the
+// solutions page, an area for it on the pupil page), the squares behind them, how each stands, the
+// pupil page's first division worked out as an example, the divisor's multiples beside each division
+// of the pupil page.
 struct Foglio {
     const SchedaDaStampare* scheda;
     TipoFoglio tipo;
     bool prova = false;
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    bool esempio = false;
+    bool tabellina = false;
 };
 
 // Prints the pages in this order as one job, with one font check for all of them, and tells the
 // outcome as StampaScheda does. Nothing is sent unless every page has been drawn.
 //
-// The pages keep the layout of StampaScheda's page for the divisions, drawn from the general model:
-// the exercise line "dividend:divisor = quotient" with a blank before each digit of the dividend and
-// of the divisor, and each step line at the digit place its first digit stands under. With the proof,
-// each division has it beside its step lines, in a smaller size (righeProva), or on the pupil page
-// the label alone with room for the pupil's own. The header is the title and the line for the name
-// and the date (on the solutions page "Soluzioni"), set higher than on StampaScheda's page so that a
-// free line parts it from the first row; the footer names the kind of division and carries the
+// Each Foglio gives as many pages as its divisions need on the page's paper (impaginaFoglio in
+// quaderno.h), each with its header and footer. Without squares and "In riga" the divisions keep the
+// look of StampaScheda's page: the exercise line "dividend:divisor = quotient" with a blank before
+// each digit of the dividend and of the divisor, and each step line's digits exactly under the
+// dividend's digits of their places. The header is the title and the line with "Nome", "Classe" and
+// "Data" (on the solutions page "Soluzioni"); the footer names the kind of division and carries the
 // sheet's code, on both kinds of page, where it cannot be taken for an exercise.
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
 
-// The header's second line of each kind of page of StampaFogli.
-inline constexpr const char* RigaNomeAlunno = "Nome ____________________   Data __________";
+// The header's second line of the solutions page of StampaFogli.
 inline constexpr const char* RigaSoluzioni = "Soluzioni";
 
 // The footer's line with the sheet's code; "" for a worksheet with no code.
 std::string rigaCodice(const std::string& codice);
 
-// The proof of a division as the solutions page writes it: "Prova: 63 × 4 = 252" and, when there is
-// a remainder, a second line "       252 + 2 = 254" whose numbers start under those of the first.
-std::vector<std::string> righeProva(const Divisione& divisione);
-
-// The label of the pupil's space for the proof.
+// The label of the proof's area.
 inline constexpr const char* EtichettaProva = "Prova:";
 
 } // namespace restolino

@@ -2,8 +2,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Restolino, and writes pictures of both windows and of the printed
 # page (a 20-exercise, 4-digit worksheet), its pupil and solutions pages, and the pupil and solutions
-# pages with the proof of a two-digit divisor and of a first digit smaller than the divisor, to
-# pictures/, for a person to look at.
+# pages with the proof of a two-digit divisor and of a first digit smaller than the divisor, the
+# options dialog, and the notebook's pages (a pupil page and its solutions with 5 mm squares "In
+# colonna" with the proof of two-digit divisors, a 1 cm page with the divisor's multiples, an A5 pupil
+# page), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -19,3 +21,22 @@ for pagine in 8-two-digit-divisor-proof 9-first-digit-smaller-proof; do
     pdftoppm -png -r 100 "$out/$pagine.pdf" "$out/$pagine"
     ls "$out/$pagine"-*.png
 done
+# The notebook's pages, from the command line: the first pupil page and the first solutions page.
+riga() {
+    local nome=$1
+    shift
+    QT_QPA_PLATFORM=offscreen "$RESTOLINO_ROOT/build/app/restolino" --pdf "$out/$nome.pdf" "$@"
+    local pagine
+    pagine=$(pdfinfo "$out/$nome.pdf" | awk '/^Pages:/ { print $2 }')
+    pdftoppm -png -r 100 -f 1 -l 1 -singlefile "$out/$nome.pdf" "$out/$nome-pupil"
+    ls "$out/$nome-pupil.png"
+    if [ "$pagine" -gt 1 ] && [[ " $* " != *" --solo-alunno "* ]]; then
+        pdftoppm -png -r 100 -f $((pagine / 2 + 1)) -l $((pagine / 2 + 1)) -singlefile "$out/$nome.pdf" \
+            "$out/$nome-solutions"
+        ls "$out/$nome-solutions.png"
+    fi
+}
+riga 10-squares-5mm-column-proof --tipo due-cifre --cifre 3 --operazioni 10 --prova --quadretti 5mm \
+    --disposizione colonna
+riga 11-squares-1cm-multiples --cifre 3 --operazioni 10 --quadretti 1cm --tabellina --solo-alunno
+riga 12-a5-pupil --cifre 4 --carta A5 --prova --solo-alunno

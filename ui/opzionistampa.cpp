@@ -15,6 +15,7 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPixmap>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -93,6 +94,32 @@ const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
+const QString ChiaveQuadretti = QStringLiteral("stampa/quadretti");
+const QString ChiaveDisposizione = QStringLiteral("stampa/disposizione");
+const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
+const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
+
+// The choice of a table that a remembered short name names; none for another text.
+template <typename Voci>
+auto voceRicordata(const Voci& voci, const QString& breve) -> std::optional<decltype(voci[0].valore)>
+{
+    for (const auto& v : voci) {
+        if (breve == QString::fromUtf8(v.breve))
+            return v.valore;
+    }
+    return std::nullopt;
+}
+
+// A box of a table's choices by their Italian names, each holding its value.
+template <typename Voci>
+QComboBox* sceltaDi(const Voci& voci, const char* nome, QWidget* genitore)
+{
+    auto* c = new QComboBox(genitore);
+    c->setObjectName(QString::fromLatin1(nome));
+    for (const auto& v : voci)
+        c->addItem(QString::fromUtf8(v.nome), static_cast<int>(v.valore));
+    return c;
+}
 // The folder of the last PDF saved, where "Salva PDF…" starts next time.
 const QString ChiaveCartellaPdf = QStringLiteral("stampa/cartellaPdf");
 
@@ -139,6 +166,12 @@ ScelteStampa scelteRicordate()
     if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
     scelte.prova = siONo(s->value(ChiaveProva)).value_or(scelte.prova);
+    if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
+        scelte.quadretti = *q;
+    if (const auto d = voceRicordata(TutteLeDisposizioni, s->value(ChiaveDisposizione).toString()))
+        scelte.disposizione = *d;
+    scelte.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.esempio);
+    scelte.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.tabellina);
     return scelte;
 }
 
@@ -153,6 +186,10 @@ void ricordaScelte(const ScelteStampa& scelte)
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
     s->setValue(ChiaveProva, scelte.prova);
+    s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.quadretti).breve));
+    s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.disposizione).breve));
+    s->setValue(ChiaveEsempio, scelte.esempio);
+    s->setValue(ChiaveTabellina, scelte.tabellina);
     s->sync();
     if (s->status() != QSettings::NoError)
         annota(QStringLiteral("impossibile scrivere ") + s->fileName());
@@ -184,6 +221,10 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
     r.soluzioni = scelte.soluzioni;
     r.schede = scelte.schede;
     r.prova = scelte.prova;
+    r.quadretti = scelte.quadretti;
+    r.disposizione = scelte.disposizione;
+    r.esempio = scelte.esempio;
+    r.tabellina = scelte.tabellina;
     if (!codice.trimmed().isEmpty()) {
         const auto letto = leggiCodice(codice.toStdString());
         if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {
@@ -258,6 +299,11 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
       m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)),
       m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
+      m_quadretti(sceltaDi(TuttiIQuadretti, "quadretti", this)),
+      m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
+      m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
+      m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
+      m_figura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
@@ -285,6 +331,16 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "
                                        "uno spazio per farla sulla copia per l'alunno."));
     m_prova->setAccessibleDescription(m_prova->toolTip());
+    m_quadretti->setToolTip(QStringLiteral("I quadretti dietro le divisioni, una cifra per quadretto."));
+    m_quadretti->setAccessibleDescription(m_quadretti->toolTip());
+    m_disposizione->setToolTip(QStringLiteral("In colonna: come sul quaderno, il divisore a destra di una "
+                                              "riga e il quoziente sotto di lui."));
+    m_disposizione->setAccessibleDescription(m_disposizione->toolTip());
+    m_esempio->setToolTip(QStringLiteral("La prima divisione della copia per l'alunno già svolta."));
+    m_esempio->setAccessibleDescription(m_esempio->toolTip());
+    m_tabellina->setToolTip(QStringLiteral("Accanto a ogni divisione della copia per l'alunno i multipli "
+                                           "del divisore, da 1 × a 9 ×."));
+    m_tabellina->setAccessibleDescription(m_tabellina->toolTip());
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
@@ -295,20 +351,34 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
     campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
+    auto* pagina = new QFormLayout;
+    pagina->addRow(etichettaDi(m_quadretti, QStringLiteral("&Quadretti"), this), m_quadretti);
+    pagina->addRow(etichettaDi(m_disposizione, QStringLiteral("&Disposizione"), this), m_disposizione);
     auto* pulsanti = new QHBoxLayout;
     for (QPushButton* p : {m_anteprima, m_stampa, m_salvaPdf, m_annulla})
         pulsanti->addWidget(p);
-    auto* colonna = new QVBoxLayout(this);
+    m_figura->setObjectName(QStringLiteral("figura"));
+    m_figura->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
+    m_figura->setFrameShape(QFrame::Box);
+    m_figura->setAccessibleName(QStringLiteral("La prima pagina"));
+    auto* dialogo = new QHBoxLayout(this);
+    auto* colonna = new QVBoxLayout;
+    dialogo->addLayout(colonna);
+    dialogo->addWidget(m_figura);
     colonna->addWidget(m_alunno);
     colonna->addWidget(m_soluzioni);
     colonna->addLayout(campi);
     colonna->addWidget(m_prova);
+    colonna->addLayout(pagina);
+    colonna->addWidget(m_esempio);
+    colonna->addWidget(m_tabellina);
     colonna->addStretch();
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno, m_soluzioni, m_schede, m_codice,   m_tipo,
-                         m_prova,  m_anteprima, m_stampa, m_salvaPdf, m_annulla};
+    QWidget* ordine[] = {m_alunno,    m_soluzioni,    m_schede,  m_codice,    m_tipo,
+                         m_prova,     m_quadretti,    m_disposizione, m_esempio, m_tabellina,
+                         m_anteprima, m_stampa,       m_salvaPdf,     m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 
@@ -319,8 +389,18 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
     m_prova->setChecked(scelte.prova);
+    m_quadretti->setCurrentIndex(m_quadretti->findData(static_cast<int>(scelte.quadretti)));
+    m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.disposizione)));
+    m_esempio->setChecked(scelte.esempio);
+    m_tabellina->setChecked(scelte.tabellina);
 
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
+    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
+        connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
+    for (QComboBox* c : {m_tipo, m_quadretti, m_disposizione})
+        connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
+    connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
+    aggiornaFigura();
     connect(m_anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
     connect(m_stampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(m_salvaPdf, &QPushButton::clicked, this, [this] { scegliFilePdf(); });
@@ -344,6 +424,41 @@ void DialogoStampa::codiceCambiato()
     }
 }
 
+// The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet
+// of another kind from a fixed seed, so that the picture changes only with the choices. A request that
+// cannot be printed shows why instead.
+void DialogoStampa::aggiornaFigura()
+{
+    QString problema;
+    std::optional<RichiestaStampa> r;
+    try {
+        r = richiesta(problema);
+    } catch (const ErroreRuntime&) {
+        r.reset();
+    }
+    Documento pagine;
+    if (r) {
+        r->schede = 1;
+        try {
+            SorgentePredefinita casuale(1);
+            const LavoroDiStampa lavoro = lavoroDellaRichiesta(*r, casuale, &m_tabelle);
+            if (!lavoro.fogli.empty())
+                StampaFogli(
+                    {lavoro.fogli.front()},
+                    [&pagine]() -> std::unique_ptr<Pagina> { return std::make_unique<PaginaFigura>(pagine); },
+                    [&problema](const Avviso& a) { problema = QString::fromStdString(a.testo); });
+        } catch (const ErroreRuntime& e) {
+            problema = QString::fromStdString(e.testo());
+        }
+    }
+    if (pagine.empty()) {
+        m_figura->setPixmap({});
+        m_figura->setText(problema);
+        return;
+    }
+    m_figura->setPixmap(QPixmap::fromImage(immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), 40)));
+}
+
 ScelteStampa DialogoStampa::scelte() const
 {
     ScelteStampa s;
@@ -352,6 +467,10 @@ ScelteStampa DialogoStampa::scelte() const
     s.schede = m_schede->value();
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
     s.prova = m_prova->isChecked();
+    s.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
+    s.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());
+    s.esempio = m_esempio->isChecked();
+    s.tabellina = m_tabellina->isChecked();
     return s;
 }
 

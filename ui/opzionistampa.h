@@ -25,6 +25,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPrinter;
 class QPushButton;
@@ -46,6 +47,10 @@ struct ScelteStampa {
     int schede = 1;
     TipoDivisione tipo = TipoDivisione::Da4a8;
     bool prova = false;
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    bool esempio = false;
+    bool tabellina = false;
 
     friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
 };
@@ -98,6 +103,12 @@ public:
     QLineEdit* codiceScheda() const { return m_codice; }
     QComboBox* tipoDivisioni() const { return m_tipo; }
     QCheckBox* prova() const { return m_prova; }
+    QComboBox* quadretti() const { return m_quadretti; }
+    QComboBox* disposizione() const { return m_disposizione; }
+    QCheckBox* esempio() const { return m_esempio; }
+    QCheckBox* tabellina() const { return m_tabellina; }
+    // The picture of the first page as it will print, drawn again as each choice changes.
+    QLabel* figura() const { return m_figura; }
     QPushButton* pulsanteAnteprima() const { return m_anteprima; }
     QPushButton* pulsanteStampa() const { return m_stampa; }
     QPushButton* pulsanteSalvaPdf() const { return m_salvaPdf; }
@@ -126,6 +137,7 @@ private:
     // Prints the job onto the pages `apri` opens; closes the dialog when it went through.
     void consegna(const ApriPagina& apri);
     void codiceCambiato();
+    void aggiornaFigura();
 
     const Scheda& m_tabelle;
     Avvisa m_avvisa;
@@ -136,6 +148,11 @@ private:
     QLineEdit* m_codice;
     QComboBox* m_tipo;
     QCheckBox* m_prova;
+    QComboBox* m_quadretti;
+    QComboBox* m_disposizione;
+    QCheckBox* m_esempio;
+    QCheckBox* m_tabellina;
+    QLabel* m_figura;
     QPushButton* m_anteprima;
     QPushButton* m_stampa;
     QPushButton* m_salvaPdf;

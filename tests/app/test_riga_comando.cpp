@@ -93,6 +93,14 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("senza-soluzioni");
     if (r.richiesta.prova)
         d << QStringLiteral("prova");
+    if (r.richiesta.quadretti != Quadretti::Nessuno)
+        d << QStringLiteral("quadretti=") + QString::fromUtf8(voceDi(r.richiesta.quadretti).breve);
+    if (r.richiesta.disposizione != Disposizione::InRiga)
+        d << QStringLiteral("disposizione=") + QString::fromUtf8(voceDi(r.richiesta.disposizione).breve);
+    if (r.richiesta.esempio)
+        d << QStringLiteral("esempio");
+    if (r.richiesta.tabellina)
+        d << QStringLiteral("tabellina");
     return d.join(u' ');
 }
 
@@ -142,6 +150,17 @@ private slots:
              "2:--operazioni accetta 10 o 20, non \"15\"");
         riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"},
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
+        riga("the notebook's page, every support",
+             {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina"},
+             "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina");
+        riga("squares unknown", {"--pdf", "f.pdf", "--quadretti", "3mm"},
+             "2:--quadretti accetta nessuno, 5mm, 4mm o 1cm, non \"3mm\"");
+        riga("layout unknown", {"--pdf", "f.pdf", "--disposizione", "In colonna"},
+             "2:--disposizione accetta riga o colonna, non \"In colonna\"");
+        riga("squares given twice", {"--pdf", "f.pdf", "--quadretti", "5mm", "--quadretti", "4mm"},
+             "2:--quadretti si può dare una volta sola");
+        riga("layout with no value", {"--pdf", "f.pdf", "--disposizione", "--prova"},
+             "2:manca il valore dopo --disposizione (<modo>)");
         riga("unknown option", {"--pdf", "f.pdf", "--colori"},
              "2:opzione sconosciuta: --colori (restolino --help elenca le opzioni)");
         riga("missing value at the end", {"--pdf"}, "2:manca il valore dopo --pdf (<file>)");

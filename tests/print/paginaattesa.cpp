@@ -93,7 +93,7 @@ std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno
                                      const std::string& codice)
 {
     pagina[0] = {16, 1000, 500, "SCHEDA RESTOLINO"};
-    pagina[1] = {12, 1000, 1000, alunno ? "Nome ____________________   Data __________" : "Soluzioni"};
+    pagina[1] = {12, 1000, 1000, alunno ? RigaNomeA4 : "Soluzioni"};
     const std::size_t piede = pagina.size() - 3;
     pagina[piede + 1].testo = "Livello di difficoltà: " + nomeTipo;
     pagina[piede + 2].testo = codice.empty() ? "" : "Codice scheda: " + codice;
@@ -128,13 +128,20 @@ std::string impronta(const Scheda& s)
     return os.str();
 }
 
-QString primaDifferenza(const std::vector<RigaAttesa>& attese, const std::string& font,
-                        const std::vector<TestoStampato>& stampati)
+namespace {
+
+QString differenza(const std::vector<RigaAttesa>& attese, const std::string& font,
+                   const std::vector<TestoStampato>& stampati, bool posti)
 {
     const std::size_t comuni = std::min(attese.size(), stampati.size());
     for (std::size_t n = 0; n < comuni; ++n) {
         const RigaAttesa& a = attese[n];
-        const TestoStampato atteso{font, a.punti, a.x, a.y, a.testo};
+        TestoStampato atteso{font, a.punti, a.x, a.y, a.testo};
+        if (!posti) {
+            atteso.x = stampati[n].x;
+            atteso.y = stampati[n].y;
+            atteso.pagina = stampati[n].pagina;
+        }
         if (!(stampati[n] == atteso)) {
             std::ostringstream os;
             os << "text " << n + 1 << ": expected " << atteso << ", printed " << stampati[n];
@@ -144,6 +151,20 @@ QString primaDifferenza(const std::vector<RigaAttesa>& attese, const std::string
     if (attese.size() != stampati.size())
         return QStringLiteral("expected %1 texts, printed %2").arg(attese.size()).arg(stampati.size());
     return {};
+}
+
+} // namespace
+
+QString primaDifferenza(const std::vector<RigaAttesa>& attese, const std::string& font,
+                        const std::vector<TestoStampato>& stampati)
+{
+    return differenza(attese, font, stampati, true);
+}
+
+QString primaDifferenzaNeiTesti(const std::vector<RigaAttesa>& attese, const std::string& font,
+                                const std::vector<TestoStampato>& stampati)
+{
+    return differenza(attese, font, stampati, false);
 }
 
 namespace restolino {

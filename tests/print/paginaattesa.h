@@ -36,9 +36,15 @@ std::vector<RigaAttesa> paginaAttesa(const restolino::Scheda& scheda, int eserci
 std::vector<RigaAttesa> paginaAttesaAlunno(const restolino::Scheda& scheda, int esercizi, int cifre,
                                            const std::string& secondaRiga);
 
-// The same exercise and step lines as the pages of a set print them (StampaFogli): `pagina` is
-// paginaAttesa or paginaAttesaAlunno, whose header and footer give way to the set's: the title and
-// the pupil's line (or "Soluzioni") higher up, the kind's name and the code in the footer.
+// The pupil page's line for the name, the class and the date on A4.
+inline const std::string RigaNomeA4 =
+    "Nome __________________________   Classe _________   Data ______________";
+
+// The same exercise and step lines as the pages of a set print them (StampaFogli), for a worksheet
+// that fits one page: `pagina` is paginaAttesa or paginaAttesaAlunno, whose header and footer give
+// way to the set's: the title and the pupil's line (or "Soluzioni"), the kind's name and the code in
+// the footer. The places are those of "STAMPA"'s page; the pages of a set lay the same texts out on
+// their own grid, so compare them with primaDifferenzaNeiTesti.
 std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
                                      const std::string& codice);
 
@@ -55,6 +61,10 @@ std::string impronta(const restolino::Scheda& scheda);
 // received; empty when they agree.
 QString primaDifferenza(const std::vector<RigaAttesa>& attese, const std::string& font,
                         const std::vector<restolino::TestoStampato>& stampati);
+
+// The same, for the texts alone: font, size and text, in order, wherever they stand.
+QString primaDifferenzaNeiTesti(const std::vector<RigaAttesa>& attese, const std::string& font,
+                                const std::vector<restolino::TestoStampato>& stampati);
 
 // How QCOMPARE shows the recording page's values.
 namespace restolino {

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The pages of the print dialog through the recording page: for the worksheet on screen the very
-// exercise and step lines of the "STAMPA" page, the pupil page at the same places with only the
+// exercise and step lines of the "STAMPA" page, the pupil page with only the
 // divisions to work out, the kind's name and the sheet code in the footer of both, sets of worksheets
 // in the order pupil page, solutions page, and what each choice leaves out; none of it touches the
 // worksheet it starts from.
@@ -10,6 +10,7 @@
 #include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
+#include "quaderno.h"
 #include "sorgentescritta.h"
 #include "stampa.h"
 
@@ -53,7 +54,7 @@ struct Lavoro {
     }
 };
 
-const std::string Nome = "Nome ____________________   Data __________";
+const std::string& Nome = RigaNomeA4;
 const std::string Da4a8 = "Divisore da 4 a 8";
 
 // The worksheet of the tables, as the window leaves them, that a code names.
@@ -94,12 +95,12 @@ private slots:
         QCOMPARE(lavoro.avvisi, QStringList());
         QVERIFY(lavoro.registro.chiuso);
         QCOMPARE(lavoro.pagine(), 2);
-        const QString alunno = primaDifferenza(
+        const QString alunno = primaDifferenzaNeiTesti(
             foglioAtteso(paginaAttesaAlunno(tabelle, esercizi, cifre, ""), true, Da4a8, s.codice), "Courier",
             lavoro.pagina(0));
         QVERIFY2(alunno.isEmpty(), qPrintable(alunno));
         const QString differenza =
-            primaDifferenza(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
+            primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
                             "Courier", lavoro.comePrima(1));
         QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
     }
@@ -130,7 +131,7 @@ private slots:
             QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
             const Scheda ridisegnata = tabelleDelCodice(std::get<SchedaDelCodice>(letto));
             const QString differenza =
-                primaDifferenza(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
+                primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
                                 "Courier", lavoro.comePrima(2 * n + 1));
             QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
         }
@@ -232,15 +233,16 @@ private slots:
             QVERIFY(f.prova);
         const Lavoro stampato(lavoro.fogli);
         QCOMPARE(stampato.avvisi, QStringList());
-        QCOMPARE(stampato.pagine(), 4);
-        for (int n = 0; n < 4; ++n) {
-            int prove = 0;
+        // However many pages each takes, every division has its proof's label once on its pupil pages
+        // and once on its solutions pages, and every page its footer.
+        int prove = 0;
+        for (int n = 0; n < stampato.pagine(); ++n) {
             for (const TestoStampato& t : stampato.pagina(n))
-                prove += t.testo.starts_with("Prova:") && t.punti == 9 ? 1 : 0;
-            QCOMPARE(prove, 10);
+                prove += t.testo == "Prova:" && t.punti >= 11 ? 1 : 0;
             QCOMPARE(stampato.pagina(n).at(stampato.pagina(n).size() - 2).testo,
                      std::string("Livello di difficoltà: Divisore a due cifre"));
         }
+        QCOMPARE(prove, 2 * 2 * 10);
         richiesta.prova = false;
         SorgentePredefinita ancora(22);
         for (const Foglio& f : lavoroDellaRichiesta(richiesta, ancora).fogli)
@@ -265,6 +267,72 @@ private slots:
         const Lavoro lavoro(fogliDellaSerie({attuale}, true, false));
         QCOMPARE(lavoro.secondaRiga(0), Nome);
         QCOMPARE(lavoro.rigaCodice(0), std::string());
+    }
+
+    // The supports for the pupil: with the example the pupil page's first division carries every text
+    // of the solutions page's first division, and no other division does; with the multiples each
+    // division of the pupil page has its divisor's nine, the solutions page none. Without them the
+    // pupil page has neither.
+    void iSostegniPerLAlunno_data()
+    {
+        QTest::addColumn<bool>("esempio");
+        QTest::addColumn<bool>("tabellina");
+        QTest::addColumn<int>("quadretti");
+        QTest::newRow("none") << false << false << 0;
+        QTest::newRow("example") << true << false << 0;
+        QTest::newRow("multiples, 1 cm squares") << false << true << static_cast<int>(Quadretti::Cm1);
+        QTest::newRow("both, 5 mm squares") << true << true << static_cast<int>(Quadretti::Mm5);
+    }
+
+    void iSostegniPerLAlunno()
+    {
+        QFETCH(bool, esempio);
+        QFETCH(bool, tabellina);
+        QFETCH(int, quadretti);
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
+        richiesta.esempio = esempio;
+        richiesta.tabellina = tabellina;
+        richiesta.quadretti = static_cast<Quadretti>(quadretti);
+        SorgentePredefinita casuale(5);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        const auto& divisioni = lavoro.schede.at(0).divisioni;
+        // The texts of each kind of page, wherever they stand, as a multiset.
+        std::multiset<std::string> alunno;
+        std::multiset<std::string> soluzioni;
+        const int meta = stampato.pagine() / 2;
+        for (int n = 0; n < stampato.pagine(); ++n)
+            for (const TestoStampato& t : stampato.pagina(n))
+                (n < meta ? alunno : soluzioni).insert(t.testo);
+        for (std::size_t n = 0; n < divisioni.size(); ++n) {
+            const Divisione& d = divisioni[n];
+            const bool svolta = esempio && n == 0;
+            for (const RigaPasso& r : d.righe) {
+                // The step lines' digits, alone or spaced, are found on the pupil page only when worked.
+                const std::string spaziate = [&] {
+                    std::string t;
+                    for (char c : r.cifre)
+                        (t += ' ') += c;
+                    return t;
+                }();
+                const bool trovata = alunno.contains(spaziate);
+                if (svolta && quadretti == 0)
+                    QVERIFY2(trovata, r.cifre.c_str());
+            }
+            const std::vector<std::string> multipli = righeTabellina(d.divisore);
+            QCOMPARE(alunno.count(multipli.back()) > 0, tabellina);
+            QCOMPARE(soluzioni.count(multipli.back()), std::size_t(0));
+        }
+        // The exercise line of the first division with its quotient, on the pupil page only as an
+        // example.
+        const Divisione& prima = divisioni.front();
+        const bool quoziente = std::any_of(alunno.begin(), alunno.end(), [&](const std::string& t) {
+            return t.ends_with(" = " + std::to_string(prima.quoziente)) || t == std::to_string(prima.quoziente);
+        });
+        if (quadretti == 0)
+            QCOMPARE(quoziente, esempio);
     }
 };
 

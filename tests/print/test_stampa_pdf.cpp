@@ -90,8 +90,8 @@ void TestStampaPdf::fileNonScrivibile()
     QVERIFY(!QFile::exists(pdf));
 }
 
-// Letter is shorter and A5 smaller than the page's layout: the page shrinks, whole, to stay on the
-// sheet, and every word is still there. A4 stays at its size.
+// On Letter, A5 and Legal the pages of a set are laid out for the paper: what does not fit goes on
+// the next page, nothing shrinks, and every word is still there, on the sheet.
 void TestStampaPdf::staSullaCarta_data()
 {
     QTest::addColumn<QPageSize>("carta");
@@ -121,7 +121,7 @@ void TestStampaPdf::staSullaCarta()
     QCOMPARE(avvisi, QStringList());
     const LetturaPdf lettura = leggiParole(pdf);
     QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
-    QCOMPARE(lettura.pagine, 1);
+    QVERIFY(lettura.pagine >= 1);
     const QSizeF foglio = lettura.fogli.at(0);
     QVERIFY(std::abs(foglio.width() - carta.size(QPageSize::Point).width()) < 1);
     // Every word inside the printable area, 18 pt from each side of the sheet and 36 pt from its top.
@@ -138,15 +138,24 @@ void TestStampaPdf::staSullaCarta()
                                 .arg(p.yMax)
                                 .arg(foglio.height())));
     }
-    // Nothing is lost: as many words as the page has.
+    // Nothing is lost: as many words as the divisions have, each page with its header and footer,
+    // and the divisions' digits at their size.
     const auto attese =
         foglioAtteso(alunno ? paginaAttesaAlunno(tabelle, 20, 4, "") : paginaAttesa(tabelle, 20, 4), alunno,
                      "Divisore da 4 a 8", schede[0].codice);
-    std::size_t parole = 0;
-    for (const RigaAttesa& r : attese)
-        parole +=
-            static_cast<std::size_t>(QString::fromStdString(r.testo).split(u' ', Qt::SkipEmptyParts).size());
-    QCOMPARE(lettura.parole.size(), parole);
+    const auto parole = [](const std::vector<RigaAttesa>& righe) {
+        std::size_t n = 0;
+        for (const RigaAttesa& r : righe)
+            n += static_cast<std::size_t>(QString::fromStdString(r.testo).split(u' ', Qt::SkipEmptyParts).size());
+        return n;
+    };
+    const std::size_t cornice = parole({attese.begin(), attese.begin() + 2}) + parole({attese.end() - 3, attese.end()});
+    QCOMPARE(lettura.parole.size(), parole(attese) + (static_cast<std::size_t>(lettura.pagine) - 1) * cornice);
+    for (const ParolaPdf& p : lettura.parole) {
+        if (p.testo.front().isDigit() && p.y > OrigineAreaStampabile.y() + 1700 / 20.0 &&
+            p.y < foglio.height() - 36 - 45)
+            QVERIFY2(inchiostro(p).height() > 11 * 0.55, qPrintable(p.testo));
+    }
 }
 
 // The solutions page keeps its size on A4 with the generic PDF printer's margins, to the twip; the

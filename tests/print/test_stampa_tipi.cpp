@@ -1,26 +1,28 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The pages of a set of every kind of division, pupil page and solutions page, with and without the
-// proof, into a PDF on A4 and read back with poppler: every word inside the paper and no two touching;
-// each step line's digits under the dividend's digits they stand for, the digit brought down the
-// dividend's own, each line ending one place further right; every word of an exercise inside its
-// column; the proof's numbers those of its division;
-// the pupil's space for the proof empty; a free line under the pupil's line; the kind's name and the
-// code in the footer, the code nowhere else; and nothing on the page besides. Letter and A5 still
-// hold every word, shrunk.
+// The pages of a set, pupil pages and solutions pages, of every kind of division with and without
+// the proof, with each kind of squares, in both layouts, on A4, A5 and Letter, into a PDF and read
+// back with poppler: every word inside the paper and no two touching, no digit under 11 points,
+// every digit in a square of its own when there are squares, each step line's digits under the
+// dividend's digits of their places to a tenth of a point, the room under each division and for its
+// proof as wide and as tall as a pupil needs, the pupil's pages with the divisions where the
+// solutions have them and nothing to copy, and the kind and the code in every footer.
 
 #include "divisione.h"
 #include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaqt.h"
 #include "parolepdf.h"
+#include "quaderno.h"
 #include "stampa.h"
 
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include <cmath>
 #include <functional>
+#include <map>
+#include <set>
+#include <tuple>
 
 using namespace restolino;
 
@@ -36,10 +38,8 @@ double yTwips(const ParolaPdf& p)
     return (p.y - OrigineAreaStampabile.y()) * 20;
 }
 
-// The digits of a step line stand within this of the dividend's digit above: the lines step 280
-// twips a place and write two characters (288 twips at 12 points) a digit, so the fourth place
-// drifts 24 twips, as it always has on the printed page. A place is 288 twips wide.
-constexpr double TolleranzaPosto = 30;
+// A tenth of a point, in twips.
+constexpr double Decimo = 2;
 
 // A worksheet to print, drawn by a code or written out by hand.
 struct Caso {
@@ -64,8 +64,15 @@ const std::vector<Caso>& casi()
 {
     static const std::vector<Caso> tutti = [] {
         std::vector<Caso> c;
+        // The longest lines the pages can hold: four-digit quotients and products, remainders of two
+        // digits, a three-digit first partial.
+        c.push_back({"widest divisions", [] {
+                         return aMano(TipoDivisione::DueCifre, 4,
+                                      {{9997, 99}, {9999, 2}, {9998, 13}, {1035, 23}, {9999, 11}, {8999, 9}});
+                     }});
         for (const DescrizioneTipo& tipo : TabellaTipi)
-            for (const auto& [cifre, esercizi] : {std::pair{2, 10}, std::pair{3, 10}, std::pair{4, 20}}) {
+            for (const auto& [cifre, esercizi] :
+                 {std::pair{2, 10}, std::pair{3, 20}, std::pair{4, 20}, std::pair{3, 10}}) {
                 if (!disegnabile(tipo.numero, cifre))
                     continue;
                 const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero,
@@ -74,89 +81,9 @@ const std::vector<Caso>& casi()
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});
             }
-        // The longest lines the pages can hold: four-digit quotients and products, remainders of two
-        // digits, a three-digit first partial.
-        c.push_back({"widest divisions", [] {
-                         return aMano(TipoDivisione::DueCifre, 4,
-                                      {{9997, 99}, {9999, 2}, {9998, 13}, {1035, 23}, {9999, 11}, {8999, 9}});
-                     }});
         return c;
     }();
     return tutti;
-}
-
-// The words of one page, each taken once by the checks; whatever is left was not expected.
-class PaginaLetta {
-public:
-    PaginaLetta(const LetturaPdf& lettura, int numero)
-        : foglio(lettura.fogli.at(static_cast<std::size_t>(numero)))
-    {
-        for (const ParolaPdf& p : lettura.parole)
-            if (p.pagina == numero)
-                parole.push_back(p);
-        usata.assign(parole.size(), false);
-    }
-
-    // The words whose top stands within 40 twips of y and whose left within [x0, x1), left to
-    // right; they are taken.
-    std::vector<ParolaPdf> prendi(double x0, double x1, double y)
-    {
-        std::vector<std::pair<double, std::size_t>> trovate;
-        for (std::size_t n = 0; n < parole.size(); ++n) {
-            const double x = xTwips(parole[n]);
-            if (!usata[n] && x >= x0 - 20 && x < x1 && std::abs(yTwips(parole[n]) - y) <= 40)
-                trovate.emplace_back(x, n);
-        }
-        std::sort(trovate.begin(), trovate.end());
-        std::vector<ParolaPdf> r;
-        for (const auto& [x, n] : trovate) {
-            usata[n] = true;
-            r.push_back(parole[n]);
-        }
-        return r;
-    }
-
-    // The words, untaken, whose top-left lies in the rectangle.
-    QStringList dentro(double x0, double x1, double y0, double y1) const
-    {
-        QStringList r;
-        for (std::size_t n = 0; n < parole.size(); ++n) {
-            const double x = xTwips(parole[n]);
-            const double y = yTwips(parole[n]);
-            if (!usata[n] && x >= x0 && x < x1 && y >= y0 && y < y1)
-                r << parole[n].testo;
-        }
-        return r;
-    }
-
-    QStringList avanzate() const
-    {
-        QStringList r;
-        for (std::size_t n = 0; n < parole.size(); ++n)
-            if (!usata[n])
-                r << QStringLiteral("\"%1\" at (%2, %3)")
-                         .arg(parole[n].testo)
-                         .arg(xTwips(parole[n]))
-                         .arg(yTwips(parole[n]));
-        return r;
-    }
-
-    QSizeF foglio;
-    std::vector<ParolaPdf> parole;
-    std::vector<bool> usata;
-};
-
-QString unite(const std::vector<ParolaPdf>& parole, const QString& fra = QStringLiteral(" "))
-{
-    QStringList testi;
-    for (const ParolaPdf& p : parole)
-        testi << p.testo;
-    return testi.join(fra);
-}
-
-QString testo(int n)
-{
-    return QString::number(n);
 }
 
 // Every word inside the printable area: 18 points from each side and the bottom, 36 from the top.
@@ -180,17 +107,61 @@ QString fuoriDallaCarta(const LetturaPdf& lettura)
     return problemi.join(u'\n');
 }
 
-LetturaPdf stampaInPdf(const SchedaDaStampare& scheda, bool prova, const QPageSize& carta,
+// A word's size in points, from its line box against that of the title, in 16 points.
+double puntiDi(const ParolaPdf& p, const LetturaPdf& l)
+{
+    for (const ParolaPdf& titolo : l.parole)
+        if (titolo.testo == QStringLiteral("SCHEDA"))
+            return (p.yMax - p.y) / (titolo.yMax - titolo.y) * 16;
+    return 0;
+}
+
+bool cifre(const QString& testo)
+{
+    QString t = testo;
+    t.remove(u':');
+    if (t.isEmpty())
+        return false;
+    for (QChar c : t)
+        if (!c.isDigit())
+            return false;
+    return true;
+}
+
+LetturaPdf stampaInPdf(const SchedaDaStampare& scheda, const Foglio& modello, const QPageSize& carta,
                        QStringList& avvisi)
 {
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
     const std::vector<SchedaDaStampare> schede{scheda};
     StampaFogli(
-        fogliDellaSerie(schede, true, true, prova),
+        fogliDellaSerie(schede, true, true, modello),
         [&] { return std::make_unique<PaginaPdf>(pdf, PaginaPdf::impaginazione(carta)); },
         raccogliAvvisi(avvisi));
     return leggiParole(pdf);
+}
+
+// The words of a page whose middle stands on line `linea` of the grid and whose left in places
+// [c0, c1), left to right.
+std::vector<ParolaPdf> parole(const LetturaPdf& l, const QuadernoFoglio& q, int pagina, int linea, int c0, int c1)
+{
+    std::vector<ParolaPdf> r;
+    for (const ParolaPdf& p : l.parole) {
+        const double mezzo = (yTwips(p) + (p.yMax - OrigineAreaStampabile.y()) * 20) / 2;
+        if (p.pagina == pagina && mezzo >= q.y(linea) && mezzo < q.y(linea + 1) && xTwips(p) >= q.x(c0) - Decimo &&
+            xTwips(p) < q.x(c1))
+            r.push_back(p);
+    }
+    std::sort(r.begin(), r.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.x < b.x; });
+    return r;
+}
+
+QString unite(const std::vector<ParolaPdf>& p)
+{
+    QString t;
+    for (const ParolaPdf& w : p)
+        t += w.testo;
+    return t;
 }
 
 } // namespace
@@ -199,197 +170,185 @@ class TestStampaTipi : public QObject {
     Q_OBJECT
 
 private slots:
-    void pagineDiOgniTipo_data();
-    void pagineDiOgniTipo();
-    void cartaPiuPiccola_data();
-    void cartaPiuPiccola();
+    void pagine_data();
+    void pagine();
 };
 
-void TestStampaTipi::pagineDiOgniTipo_data()
+void TestStampaTipi::pagine_data()
 {
     QTest::addColumn<int>("caso");
+    QTest::addColumn<QPageSize>("carta");
+    QTest::addColumn<int>("quadretti");
+    QTest::addColumn<int>("disposizione");
     QTest::addColumn<bool>("prova");
-    for (std::size_t n = 0; n < casi().size(); ++n)
-        for (bool prova : {false, true})
-            QTest::addRow("%s%s", casi()[n].nome.c_str(), prova ? ", proof" : "")
-                << static_cast<int>(n) << prova;
+    // Every paper, squares, layout and proof, each with the next worksheet of the list in turn, so
+    // that every kind and number of digits comes round with some of them and the widest with all.
+    std::size_t prossimo = 1;
+    for (const auto& [nome, id] :
+         {std::pair{"A4", QPageSize::A4}, std::pair{"A5", QPageSize::A5}, std::pair{"Letter", QPageSize::Letter}})
+        for (const VoceQuadretti& v : TuttiIQuadretti)
+            for (const VoceDisposizione& d : TutteLeDisposizioni)
+                for (bool prova : {false, true})
+                    for (std::size_t caso : {std::size_t(0), prossimo++ % (casi().size() - 1) + 1})
+                        QTest::addRow("%s, %s, %s%s, %s", nome, v.breve, d.breve, prova ? ", proof" : "",
+                                      casi()[caso].nome.c_str())
+                            << static_cast<int>(caso) << QPageSize(id) << static_cast<int>(v.valore)
+                            << static_cast<int>(d.valore) << prova;
 }
 
-void TestStampaTipi::pagineDiOgniTipo()
+void TestStampaTipi::pagine()
 {
     QFETCH(int, caso);
+    QFETCH(QPageSize, carta);
+    QFETCH(int, quadretti);
+    QFETCH(int, disposizione);
     QFETCH(bool, prova);
     const SchedaDaStampare scheda = casi()[static_cast<std::size_t>(caso)].scheda();
+    Foglio modello{nullptr, TipoFoglio::Alunno, prova, static_cast<Quadretti>(quadretti),
+                   static_cast<Disposizione>(disposizione)};
     QStringList avvisi;
-    const LetturaPdf lettura = stampaInPdf(scheda, prova, QPageSize(QPageSize::A4), avvisi);
+    const LetturaPdf lettura = stampaInPdf(scheda, modello, carta, avvisi);
     QCOMPARE(avvisi, QStringList());
     QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
-    QCOMPARE(lettura.pagine, 2);
     const QString fuori = fuoriDallaCarta(lettura);
     QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
     const QString toccano = sovrapposizioni(lettura.parole);
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
 
-    for (int numero : {0, 1}) {
-        const bool alunno = numero == 0;
-        PaginaLetta pagina(lettura, numero);
-
-        QCOMPARE(unite(pagina.prendi(1000, 11000, 500)), QStringLiteral("SCHEDA RESTOLINO"));
-        const std::vector<ParolaPdf> seconda = pagina.prendi(1000, 11000, 1000);
-        QCOMPARE(unite(seconda), alunno ? QStringLiteral("Nome ____________________ Data __________")
-                                        : QStringLiteral("Soluzioni"));
-        QCOMPARE(unite(pagina.prendi(1000, 11000, 15300)),
-                 QStringLiteral("Livello di difficoltà: ") +
-                     QString::fromUtf8(descrizione(scheda.tipo).nome.data()));
-        const QString codice = QString::fromStdString(scheda.codice);
-        QCOMPARE(unite(pagina.prendi(1000, 11000, 15500)), QStringLiteral("Codice scheda: ") + codice);
-        for (const ParolaPdf& p : pagina.parole)
-            QVERIFY2(p.testo != codice || p.y > 700, qPrintable(QStringLiteral("the code at y %1").arg(p.y)));
-
-        double primaRiga = 1e9;
-        for (std::size_t n = 0; n < scheda.divisioni.size(); ++n) {
-            const Divisione& d = scheda.divisioni[n];
-            const double x0 = xEsercizio(static_cast<int>(n));
-            const double y0 = yEsercizio(static_cast<int>(n));
-            const QString dove =
-                QStringLiteral(" (exercise %1, %2)").arg(n).arg(alunno ? "pupil" : "solutions");
-
-            // Every word of the exercise ends inside its column, 4000 twips wide.
-            const auto fuoriColonna = [x0](const std::vector<ParolaPdf>& parole) {
-                QStringList sporgenti;
-                for (const ParolaPdf& p : parole)
-                    if ((p.xMax - OrigineAreaStampabile.x()) * 20 > x0 + 4000)
-                        sporgenti << p.testo;
-                return sporgenti.join(u' ');
-            };
-            const std::vector<ParolaPdf> riga = pagina.prendi(x0, x0 + 4000, y0);
-            QVERIFY2(fuoriColonna(riga).isEmpty(), qPrintable(fuoriColonna(riga) + dove));
-            QVERIFY(!riga.empty());
-            primaRiga = std::min(primaRiga, riga.front().y);
-            const QString cifreDividendo = QString::fromStdString(cifreDi(d.dividendo));
-            QCOMPARE(unite(riga, {}), cifreDividendo + u':' + testo(d.divisore) + u'=' +
-                                          (alunno ? QString() : testo(d.quoziente)));
-            // The dividend's digits are its first words; the last of them carries the ":".
-            std::vector<double> posti;
-            for (qsizetype c = 0; c < cifreDividendo.size(); ++c)
-                posti.push_back(riga[static_cast<std::size_t>(c)].x);
-
-            if (!alunno) {
-                int fineSopra = -1;
-                for (std::size_t k = 0; k < d.righe.size(); ++k) {
-                    const bool ultima = k + 1 == d.righe.size();
-                    const std::vector<ParolaPdf> passo =
-                        pagina.prendi(x0, x0 + 1300, y0 + 200 * static_cast<double>(k + 1));
-                    QVERIFY2(fuoriColonna(passo).isEmpty(), qPrintable(fuoriColonna(passo) + dove));
-                    QCOMPARE(unite(passo, {}), QString::fromStdString(d.righe[k].cifre));
-                    // Each digit under one of the dividend's, in consecutive places.
-                    std::vector<int> posto;
-                    for (const ParolaPdf& c : passo) {
-                        const auto vicino =
-                            std::min_element(posti.begin(), posti.end(), [&](double a, double b) {
-                                return std::abs(a - c.x) < std::abs(b - c.x);
-                            });
-                        QVERIFY2(std::abs((*vicino - c.x) * 20) <= TolleranzaPosto,
-                                 qPrintable(QStringLiteral("digit %1 of line %2 at x %3 under no digit")
-                                                .arg(c.testo)
-                                                .arg(k + 1)
-                                                .arg(c.x) +
-                                            dove));
-                        posto.push_back(static_cast<int>(vicino - posti.begin()));
-                    }
-                    for (std::size_t j = 1; j < posto.size(); ++j)
-                        QCOMPARE(posto[j], posto[j - 1] + 1);
-                    QCOMPARE(posto.front(), d.righe[k].colonna);
-                    // Each line brings down the next digit, one place further right than the line
-                    // above, under itself; the last line, the remainder alone, ends under the
-                    // dividend's last digit, as the line above it.
-                    const int fine = posto.back();
-                    if (ultima) {
-                        QCOMPARE(fine, static_cast<int>(cifreDividendo.size()) - 1);
-                    } else {
-                        QCOMPARE(fine, fineSopra >= 0 ? fineSopra + 1 : d.cifrePrimoParziale);
-                        QCOMPARE(passo.back().testo, cifreDividendo.mid(fine, 1));
-                    }
-                    fineSopra = fine;
-                }
-            }
-
-            if (!prova)
-                continue;
-            const std::vector<ParolaPdf> etichetta = pagina.prendi(x0 + 1300, x0 + 4000, y0 + 300);
-            QVERIFY2(fuoriColonna(etichetta).isEmpty(), qPrintable(fuoriColonna(etichetta) + dove));
-            if (alunno) {
-                QCOMPARE(unite(etichetta), QStringLiteral("Prova:"));
-                QCOMPARE(pagina.dentro(x0 + 1300, x0 + 4000, y0 + 200, y0 + 1200), QStringList());
-                continue;
-            }
-            // "Prova: q × d = p" and, with a remainder, "p + r = dividend".
-            static const QRegularExpression moltiplicazione(
-                QStringLiteral("^Prova: (\\d+) × (\\d+) = (\\d+)$"));
-            const auto m = moltiplicazione.match(unite(etichetta));
-            QVERIFY2(m.hasMatch(), qPrintable(unite(etichetta) + dove));
-            QCOMPARE(m.captured(1), testo(d.quoziente));
-            QCOMPARE(m.captured(2), testo(d.divisore));
-            const int prodotto = m.captured(3).toInt();
-            QCOMPARE(prodotto, d.quoziente * d.divisore);
-            const std::vector<ParolaPdf> somma = pagina.prendi(x0 + 1300, x0 + 4000, y0 + 540);
-            QVERIFY2(fuoriColonna(somma).isEmpty(), qPrintable(fuoriColonna(somma) + dove));
-            if (prodotto == d.dividendo) {
-                QCOMPARE(unite(somma), QString());
-                continue;
-            }
-            static const QRegularExpression addizione(QStringLiteral("^(\\d+) \\+ (\\d+) = (\\d+)$"));
-            const auto a = addizione.match(unite(somma));
-            QVERIFY2(a.hasMatch(), qPrintable(unite(somma) + dove));
-            QCOMPARE(a.captured(1).toInt(), prodotto);
-            QCOMPARE(a.captured(3), cifreDividendo);
-            const int resto = a.captured(2).toInt();
-            QVERIFY(resto > 0 && resto < d.divisore);
-            QCOMPARE(prodotto + resto, d.dividendo);
-            // The second line's numbers start under the first's.
-            QVERIFY(std::abs(somma.front().x - etichetta.at(1).x) < 0.5);
-        }
-        // A free line of the pupil's line's own height between it and the first row.
-        if (alunno)
-            QVERIFY2(primaRiga - seconda.front().yMax >= seconda.front().yMax - seconda.front().y,
-                     qPrintable(QStringLiteral("the first row at %1, the pupil's line ends at %2")
-                                    .arg(primaRiga)
-                                    .arg(seconda.front().yMax)));
-        QVERIFY2(pagina.avanzate().isEmpty(), qPrintable(pagina.avanzate().join(u'\n')));
+    // The grid the pages stand on, to find each division's words; what is checked is read off the page.
+    const QuadernoFoglio q = impaginaFoglio(scheda.divisioni, {prova, modello.quadretti, modello.disposizione},
+                                            areaDi(PaginaPdf::impaginazione(carta)));
+    QCOMPARE(lettura.pagine, 2 * q.pagine);
+    // A writing line is a square, or 5 mm with none.
+    const double mm = voceDi(modello.quadretti).millimetri;
+    const double passoMinimo = (mm > 0 ? mm : 5) * 1440 / 25.4;
+    const QString piede = QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(descrizione(scheda.tipo).nome.data());
+    std::set<std::tuple<int, int, int>> quadrettiPieni;
+    for (const ParolaPdf& p : lettura.parole) {
+        const double y = yTwips(p);
+        if (y < q.yArea || y >= q.y(q.lineeArea) || !cifre(p.testo))
+            continue;
+        const double punti = puntiDi(p, lettura);
+        QVERIFY2(punti >= 11 - 0.05, qPrintable(QStringLiteral("%1 at %2 pt").arg(p.testo).arg(punti)));
+        if (!q.griglia)
+            continue;
+        // A digit's ink inside one square, and no other digit in it.
+        QCOMPARE(p.testo.size(), 1);
+        const QRectF ink = inchiostro(p);
+        const double x0 = (ink.left() - OrigineAreaStampabile.x()) * 20;
+        const double y0 = (ink.top() - OrigineAreaStampabile.y()) * 20;
+        const int c = static_cast<int>(std::floor((x0 - q.xArea) / q.lato));
+        const int l = static_cast<int>(std::floor((y0 - q.yArea) / q.passo));
+        QVERIFY2((ink.right() - OrigineAreaStampabile.x()) * 20 <= q.x(c + 1) &&
+                     (ink.bottom() - OrigineAreaStampabile.y()) * 20 <= q.y(l + 1),
+                 qPrintable(QStringLiteral("%1 at (%2, %3) across a square's edge").arg(p.testo).arg(p.x).arg(p.y)));
+        QVERIFY2(quadrettiPieni.insert({p.pagina, c, l}).second,
+                 qPrintable(QStringLiteral("two digits in the square of %1 at (%2, %3)").arg(p.testo).arg(p.x).arg(p.y)));
     }
-}
+    for (int pagina = 0; pagina < lettura.pagine; ++pagina) {
+        QString pie;
+        for (const ParolaPdf& p : lettura.parole)
+            if (p.pagina == pagina && yTwips(p) > q.yPiePagina + 100 && yTwips(p) < q.yPiePagina + 300)
+                pie += (pie.isEmpty() ? QString() : QStringLiteral(" ")) + p.testo;
+        QCOMPARE(pie, piede);
+    }
 
-// Letter is shorter and A5 smaller than the pages' layout: the pages shrink, whole, and every word
-// of the widest pages is still there, on the sheet and touching no other.
-void TestStampaTipi::cartaPiuPiccola_data()
-{
-    QTest::addColumn<QPageSize>("carta");
-    QTest::addColumn<int>("caso");
-    for (const auto& [nome, id] : {std::pair{"Letter", QPageSize::Letter}, std::pair{"A5", QPageSize::A5}})
-        for (std::size_t n = 0; n < casi().size(); ++n)
-            if (casi()[n].nome.find("4 cifre") != std::string::npos || casi()[n].nome == "widest divisions")
-                QTest::addRow("%s, %s", nome, casi()[n].nome.c_str()) << QPageSize(id) << static_cast<int>(n);
-}
+    for (std::size_t n = 0; n < scheda.divisioni.size(); ++n) {
+        const Divisione& d = scheda.divisioni[n];
+        const QuadernoFoglio::Blocco b = q.blocco(static_cast<int>(n));
+        const int D = static_cast<int>(cifreDi(d.dividendo).size());
+        const QString dove = QStringLiteral(" (division %1)").arg(n);
+        std::vector<double> posti[2];
+        for (int soluzioni : {0, 1}) {
+            const int pagina = soluzioni * q.pagine + b.pagina;
+            const std::vector<ParolaPdf> prima = parole(lettura, q, pagina, b.linea, b.colonna, b.colonna + D);
+            QCOMPARE(unite(prima).remove(u':'), QString::fromStdString(cifreDi(d.dividendo)));
+            for (const ParolaPdf& p : prima)
+                posti[soluzioni].push_back(p.x);
+            // The pupil's pages have the divisions where the solutions have them, and under each
+            // dividend nothing but room.
+            if (soluzioni == 1) {
+                for (int k = 0; k < D; ++k)
+                    QVERIFY2(std::abs(posti[0][k] - posti[1][k]) * 20 <= Decimo, qPrintable(dove));
+                QVERIFY2(std::abs(prima.front().y - parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D)
+                                                        .front()
+                                                        .y) *
+                                 20 <=
+                             Decimo,
+                         qPrintable(dove));
+            }
+            double ySopra = yTwips(prima.front());
+            for (std::size_t k = 0; k < d.righe.size(); ++k) {
+                const std::vector<ParolaPdf> passo =
+                    parole(lettura, q, pagina, b.linea + static_cast<int>(k) + 1, b.colonna, b.colonna + D);
+                if (!soluzioni) {
+                    QVERIFY2(passo.empty(), qPrintable(unite(passo) + dove));
+                    continue;
+                }
+                QCOMPARE(unite(passo), QString::fromStdString(d.righe[k].cifre));
+                // Each digit exactly under the dividend's digit of its place, each line 5 mm or more
+                // under the one above.
+                for (std::size_t j = 0; j < passo.size(); ++j)
+                    QVERIFY2(std::abs(passo[j].x - posti[1][d.righe[k].colonna + j]) * 20 <= Decimo,
+                             qPrintable(QStringLiteral("digit %1 of line %2 at x %3, the dividend's at %4")
+                                            .arg(passo[j].testo)
+                                            .arg(k + 1)
+                                            .arg(passo[j].x)
+                                            .arg(posti[1][d.righe[k].colonna + j]) +
+                                        dove));
+                QVERIFY2(yTwips(passo.front()) - ySopra >= passoMinimo - Decimo, qPrintable(dove));
+                ySopra = yTwips(passo.front());
+            }
+        }
+        // Under the dividend a writing line for each step line and one more, 5 mm or more apart,
+        // before anything else in its places: the next division below, or the footer.
+        const double yDividendo = yTwips(parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D).front());
+        double ySotto = q.yPiePagina;
+        for (const ParolaPdf& p : lettura.parole)
+            if (p.pagina == b.pagina && yTwips(p) > yDividendo + 100 && xTwips(p) >= q.x(b.colonna) &&
+                xTwips(p) < q.x(b.colonna + D))
+                ySotto = std::min(ySotto, yTwips(p));
+        QVERIFY2(ySotto - yDividendo >= (static_cast<double>(d.righe.size()) + 2) * passoMinimo - Decimo,
+                 qPrintable(QStringLiteral("%1 twips under the dividend").arg(ySotto - yDividendo) + dove));
 
-void TestStampaTipi::cartaPiuPiccola()
-{
-    QFETCH(QPageSize, carta);
-    QFETCH(int, caso);
-    const SchedaDaStampare scheda = casi()[static_cast<std::size_t>(caso)].scheda();
-    QStringList avvisi;
-    const LetturaPdf a4 = stampaInPdf(scheda, true, QPageSize(QPageSize::A4), avvisi);
-    const LetturaPdf lettura = stampaInPdf(scheda, true, carta, avvisi);
-    QCOMPARE(avvisi, QStringList());
-    QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
-    QCOMPARE(lettura.pagine, 2);
-    QVERIFY(std::abs(lettura.fogli.at(0).width() - carta.size(QPageSize::Point).width()) < 1);
-    const QString fuori = fuoriDallaCarta(lettura);
-    QVERIFY2(fuori.isEmpty(), qPrintable(fuori));
-    const QString toccano = sovrapposizioni(lettura.parole);
-    QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
-    QCOMPARE(lettura.parole.size(), a4.parole.size());
-    for (std::size_t n = 0; n < a4.parole.size(); ++n)
-        QCOMPARE(lettura.parole[n].testo, a4.parole[n].testo);
+        if (!prova)
+            continue;
+        // The proof's label, and under it on the pupil page an empty area as wide as the product and
+        // two places more or wider, as tall as the divisor's digits and three lines more, 5 mm each.
+        const int lp = b.linea + q.lineaProva;
+        const int cp = b.colonna + q.colonnaProva;
+        const std::vector<ParolaPdf> etichetta = parole(lettura, q, b.pagina, lp, cp, q.colonneArea + 1);
+        QVERIFY2(!etichetta.empty() && etichetta.front().testo == QStringLiteral("Prova:"), qPrintable(dove));
+        const double x0 = xTwips(etichetta.front());
+        const double y0 = yTwips(etichetta.front()) + passoMinimo / 2;
+        const double posto = q.griglia ? q.lato : 288;
+        // (The dividend is never shorter than the product, and the worked numbers end under its last
+        // digit's place but one.)
+        const double larghezza = (static_cast<double>(cifreDi(d.dividendo).size()) + 2) * posto;
+        const double altezza = (static_cast<double>(cifreDi(d.divisore).size()) + 3) * passoMinimo;
+        // Worked out, the area holds the multiplication and the addition of the remainder, a number
+        // a line.
+        // (For a two-digit divisor with a remainder that takes two lines more than the pupil's least.)
+        std::map<int, std::map<double, QString>> righe[2];
+        for (int soluzioni : {0, 1})
+            for (const ParolaPdf& p : lettura.parole)
+                if (p.pagina == soluzioni * q.pagine + b.pagina && xTwips(p) >= x0 - Decimo &&
+                    xTwips(p) < x0 + larghezza && yTwips(p) > y0 - Decimo &&
+                    yTwips(p) < y0 + altezza + soluzioni * 2 * passoMinimo)
+                    righe[soluzioni][static_cast<int>(std::lround(p.y))][p.x] = p.testo;
+        QVERIFY2(righe[0].empty(), qPrintable(QStringLiteral("words in the pupil's proof area") + dove));
+        QStringList svolta;
+        for (const auto& [y, riga] : righe[1]) {
+            svolta << QString();
+            for (const auto& [x, parola] : riga)
+                svolta.back() += parola;
+        }
+        QStringList attese{QString::number(d.quoziente), u'×' + QString::number(d.divisore)};
+        if (d.resto > 0)
+            attese << QString::number(d.quoziente * d.divisore) << u'+' + QString::number(d.resto);
+        for (const QString& attesa : attese)
+            QVERIFY2(svolta.contains(attesa), qPrintable(svolta.join(u' ') + dove));
+    }
 }
 
 QTEST_MAIN(TestStampaTipi)

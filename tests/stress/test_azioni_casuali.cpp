@@ -131,8 +131,12 @@ class TestAzioniCasuali : public QObject {
             stampaDiversa = QStringLiteral("Ctrl+P opened no print dialog");
         else if (!file.open(QIODevice::ReadOnly))
             stampaDiversa = QStringLiteral("the print dialog wrote no file (%1)").arg(messaggi.join(u' '));
-        else if (const auto pagine = QString::fromLatin1(file.readAll()).count(pagina); pagine != 2)
-            stampaDiversa = QStringLiteral("the print dialog wrote %1 pages, not 2").arg(pagine);
+        else if (const auto pagine = QString::fromLatin1(file.readAll()).count(pagina);
+                 pagine < 2 || pagine % 2 != 0)
+            // The pupil pages, then as many solutions pages.
+            stampaDiversa = QStringLiteral("the print dialog wrote %1 pages, not a pupil's and a solutions' "
+                                           "share of them")
+                                .arg(pagine);
         else if (impronta(scheda()) != tabelle)
             stampaDiversa = QStringLiteral("the print dialog changed the worksheet");
     }

@@ -26,6 +26,11 @@ public:
     void impostaX(double twips) override { conta(), m_vera->impostaX(twips); }
     void impostaY(double twips) override { conta(), m_vera->impostaY(twips); }
     void stampa(const std::string& testo) override { conta(), m_vera->stampa(testo); }
+    void traccia(double x1, double y1, double x2, double y2, Tratto tratto) override
+    {
+        conta(), m_vera->traccia(x1, y1, x2, y2, tratto);
+    }
+    std::optional<AreaPagina> area() const override { return m_vera->area(); }
     void nuovaPagina() override { conta(), m_vera->nuovaPagina(); }
     void chiudiLavoro() override { conta(), m_vera->chiudiLavoro(); }
     void annullaLavoro() noexcept override { m_vera->annullaLavoro(); }

@@ -22,6 +22,8 @@ const char* nomeChiamata(ChiamataPagina chiamata)
         return "impostaY";
     case ChiamataPagina::Stampa:
         return "stampa";
+    case ChiamataPagina::Traccia:
+        return "traccia";
     case ChiamataPagina::NuovaPagina:
         return "nuovaPagina";
     case ChiamataPagina::ChiudiLavoro:
@@ -118,6 +120,12 @@ void PaginaRegistrata::stampa(const std::string& testo)
 {
     registra(ChiamataPagina::Stampa, testo);
     m_registro.testi.push_back({m_nomeFont, m_punti, m_x, m_y, testo, m_pagina});
+}
+
+void PaginaRegistrata::traccia(double x1, double y1, double x2, double y2, Tratto tratto)
+{
+    registra(ChiamataPagina::Traccia);
+    m_registro.linee.push_back({x1, y1, x2, y2, tratto, m_pagina});
 }
 
 void PaginaRegistrata::nuovaPagina()

@@ -12,6 +12,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -26,6 +27,7 @@ enum class ChiamataPagina {
     ImpostaX,
     ImpostaY,
     Stampa,
+    Traccia,
     NuovaPagina,
     ChiudiLavoro,
     AnnullaLavoro,
@@ -57,6 +59,18 @@ struct TestoStampato {
     friend bool operator==(const TestoStampato&, const TestoStampato&) = default;
 };
 
+// One traccia call, and its page (from 0).
+struct LineaTracciata {
+    double x1 = 0;
+    double y1 = 0;
+    double x2 = 0;
+    double y2 = 0;
+    Tratto tratto = Tratto::Nero;
+    int pagina = 0;
+
+    friend bool operator==(const LineaTracciata&, const LineaTracciata&) = default;
+};
+
 std::ostream& operator<<(std::ostream& os, const OperazionePagina& operazione);
 std::ostream& operator<<(std::ostream& os, const TestoStampato& testo);
 
@@ -67,10 +81,13 @@ struct RegistroPagina {
     // whatever the caller does afterwards is recorded normally.
     std::vector<std::string> font{"Courier"};
     int chiamataCheFallisce = 0;
+    // The printable area the page says it has; none, as a page that does not know it.
+    std::optional<AreaPagina> area;
 
     // Filled by the page.
     std::vector<OperazionePagina> operazioni;
     std::vector<TestoStampato> testi;
+    std::vector<LineaTracciata> linee;
     int chiamate = 0;
     int aperture = 0;
     bool chiuso = false;
@@ -91,6 +108,8 @@ public:
     void impostaX(double twips) override;
     void impostaY(double twips) override;
     void stampa(const std::string& testo) override;
+    void traccia(double x1, double y1, double x2, double y2, Tratto tratto) override;
+    std::optional<AreaPagina> area() const override { return m_registro.area; }
     void nuovaPagina() override;
     void chiudiLavoro() override;
     void annullaLavoro() noexcept override;

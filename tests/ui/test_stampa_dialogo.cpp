@@ -62,6 +62,14 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("soluzioni");
     if (r.prova)
         d << QStringLiteral("prova");
+    if (r.quadretti != Quadretti::Nessuno)
+        d << QString::fromUtf8(voceDi(r.quadretti).breve);
+    if (r.disposizione != Disposizione::InRiga)
+        d << QString::fromUtf8(voceDi(r.disposizione).breve);
+    if (r.esempio)
+        d << QStringLiteral("esempio");
+    if (r.tabellina)
+        d << QStringLiteral("tabellina");
     return d.join(u' ');
 }
 
@@ -594,15 +602,31 @@ private slots:
                     .startsWith(QDir::tempPath()));
         visualizza(3, 20);
         QTemporaryDir cartella;
-        const ScelteStampa scelte{
-            .alunno = false, .soluzioni = true, .schede = 3, .tipo = TipoDivisione::Esatte, .prova = true};
+        const ScelteStampa scelte{.alunno = false,
+                                  .soluzioni = true,
+                                  .schede = 3,
+                                  .tipo = TipoDivisione::Esatte,
+                                  .prova = true,
+                                  .quadretti = Quadretti::Cm1,
+                                  .disposizione = Disposizione::InColonna,
+                                  .esempio = true,
+                                  .tabellina = true};
         {
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
             d.schedeDiverse()->setValue(3);
             scegliTipo(d, TipoDivisione::Esatte);
             d.prova()->setChecked(true);
+            d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("1 cm")));
+            d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna")));
+            d.esempio()->setChecked(true);
+            d.tabellina()->setChecked(true);
             d.codiceScheda()->setText(codiceDi(2, 10, 9, TipoDivisione::Da2a9));
+            // The page's choices go into the request, with a code too.
+            QString problema;
+            const std::optional<RichiestaStampa> r = d.richiesta(problema);
+            QVERIFY(r);
+            QCOMPARE(descrizione(*r).section(u' ', 2), QStringLiteral("soluzioni prova 1cm colonna esempio tabellina"));
             d.show();
             d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
             QVERIFY(!d.isVisible());
@@ -627,10 +651,14 @@ private slots:
         QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
         impostazioni.setValue(QStringLiteral("stampa/schedeDiverse"), MassimoSchedeDialogo + 1);
         impostazioni.setValue(QStringLiteral("stampa/tipo"), QStringLiteral("decimali"));
+        impostazioni.setValue(QStringLiteral("stampa/quadretti"), QStringLiteral("3mm"));
+        impostazioni.setValue(QStringLiteral("stampa/disposizione"), QStringLiteral("In colonna"));
         impostazioni.sync();
         DialogoStampa d(scheda(), {});
         QCOMPARE(d.schedeDiverse()->value(), 1);
         QCOMPARE(d.tipoDivisioni()->currentIndex(), 0);
+        QCOMPARE(d.quadretti()->currentText(), QStringLiteral("Nessuno"));
+        QCOMPARE(d.disposizione()->currentText(), QStringLiteral("In riga"));
     }
 
     // Tab goes through the controls top to bottom and then the buttons; Alt and a label's letter
@@ -643,16 +671,18 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 10; ++k) {
+        for (int k = 0; k < 14; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(ordine,
                  (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "codiceScheda", "tipoDivisioni",
-                              "prova", "anteprima", "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
+                              "prova", "quadretti", "disposizione", "esempio", "tabellina", "anteprima",
+                              "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {
-            {Qt::Key_V, d.schedeDiverse()}, {Qt::Key_C, d.codiceScheda()}, {Qt::Key_T, d.tipoDivisioni()}};
+            {Qt::Key_V, d.schedeDiverse()}, {Qt::Key_C, d.codiceScheda()}, {Qt::Key_T, d.tipoDivisioni()},
+            {Qt::Key_Q, d.quadretti()},     {Qt::Key_D, d.disposizione()}};
         for (const auto& [lettera, campo] : lettere) {
             QTest::keyClick(&d, lettera, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), campo);
@@ -683,6 +713,35 @@ private slots:
         QCOMPARE(messaggi.testi, QStringList());
     }
 
+    // The picture of the first page follows every choice of the page, and a choice that cannot be
+    // printed shows why in its place.
+    void thePictureFollowsTheChoices()
+    {
+        visualizza(3, 20);
+        DialogoStampa d(scheda(), {});
+        const auto figura = [&] { return d.figura()->pixmap().toImage(); };
+        const QImage prima = figura();
+        QVERIFY(!prima.isNull());
+        QImage ultima = prima;
+        const std::vector<std::function<void()>> scelte{
+            [&] { d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("5 mm"))); },
+            [&] { d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna"))); },
+            [&] { d.prova()->setChecked(true); },
+            [&] { d.tabellina()->setChecked(true); },
+            [&] { d.esempio()->setChecked(true); },
+            [&] { d.copiaAlunno()->setChecked(false); },
+        };
+        for (std::size_t k = 0; k < scelte.size(); ++k) {
+            scelte[k]();
+            const QImage ora = figura();
+            QVERIFY2(!ora.isNull() && ora != ultima, qPrintable(QStringLiteral("choice %1").arg(k)));
+            ultima = ora;
+        }
+        d.soluzioni()->setChecked(false);
+        QVERIFY(figura().isNull());
+        QCOMPARE(d.figura()->text(), QString::fromUtf8(MessaggioNienteDaStampare));
+    }
+
     // What a screen reader reads for each control: its own text or its label's, without the key's
     // mark.
     void aScreenReaderReadsEachControl()
@@ -693,7 +752,8 @@ private slots:
         QStringList letti;
         for (QWidget* w : std::initializer_list<QWidget*>{d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(),
                                                           d.codiceScheda(), d.tipoDivisioni(), d.prova(),
-                                                          d.pulsanteAnteprima(), d.pulsanteStampa(),
+                                                          d.quadretti(), d.disposizione(), d.esempio(),
+                                                          d.tabellina(), d.pulsanteAnteprima(), d.pulsanteStampa(),
                                                           d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
@@ -707,13 +767,16 @@ private slots:
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
         QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
-                                     "Tipo di divisioni", "Prova", "Anteprima", "Stampa…", "Salva PDF…",
-                                     "Annulla"}));
+                                     "Tipo di divisioni", "Prova", "Quadretti", "Disposizione",
+                                     "Esempio svolto", "Tabellina del divisore", "Anteprima", "Stampa…",
+                                     "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
-            compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
+            if (l != d.figura())
+                compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni, (QStringList{"codiceScheda", "schedeDiverse", "tipoDivisioni"}));
+        QCOMPARE(compagni,
+                 (QStringList{"codiceScheda", "disposizione", "quadretti", "schedeDiverse", "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));
     }

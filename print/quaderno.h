@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// Where the divisions of one worksheet stand on its pupil and solutions pages: a grid of places
+// ("quadretti", one digit to a place) over the paper's writing area, between the header and the
+// footer, and on it one block of places per division, all of the same size, in rows and columns,
+// continued on further pages when they do not fit one. Both pages of a worksheet are laid out from
+// its divisions alone, so the solutions lie over the pupil's page place for place.
+//
+// A block holds the division (its first line, one writing line per step line and one more), and as
+// asked its proof's area (room for quotient × divisor in column, its partial products and the
+// addition of the remainder) and the divisor's multiples, beside it when the paper is wide enough,
+// else under it. Whatever room the page has over is shared out between the rows and the columns.
+
+#include "divisione.h"
+#include "pagina.h"
+#include "richiesta.h"
+
+#include <string>
+#include <vector>
+
+namespace restolino {
+
+// What a worksheet's pages carry besides the divisions.
+struct FormaFoglio {
+    bool prova = false;
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    bool tabellina = false;
+};
+
+// The printable area of A4 in a PDF file (18 pt left and right, 36 pt top and bottom), for a page
+// that does not say its own.
+inline constexpr AreaPagina AreaA4{(595.276 - 36) * 20, (841.89 - 72) * 20};
+
+// The multiples' small type, and from one of its lines to the next, in twips.
+inline constexpr double PuntiTabellina = 8;
+inline constexpr double PassoTabellina = 200;
+
+// A digit's size in points: 12 without squares, as on every page so far; with squares as large as
+// fits the square and never under 11.
+double puntiCifre(Quadretti quadretti);
+
+struct QuadernoFoglio {
+    // The header's and the footer's left edge and lines, in twips.
+    double xSinistra = 0;
+    double yTitolo = 0;
+    double ySecondaRiga = 0;
+    double yPiePagina = 0;
+    // The header's second line on the pupil page: "Nome", "Classe" and "Data", each with its line.
+    std::string rigaAlunno;
+
+    // The grid: its top-left corner, a place's width and a line's height, how many of each the writing
+    // area holds, and whether the squares are printed.
+    double xArea = 0;
+    double yArea = 0;
+    double lato = 0;
+    double passo = 0;
+    int colonneArea = 0;
+    int lineeArea = 0;
+    bool griglia = false;
+    double punti = 12;
+    Disposizione disposizione = Disposizione::InRiga;
+
+    // One block, in places and lines; where its proof and its multiples start in it.
+    int larghezzaBlocco = 0;
+    int altezzaBlocco = 0;
+    int colonnaProva = 0;
+    int lineaProva = 0;
+    int colonnaTabellina = 0;
+    int lineaTabellina = 0;
+    // Blocks to a page, and from one to the next, in places and lines.
+    int colonne = 1;
+    int righe = 1;
+    int passoColonne = 0;
+    int passoRighe = 0;
+    int pagine = 1;
+
+    struct Blocco {
+        int pagina; // of this worksheet's pages of one kind, from 0
+        int colonna;
+        int linea;
+    };
+    // Where division n (from 0) stands.
+    Blocco blocco(int n) const;
+    // A place's left edge and a line's top, in twips.
+    double x(int colonna) const { return xArea + colonna * lato; }
+    double y(int linea) const { return yArea + linea * passo; }
+};
+
+// Lays out the pages of a worksheet of these divisions on this area.
+QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const FormaFoglio& forma,
+                              AreaPagina area);
+
+// The lines of the multiples table beside a division: "1 × 7 = 7" to "9 × 7 = 63".
+std::vector<std::string> righeTabellina(int divisore);
+
+} // namespace restolino

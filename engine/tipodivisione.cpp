@@ -150,6 +150,8 @@ constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
 namespace {
 
 // The first way's codes take tipo 0 .. 35 (codice.h); the varied way's follow, kind after kind.
+// The rows' rules and generators are checked by test_tipi instead: GCC does not take the address of a
+// function for a constant under the sanitizers.
 constexpr int PrimoTipoVario = 36;
 constexpr int TipiDeiCodici = 90;
 
@@ -158,12 +160,11 @@ constexpr bool righeComplete()
     int prossimoTipo = PrimoTipoVario;
     for (std::size_t n = 0; n < TabellaTipi.size(); ++n) {
         const DescrizioneTipo& t = TabellaTipi[n];
-        if (static_cast<std::size_t>(t.numero) != n || t.nome.empty() || t.breve.empty() || !t.regola ||
-            !(t.disegna || t.disegnaVario) || (t.disegna != nullptr) != (n < 6) || t.cifreMinime < 2 ||
-            t.cifreMassime > 4 || t.cifreMinime > t.cifreMassime ||
+        if (static_cast<std::size_t>(t.numero) != n || t.nome.empty() || t.breve.empty() ||
+            t.cifreMinime < 2 || t.cifreMassime > 4 || t.cifreMinime > t.cifreMassime ||
             (t.cifreMinime > 2 || t.cifreMassime < 4) == t.motivoCifre.empty())
             return false;
-        if (t.disegnaVario) {
+        if (t.primoTipoVario != 0) {
             if (t.primoTipoVario != prossimoTipo)
                 return false;
             prossimoTipo += (t.cifreMassime - t.cifreMinime + 1) * 2;
@@ -172,8 +173,8 @@ constexpr bool righeComplete()
     return prossimoTipo <= TipiDeiCodici;
 }
 static_assert(righeComplete(),
-              "every kind's row is whole, the rows follow the kinds' numbers, only the first "
-              "six have a first way, and the varied way's codes follow one another");
+              "every kind's row is whole, the rows follow the kinds' numbers, and the varied way's "
+              "codes follow one another");
 
 } // namespace
 

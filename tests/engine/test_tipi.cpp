@@ -209,6 +209,20 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
     EXPECT_THROW(descrizione(static_cast<TipoDivisione>(9)), ErroreRuntime);
 }
 
+// The kinds printed before the varied way came keep their first way, so that their codes draw what
+// they drew; the kinds added since have only the varied way.
+TEST(TipoDivisione, EveryRowHasItsRuleAndTheWaysItsCodesNeed)
+{
+    constexpr std::size_t TipiConLaPrimaVia = 6;
+    for (std::size_t n = 0; n < TabellaTipi.size(); ++n) {
+        const DescrizioneTipo& tipo = TabellaTipi[n];
+        EXPECT_NE(tipo.regola, nullptr) << tipo.breve;
+        EXPECT_EQ(tipo.disegna != nullptr, n < TipiConLaPrimaVia) << tipo.breve;
+        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.numero != TipoDivisione::Da4a8) << tipo.breve;
+        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.primoTipoVario != 0) << tipo.breve;
+    }
+}
+
 TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
 {
     for (const DescrizioneTipo& descritto : TabellaTipi) {

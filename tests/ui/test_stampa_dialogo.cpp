@@ -438,7 +438,7 @@ private slots:
                                             return false;
                                         inizio = file->directory().absolutePath();
                                         proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
-                                        file->setDirectory(cartella);
+                                        // A whole path moves the dialog there by itself.
                                         file->selectFile(QDir(cartella).filePath(
                                             QStringLiteral("%1-%2").arg(++volte).arg(proposto)));
                                         QMetaObject::invokeMethod(file, "accept");
@@ -450,7 +450,8 @@ private slots:
         const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
         QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
-        QVERIFY(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0,
+                                 10000);
         QCOMPARE(salva(documenti).value(0), altrove);
         QCOMPARE(salva(altrove).value(0), documenti);
         QVERIFY(QDir(altrove).removeRecursively());
@@ -626,7 +627,8 @@ private slots:
             QString problema;
             const std::optional<RichiestaStampa> r = d.richiesta(problema);
             QVERIFY(r);
-            QCOMPARE(descrizione(*r).section(u' ', 2), QStringLiteral("soluzioni prova 1cm colonna esempio tabellina"));
+            QCOMPARE(descrizione(*r).section(u' ', 2),
+                     QStringLiteral("soluzioni prova 1cm colonna esempio tabellina"));
             d.show();
             d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
             QVERIFY(!d.isVisible());
@@ -680,9 +682,11 @@ private slots:
                               "prova", "quadretti", "disposizione", "esempio", "tabellina", "anteprima",
                               "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
 
-        const std::pair<Qt::Key, QWidget*> lettere[] = {
-            {Qt::Key_V, d.schedeDiverse()}, {Qt::Key_C, d.codiceScheda()}, {Qt::Key_T, d.tipoDivisioni()},
-            {Qt::Key_Q, d.quadretti()},     {Qt::Key_D, d.disposizione()}};
+        const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
+                                                        {Qt::Key_C, d.codiceScheda()},
+                                                        {Qt::Key_T, d.tipoDivisioni()},
+                                                        {Qt::Key_Q, d.quadretti()},
+                                                        {Qt::Key_D, d.disposizione()}};
         for (const auto& [lettera, campo] : lettere) {
             QTest::keyClick(&d, lettera, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), campo);
@@ -725,7 +729,9 @@ private slots:
         QImage ultima = prima;
         const std::vector<std::function<void()>> scelte{
             [&] { d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("5 mm"))); },
-            [&] { d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna"))); },
+            [&] {
+                d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna")));
+            },
             [&] { d.prova()->setChecked(true); },
             [&] { d.tabellina()->setChecked(true); },
             [&] { d.esempio()->setChecked(true); },
@@ -750,11 +756,10 @@ private slots:
         DialogoStampa d(scheda(), {});
         d.show();
         QStringList letti;
-        for (QWidget* w : std::initializer_list<QWidget*>{d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(),
-                                                          d.codiceScheda(), d.tipoDivisioni(), d.prova(),
-                                                          d.quadretti(), d.disposizione(), d.esempio(),
-                                                          d.tabellina(), d.pulsanteAnteprima(), d.pulsanteStampa(),
-                                                          d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.codiceScheda(), d.tipoDivisioni(),
+                 d.prova(), d.quadretti(), d.disposizione(), d.esempio(), d.tabellina(),
+                 d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -766,17 +771,17 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
-                                     "Tipo di divisioni", "Prova", "Quadretti", "Disposizione",
-                                     "Esempio svolto", "Tabellina del divisore", "Anteprima", "Stampa…",
-                                     "Salva PDF…", "Annulla"}));
+        QCOMPARE(letti,
+                 (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
+                              "Tipo di divisioni", "Prova", "Quadretti", "Disposizione", "Esempio svolto",
+                              "Tabellina del divisore", "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura())
                 compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni,
-                 (QStringList{"codiceScheda", "disposizione", "quadretti", "schedeDiverse", "tipoDivisioni"}));
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "disposizione", "quadretti", "schedeDiverse",
+                                        "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));
     }

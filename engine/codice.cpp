@@ -22,11 +22,17 @@ constexpr int TipiPerGenere = 6;
 constexpr int Tipi = 90;
 // The first way's codes: tipo below this, by the rule above; the varied way's: each kind's own, from it.
 constexpr int PrimoTipoVario = 36;
+// The codes of the kinds with decimal numbers: this tipo, and in the seed's place a form of 8 bits and a
+// seed of 40.
+constexpr int TipoDecimali = 74;
+constexpr int BitSemeDecimali = 40;
+constexpr std::uint64_t UnoSemeDecimali = std::uint64_t{1} << BitSemeDecimali;
 
 static_assert(Alfabeto.size() == Base);
 static_assert(SorgentePredefinita::BitSeme == BitSeme, "every seed the program draws has a code");
 static_assert(static_cast<int>(TipoDivisione::Da4a8) == 0, "the first codes, which have no kind, are kind 0");
 static_assert(6 * TipiPerGenere == PrimoTipoVario, "the six kinds of the first way have their codes");
+static_assert(DecimaliMassimi - DecimaliMinimi + 1 == 3, "a form for each of the decimals a worksheet takes");
 
 constexpr std::uint64_t potenzaBase()
 {
@@ -138,20 +144,33 @@ std::string CodiceNonValido::testo() const
     return "Il codice scheda non è valido: controlla di averlo ricopiato bene.";
 }
 
+std::uint64_t semeDelCodice(TipoDivisione tipo, std::uint64_t seme)
+{
+    return seme % (descrizione(tipo).decimali ? UnoSemeDecimali : UnoSeme);
+}
+
 std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        !generatore(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
-        scheda.seme >= UnoSeme)
+        motivoDecimaliNonAmmessi(scheda.tipo, scheda.decimali) || !generatore(scheda.tipo, scheda.estrazione) ||
+        (scheda.esercizi != 10 && scheda.esercizi != 20) || semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     const DescrizioneTipo& descritto = descrizione(scheda.tipo);
     const int venti = scheda.esercizi == 20 ? 1 : 0;
-    const auto tipo = static_cast<std::uint64_t>(
-        scheda.estrazione == Estrazione::Prima
-            ? genere * TipiPerGenere + (scheda.cifre - 2) * 2 + venti
-            : descritto.primoTipoVario + (scheda.cifre - descritto.cifreMinime) * 2 + venti);
-    std::uint64_t valore = tipo * UnoSeme + scheda.seme;
+    std::uint64_t valore = 0;
+    if (descritto.decimali) {
+        const auto forma = static_cast<std::uint64_t>(
+            descritto.primaFormaDecimale +
+            ((scheda.cifre - descritto.cifreMinime) * 3 + scheda.decimali - DecimaliMinimi) * 2 + venti);
+        valore = TipoDecimali * UnoSeme + forma * UnoSemeDecimali + scheda.seme;
+    } else {
+        const auto tipo = static_cast<std::uint64_t>(
+            scheda.estrazione == Estrazione::Prima
+                ? genere * TipiPerGenere + (scheda.cifre - 2) * 2 + venti
+                : descritto.primoTipoVario + (scheda.cifre - descritto.cifreMinime) * 2 + venti);
+        valore = tipo * UnoSeme + scheda.seme;
+    }
 
     std::array<int, CaratteriValore> valori{};
     for (int k = CaratteriValore - 1; k >= 0; --k) {
@@ -194,11 +213,22 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
     const auto tipo = static_cast<int>(valore / UnoSeme);
     if (tipo >= Tipi)
         return CodiceNonValido{Motivo::FuoriIntervallo};
+    if (tipo == TipoDecimali) {
+        const auto forma = static_cast<int>(valore % UnoSeme / UnoSemeDecimali);
+        for (const DescrizioneTipo& t : TabellaTipi) {
+            const int n = forma - t.primaFormaDecimale;
+            const int cifre = t.cifreMinime + n / 6;
+            if (t.decimali && n >= 0 && cifre <= t.cifreMassime)
+                return SchedaDelCodice{cifre,          n % 2 == 1 ? 20 : 10,      valore % UnoSemeDecimali,
+                                       t.numero,       Estrazione::Varia,         DecimaliMinimi + n % 6 / 2};
+        }
+        return CodiceNonValido{Motivo::VersioneSuccessiva};
+    }
     const int esercizi = tipo % 2 == 1 ? 20 : 10;
     if (tipo >= PrimoTipoVario) {
         for (const DescrizioneTipo& t : TabellaTipi) {
             const int cifre = t.cifreMinime + (tipo - t.primoTipoVario) / 2;
-            if (t.disegnaVario && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
+            if (t.disegnaVario && !t.decimali && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
                 return SchedaDelCodice{cifre, esercizi, valore % UnoSeme, t.numero, Estrazione::Varia};
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};

@@ -18,8 +18,14 @@
 // (Estrazione::Varia) has the tipo
 //     primoTipoVario + (digits − the kind's fewest digits) × 2 + (1 for 20 exercises, 0 for 10)
 // with its kind's primoTipoVario from the kinds' table: 36 .. 73 today, one kind after another, each
-// only for the digits it takes, and 74 .. 89 free for later kinds. Eleven characters hold tipo up to
-// 89 with every seed; a higher tipo is never a code. A tipo of a kind this version does not know is a
+// only for the digits it takes. The kinds with decimal numbers share tipo 74: in the place of the
+// seed's 48 bits their codes hold a form of 8 bits, then a seed of 40,
+//     form = the kind's primaFormaDecimale + ((digits − the kind's fewest digits) × 3 +
+//            (decimals − 1)) × 2 + (1 for 20 exercises, 0 for 10)
+// with the row's first form from the kinds' table: 0 .. 59 today, 60 .. 255 free for later kinds with
+// decimal numbers; a worksheet of such a kind is drawn from a seed of 40 bits (semeDelCodice).
+// Tipo 75 .. 89 is free for later kinds. Eleven characters hold tipo up to 89 with every seed; a
+// higher tipo is never a code. A tipo of a kind this version does not know is a
 // code from a later version, and is refused as such; one of this version's kinds with digits it does
 // not take is refused as that. Neither is ever drawn as another kind.
 //
@@ -60,8 +66,13 @@ struct CodiceNonValido {
     std::string testo() const;
 };
 
-// The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits the kind does not draw
-// (disegnabile), exercises other than 10 or 20, or a seed of more than 48 bits.
+// The seed a code of this kind holds of a seed drawn: all of its 48 bits, or for a kind with decimal
+// numbers the low 40. A new worksheet is drawn from that seed, so that its code draws it again.
+std::uint64_t semeDelCodice(TipoDivisione tipo, std::uint64_t seme);
+
+// The code of a worksheet. Throws ErroreRuntime(ChiamataNonValida) for digits or decimals the kind does
+// not draw (disegnabile, motivoDecimaliNonAmmessi), exercises other than 10 or 20, or a seed its code
+// cannot hold (semeDelCodice).
 std::string codiceScheda(const SchedaDelCodice& scheda);
 
 // Reads a code as a person typed it: blanks and hyphens are ignored, small letters count as capitals.

@@ -9,7 +9,11 @@ namespace restolino {
 
 namespace {
 
-constexpr int DividendoMassimo = 99'999'999;
+constexpr int DividendoMassimo = 999'999'999;
+// The most decimals a number of a division has, and the largest divisor made whole.
+constexpr int DecimaliDiUnNumero = 3;
+constexpr int DivisoreDecimaleMassimo = 99;
+
 
 int valoreDi(const std::string& cifre)
 {
@@ -26,7 +30,37 @@ int valoreDi(const std::string& cifre)
                             std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + ", " + perche);
 }
 
+// The commas of a division of decimal numbers, once its whole division is checked.
+void verificaVirgole(const Divisione& d, const Virgole& v)
+{
+    const auto fuori = [](int n) { return n < 0 || n > DecimaliDiUnNumero; };
+    if (fuori(v.dividendo.decimali) || fuori(v.divisore.decimali) || fuori(v.decimali) || v.zeri < 0 ||
+        v.divisore.cifre != d.divisore || v.dividendo.cifre < 1)
+        nonTorna(d, "le virgole sono fuori posto");
+    const int decimaliCambiato = std::max(0, v.dividendo.decimali - v.divisore.decimali);
+    const std::int64_t cambiato =
+        v.dividendo.cifre * potenzaDi10(std::max(0, v.divisore.decimali - v.dividendo.decimali));
+    if (v.decimali != decimaliCambiato + v.zeri || cambiato * potenzaDi10(v.zeri) != d.dividendo ||
+        cambiato < potenzaDi10(decimaliCambiato))
+        nonTorna(d, "il dividendo non è quello dato con gli zeri aggiunti");
+    for (int j = 1; j <= v.zeri; ++j) {
+        if (d.dividendo / potenzaDi10(j) % d.divisore == 0)
+            nonTorna(d, "uno zero aggiunto dopo un resto di 0");
+    }
+    const ProvaDecimale prova = provaDi(d);
+    if (prova.prodotto.cifre + prova.resto.cifre != prova.somma.cifre)
+        nonTorna(d, "la prova con le virgole non torna");
+}
+
 } // namespace
+
+std::int64_t potenzaDi10(int esponente)
+{
+    std::int64_t p = 1;
+    for (int k = 0; k < esponente; ++k)
+        p *= 10;
+    return p;
+}
 
 std::string cifreDi(int n)
 {
@@ -42,7 +76,7 @@ Divisione svolgiDivisione(int dividendo, int divisore)
     const std::string cifre = cifreDi(dividendo);
     const int n = static_cast<int>(cifre.size());
 
-    Divisione d{dividendo, divisore, 0, 0, 0, {}};
+    Divisione d{dividendo, divisore, 0, 0, 0, {}, std::nullopt};
     int parziale = 0;
     while (parziale < divisore)
         parziale = parziale * 10 + (cifre[static_cast<std::size_t>(d.cifrePrimoParziale++)] - '0');
@@ -64,6 +98,87 @@ Divisione svolgiDivisione(int dividendo, int divisore)
     }
     verificaDivisione(d);
     return d;
+}
+
+Divisione svolgiDivisioneDecimale(NumeroDecimale dividendo, NumeroDecimale divisore, int decimali)
+{
+    const auto fuori = [](int n) { return n < 0 || n > DecimaliDiUnNumero; };
+    if (fuori(dividendo.decimali) || fuori(divisore.decimali) || fuori(decimali) || divisore.cifre < 1 ||
+        divisore.cifre > DivisoreDecimaleMassimo || dividendo.cifre < 1 || dividendo.cifre > DividendoMassimo)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    // Both times 10^(the divisor's decimals): the divisor is whole, the dividend keeps what is left.
+    const int decimaliCambiato = std::max(0, dividendo.decimali - divisore.decimali);
+    std::int64_t lavorato = dividendo.cifre * potenzaDi10(std::max(0, divisore.decimali - dividendo.decimali));
+    if (lavorato < potenzaDi10(decimaliCambiato))
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    // A zero more while a remainder is left and the quotient wants another decimal digit.
+    int zeri = 0;
+    while (decimaliCambiato + zeri < decimali && lavorato % divisore.cifre != 0) {
+        lavorato *= 10;
+        ++zeri;
+    }
+    if (lavorato > DividendoMassimo || lavorato < divisore.cifre)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    Divisione d = svolgiDivisione(static_cast<int>(lavorato), static_cast<int>(divisore.cifre));
+    d.virgole = Virgole{dividendo, divisore, decimaliCambiato + zeri, zeri};
+    verificaDivisione(d);
+    return d;
+}
+
+std::string testoDecimale(NumeroDecimale n)
+{
+    if (n.cifre < 0 || n.decimali < 0)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    std::string cifre = std::to_string(n.cifre);
+    const auto decimali = static_cast<std::size_t>(n.decimali);
+    if (decimali == 0)
+        return cifre;
+    if (cifre.size() <= decimali)
+        cifre.insert(0, decimali + 1 - cifre.size(), '0');
+    cifre.insert(cifre.size() - decimali, ",");
+    return cifre;
+}
+
+NumeroDecimale quozienteDi(const Divisione& d)
+{
+    return {d.quoziente, d.virgole ? d.virgole->decimali : 0};
+}
+
+NumeroDecimale dividendoLavorato(const Divisione& d)
+{
+    return {d.dividendo, d.virgole ? d.virgole->decimali : 0};
+}
+
+NumeroDecimale dividendoCambiato(const Divisione& d)
+{
+    if (!d.virgole)
+        return {d.dividendo, 0};
+    return {d.dividendo / potenzaDi10(d.virgole->zeri), d.virgole->decimali - d.virgole->zeri};
+}
+
+NumeroDecimale dividendoDato(const Divisione& d)
+{
+    return d.virgole ? d.virgole->dividendo : NumeroDecimale{d.dividendo, 0};
+}
+
+NumeroDecimale divisoreDato(const Divisione& d)
+{
+    return d.virgole ? d.virgole->divisore : NumeroDecimale{d.divisore, 0};
+}
+
+NumeroDecimale restoDato(const Divisione& d)
+{
+    return {d.resto, quozienteDi(d).decimali + divisoreDato(d).decimali};
+}
+
+ProvaDecimale provaDi(const Divisione& d)
+{
+    const NumeroDecimale divisore = divisoreDato(d);
+    const NumeroDecimale dividendo = dividendoDato(d);
+    const int decimali = quozienteDi(d).decimali + divisore.decimali;
+    return {{static_cast<std::int64_t>(d.quoziente) * divisore.cifre, decimali},
+            {d.resto, decimali},
+            {dividendo.cifre * potenzaDi10(decimali - dividendo.decimali), decimali}};
 }
 
 void verificaDivisione(const Divisione& d)
@@ -116,6 +231,8 @@ void verificaDivisione(const Divisione& d)
     }
     if (quoziente[0] == '0' || quoziente != cifreDi(d.quoziente))
         nonTorna(d, "il quoziente non è quello dei passi");
+    if (d.virgole)
+        verificaVirgole(d, *d.virgole);
 }
 
 } // namespace restolino

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <utility>
 
 namespace restolino {
@@ -248,17 +249,18 @@ std::vector<int> mazzoDiDivisori(const std::vector<int>& divisori, int esercizi,
     return mazzo;
 }
 
-// The row of a kind that draws dividends of `cifre` digits, and its generator of that way; the one
-// place a drawing checks its kind.
-std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(TipoDivisione tipo, int cifre,
-                                                              Estrazione estrazione)
+// The row of the kind of a shape it can draw, and its generator of that way; the one place a drawing
+// checks its kind.
+std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(const FormaScheda& forma)
 {
-    if (const std::optional<std::string> motivo = motivoNonDisegnabile(tipo, cifre))
-        throw SchedaNonDisegnabile(tipo, cifre, *motivo);
-    const GeneratoreTipo disegna = generatore(tipo, estrazione);
+    if (const std::optional<std::string> motivo = motivoNonDisegnabile(forma.tipo, forma.cifre))
+        throw SchedaNonDisegnabile(forma.tipo, forma.cifre, *motivo);
+    if (const std::optional<std::string> motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.decimali))
+        throw SchedaNonDisegnabile(forma.tipo, forma.cifre, *motivo);
+    const GeneratoreTipo disegna = generatore(forma.tipo, forma.estrazione);
     if (!disegna)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    return {descrizione(tipo), disegna};
+    return {descrizione(forma.tipo), disegna};
 }
 
 std::unique_ptr<Scheda> schedaDaDisegnare(int cifre, int esercizi)
@@ -290,12 +292,12 @@ int valoreResto(const RigaPasso& riga, bool ultima)
 }
 
 // The kind's own rule, once the division itself is checked.
-Divisione delTipo(Divisione d, const DescrizioneTipo& tipo, int cifre)
+Divisione delTipo(Divisione d, const DescrizioneTipo& tipo, const FormaScheda& forma)
 {
-    if (!rispettaTipo(d, tipo.numero, cifre))
+    if (!rispettaTipo(d, tipo.numero, forma.cifre, forma.decimali))
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
                             ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) + ": " +
-                                std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) +
+                                testoDecimale(dividendoDato(d)) + " : " + testoDecimale(divisoreDato(d)) +
                                 " non è del tipo \"" + std::string(tipo.nome) + "\"");
     return d;
 }
@@ -366,6 +368,128 @@ std::vector<Divisione> divisioniVarie(const PassiDelTipo& tipo, const std::vecto
     return divisioni;
 }
 
+namespace {
+
+// The dividends of `cifre` digits and `decimali` decimals whose quotient by `divisore` has `prima` as its
+// first digit that is not 0: runs [da, a) of their digits. The quotient grows with the dividend, so
+// for each power of 10 the quotients starting with that digit come from one run of dividends.
+std::vector<std::pair<std::int64_t, std::int64_t>> dividendiPerPrimaCifra(int prima, NumeroDecimale divisore,
+                                                                          int decimali, int cifre)
+{
+    // The quotient times 1000, as a whole number: q(n) = n × m / d, at least 1 for every division of the
+    // kinds (whose quotients are at least 0,1).
+    const std::int64_t m = potenzaDi10(divisore.decimali + 3);
+    const std::int64_t d = divisore.cifre * potenzaDi10(decimali);
+    // The first dividend whose quotient is at least q.
+    const auto primoCon = [&](std::int64_t q) { return (q * d + m - 1) / m; };
+    const std::int64_t minimo = potenzaDi10(cifre - 1);
+    const std::int64_t massimo = potenzaDi10(cifre);
+    std::vector<std::pair<std::int64_t, std::int64_t>> corse;
+    for (std::int64_t potenza = 1; primoCon(prima * potenza) < massimo; potenza *= 10) {
+        const std::int64_t da = std::max(minimo, primoCon(prima * potenza));
+        const std::int64_t a = std::min(massimo, primoCon((prima + 1) * potenza));
+        if (da < a)
+            corse.emplace_back(da, a);
+    }
+    return corse;
+}
+
+} // namespace
+
+std::vector<NumeroDecimale> divisoriDecimali(const TipoDecimale& tipo)
+{
+    std::vector<NumeroDecimale> divisori;
+    for (const DivisoriDecimali& r : tipo.divisori) {
+        for (int d = r.minimo; d <= r.massimo; ++d) {
+            if (d > 0 && (d < 10 || d % 10 != 0))
+                divisori.push_back({d, r.decimali});
+        }
+    }
+    return divisori;
+}
+
+std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaScheda& forma,
+                                         SorgenteCasuale& casuale)
+{
+    constexpr int ProveStessoDivisore = 20;
+    constexpr int ProveInTutto = 2000;
+    const std::vector<NumeroDecimale> divisori = divisoriDecimali(tipo);
+    const int decimaliMassimi = std::min({tipo.decimaliMassimi, forma.cifre - 1,
+                                          tipo.entroLaScheda ? forma.decimali : tipo.decimaliMassimi});
+    if (divisori.empty() || decimaliMassimi < tipo.decimaliMinimi)
+        throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
+    std::vector<int> carte(divisori.size());
+    for (std::size_t k = 0; k < carte.size(); ++k)
+        carte[k] = static_cast<int>(k);
+
+    std::set<std::tuple<std::int64_t, int, std::int64_t, int>> giaNellaScheda;
+    std::vector<Divisione> divisioni;
+    divisioni.reserve(static_cast<std::size_t>(forma.esercizi));
+    for (int carta : mazzoDiDivisori(carte, forma.esercizi, casuale)) {
+        for (int prova = 0;; ++prova) {
+            if (prova == ProveInTutto)
+                throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
+                                    ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
+                                        ": troppo poche divisioni diverse per la scheda");
+            const NumeroDecimale divisore =
+                divisori[static_cast<std::size_t>(prova < ProveStessoDivisore ? carta : unoDi(carte, casuale))];
+            const auto ammesso = [&](std::int64_t cifre, int decimali) {
+                return (decimali == 0 || cifre % 10 != 0) && tipo.coppia({cifre, decimali}, divisore);
+            };
+            // For each number of the dividend's decimals, its dividends by the quotient's first digit
+            // that is not 0, each a few runs, and whether a run holds a dividend of the kind.
+            using Corse = std::vector<std::pair<std::int64_t, std::int64_t>>;
+            std::array<std::array<Corse, 10>, 3> perPrimaCifra;
+            std::array<std::vector<int>, 10> decimaliPerCifra;
+            std::vector<int> primeCifre;
+            for (int c = 1; c <= 9; ++c) {
+                for (int decimali = tipo.decimaliMinimi; decimali <= decimaliMassimi; ++decimali) {
+                    Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(c)];
+                    corse = dividendiPerPrimaCifra(c, divisore, decimali, forma.cifre);
+                    bool qualcuno = false;
+                    for (const auto& [da, a] : corse) {
+                        for (std::int64_t n = da; n < a && !qualcuno; ++n)
+                            qualcuno = ammesso(n, decimali);
+                    }
+                    if (qualcuno)
+                        decimaliPerCifra[static_cast<std::size_t>(c)].push_back(decimali);
+                }
+                if (!decimaliPerCifra[static_cast<std::size_t>(c)].empty())
+                    primeCifre.push_back(c);
+            }
+            if (primeCifre.empty())
+                continue;
+            // The first digit evenly among those the divisor allows, then the dividend's decimals evenly
+            // among those that give it, then evenly among the dividends of the kind in the digit's runs:
+            // any of the runs' dividends evenly, drawn again until it is of the kind.
+            const int prima = unoDi(primeCifre, casuale);
+            const int decimali = unoDi(decimaliPerCifra[static_cast<std::size_t>(prima)], casuale);
+            const Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(prima)];
+            std::int64_t lunghezza = 0;
+            for (const auto& [da, a] : corse)
+                lunghezza += a - da;
+            std::int64_t cifre = 0;
+            do {
+                std::int64_t k = estrai(casuale, static_cast<int>(lunghezza));
+                for (const auto& [da, a] : corse) {
+                    if (k < a - da) {
+                        cifre = da + k;
+                        break;
+                    }
+                    k -= a - da;
+                }
+            } while (!ammesso(cifre, decimali));
+            const NumeroDecimale dividendo{cifre, decimali};
+            if (giaNellaScheda.emplace(dividendo.cifre, dividendo.decimali, divisore.cifre, divisore.decimali)
+                    .second) {
+                divisioni.push_back(svolgiDivisioneDecimale(dividendo, divisore, forma.decimali));
+                break;
+            }
+        }
+    }
+    return divisioni;
+}
+
 int quozienteDiProva(int parziale, int divisore)
 {
     return std::min(9, parziale / 10 / (divisore / 10));
@@ -386,20 +510,22 @@ std::vector<int> dividendiParziali(const Divisione& d)
     return parziali;
 }
 
-Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale, Estrazione estrazione)
+Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale, Estrazione estrazione,
+                          int decimali)
 {
-    const auto [descritto, disegna] = daDisegnare(tipo, cifre, estrazione);
-    return delTipo(std::move(disegna(cifre, 1, casuale).front()), descritto, cifre);
+    const FormaScheda forma{cifre, 1, 0, tipo, estrazione, decimali};
+    const auto [descritto, disegna] = daDisegnare(forma);
+    return delTipo(std::move(disegna(forma, casuale).front()), descritto, forma);
 }
 
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
-    const auto [descritto, disegna] = daDisegnare(forma.tipo, forma.cifre, forma.estrazione);
+    const auto [descritto, disegna] = daDisegnare(forma);
     if (forma.esercizi != 10 && forma.esercizi != 20)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
-    std::vector<Divisione> divisioni = disegna(forma.cifre, forma.esercizi, casuale);
+    std::vector<Divisione> divisioni = disegna(forma, casuale);
     for (Divisione& d : divisioni)
-        d = delTipo(std::move(d), descritto, forma.cifre);
+        d = delTipo(std::move(d), descritto, forma);
     return divisioni;
 }
 

@@ -17,16 +17,19 @@
 #include "scheda.h"
 #include "tipodivisione.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
 namespace restolino {
 
-// One division of a kind with dividends of `cifre` digits, from the source as it stands. Throws
-// SchedaNonDisegnabile for digits the kind does not draw, ErroreRuntime(ChiamataNonValida) for a way
-// the kind has not, and ErroreRuntime(RisultatoNonValido) should a drawn division fail its check.
+// One division of a kind with dividends of `cifre` digits (and for a kind with decimal numbers, its
+// quotient carried on to `decimali` digits), from the source as it stands. Throws
+// SchedaNonDisegnabile for digits or decimals the kind does not draw, ErroreRuntime(ChiamataNonValida)
+// for a way the kind has not, and ErroreRuntime(RisultatoNonValido) should a drawn division fail its
+// check.
 Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale,
-                          Estrazione estrazione = Estrazione::Prima);
+                          Estrazione estrazione = Estrazione::Prima, int decimali = 0);
 
 // A worksheet of this shape (10 or 20 divisions) from the source as it stands, in its way, with no
 // reseed; its seed, if any, is not used. Throws as GeneraDivisione, and
@@ -76,6 +79,29 @@ struct PassiDelTipo {
 std::vector<int> divisoriDelTipo(const PassiDelTipo& passi, int cifre);
 std::vector<Divisione> divisioniVarie(const PassiDelTipo& passi, const std::vector<int>& divisori, int cifre,
                                       int esercizi, SorgenteCasuale& casuale);
+
+// The kinds with decimal numbers, drawn the varied way only. The divisors are dealt out as cards; given
+// the divisor, the quotient's first digit that is not 0 is drawn evenly among those the kind leaves,
+// then the dividend's decimals evenly among those that give it, then the dividend evenly among those
+// that give both. A division already on the sheet is drawn again as the whole numbers' are.
+struct DivisoriDecimali {
+    int decimali = 0; // of every divisor of the range
+    int minimo = 0;   // the divisors' digits, from minimo to massimo: 0,2 to 0,9 is {1, 2, 9}; of a
+    int massimo = 0;  // two-digit range the multiples of 10 are left out; none when massimo is 0
+};
+struct TipoDecimale {
+    // Whether a division as given (4,08 : 1,2) is of the kind.
+    bool (*coppia)(NumeroDecimale dividendo, NumeroDecimale divisore) = nullptr;
+    std::array<DivisoriDecimali, 3> divisori{};
+    // The dividend's decimals, never more than its digits less one, and when entroLaScheda never more
+    // than the worksheet's: its quotient has as many.
+    int decimaliMinimi = 0;
+    int decimaliMassimi = 0;
+    bool entroLaScheda = false;
+};
+std::vector<NumeroDecimale> divisoriDecimali(const TipoDecimale& tipo);
+std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaScheda& forma,
+                                         SorgenteCasuale& casuale);
 
 // The trial quotient of a step with a two-digit divisor: the partial dividend's digits but the last,
 // divided by the divisor's tens digit, at most 9.

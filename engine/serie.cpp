@@ -29,6 +29,7 @@ SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
     s.tipo = codice.tipo;
     s.estrazione = codice.estrazione;
     s.cifre = codice.cifre;
+    s.decimali = codice.decimali;
     // "Divisore da 4 a 8" through GeneraOperazione and its tables, the other kinds from their generators.
     s.divisioni = DisegnaDivisioni(codice);
     s.seme = codice.seme;
@@ -44,6 +45,7 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
     // The first one's shape, copied: the set grows under it.
     const TipoDivisione tipo = serie.front().tipo;
     const int cifre = serie.front().cifre;
+    const int decimali = serie.front().decimali;
     const int esercizi = static_cast<int>(serie.front().divisioni.size());
     std::vector<std::uint64_t> semi;
     for (const SchedaDaStampare& s : serie) {
@@ -52,13 +54,14 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
     }
     while (static_cast<int>(serie.size()) < quante) {
         casuale.riseminaDallOrologio();
-        const std::optional<std::uint64_t> seme = casuale.seme();
-        if (!seme)
+        const std::optional<std::uint64_t> estratto = casuale.seme();
+        if (!estratto)
             break;
-        if (std::find(semi.begin(), semi.end(), *seme) != semi.end())
+        const std::uint64_t seme = semeDelCodice(tipo, *estratto);
+        if (std::find(semi.begin(), semi.end(), seme) != semi.end())
             continue;
-        semi.push_back(*seme);
-        serie.push_back(schedaDelCodice({cifre, esercizi, *seme, tipo, estrazioneNuova(tipo)}));
+        semi.push_back(seme);
+        serie.push_back(schedaDelCodice({cifre, esercizi, seme, tipo, estrazioneNuova(tipo), decimali}));
     }
     return serie;
 }
@@ -83,7 +86,7 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": una scheda nuova vuole una sorgente con un seme");
         FormaScheda forma = *richiesta.nuova;
-        forma.seme = *seme;
+        forma.seme = semeDelCodice(forma.tipo, *seme);
         forma.estrazione = estrazioneNuova(forma.tipo);
         prime.push_back(schedaDelCodice(forma));
     }

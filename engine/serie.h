@@ -27,6 +27,7 @@ struct SchedaDaStampare {
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
     int cifre = 0; // of every dividend; 0 for a worksheet never drawn
+    int decimali = 0; // how far its quotients are carried on after the comma; 0 for whole numbers
     // Every exercise, in print order; none for a worksheet never drawn.
     std::vector<Divisione> divisioni;
     // The seed it was drawn from; none when it was not drawn from a seed (only a test's scripted
@@ -45,7 +46,7 @@ SchedaDaStampare schedaAttuale(const Scheda& tabelle);
 // one), ErroreRuntime(ChiamataNonValida) for a count other than 10 or 20.
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice);
 
-// `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits and count,
+// `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits, decimals and count,
 // each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set,
 // in the way its kind draws new worksheets (estrazioneNuova).
 // A source that gives no seeds draws none; neither does a first worksheet never drawn.

@@ -24,6 +24,12 @@
 // deals the kind's divisors out evenly, spreads the quotient's first digit over the values the divisor
 // allows and, for "Con lo zero nel quoziente", puts the zero at a step chosen evenly among the later
 // ones. "Divisore da 4 a 8" is drawn only the first way: its generator is the windows' own.
+//
+// The kinds with decimal numbers came after the varied way and are drawn only that way: a decimal
+// dividend by a divisor of one digit, a whole division carried on after the comma, a dividend smaller
+// than its two-digit divisor (the quotient starts "0,"), a divisor with decimals made whole by the
+// invariant property. Their worksheets say how far the quotient is carried on after the comma: 1, 2
+// or 3 decimal digits (FormaScheda::decimali); a division stops earlier when its remainder is 0.
 
 #include "casuale.h"
 #include "divisione.h"
@@ -48,7 +54,11 @@ enum class TipoDivisione : int {
     DueCifre = 5,
     DueCifreSubito = 6,
     DueCifreDiMeno = 7,
-    DueCifreTreCifre = 8
+    DueCifreTreCifre = 8,
+    DividendoDecimale = 9,
+    QuozienteDecimale = 10,
+    DividendoMinore = 11,
+    DivisoreDecimale = 12
 };
 
 // How a worksheet is drawn from its seed (see above); a sheet code names it.
@@ -57,7 +67,8 @@ enum class Estrazione : int {
     Varia = 1  // no repeats, the divisors dealt out evenly, the first digits and the zeros spread
 };
 
-using GeneratoreTipo = std::vector<Divisione> (*)(int cifre, int esercizi, SorgenteCasuale& casuale);
+struct FormaScheda;
+using GeneratoreTipo = std::vector<Divisione> (*)(const FormaScheda& forma, SorgenteCasuale& casuale);
 
 struct DescrizioneTipo {
     TipoDivisione numero;
@@ -69,17 +80,27 @@ struct DescrizioneTipo {
     std::string_view motivoCifre{};
     // Whether a division whose dividend has digits the kind draws is of the kind.
     bool (*regola)(const Divisione& d) = nullptr;
-    // `esercizi` divisions with dividends of `cifre` digits (one the kind draws), from the source as
-    // it stands, the first way; none for a kind that came after the varied way. What a seed draws is
-    // fixed for good: sheet codes name it.
+    // The worksheet of a shape (its digits the kind draws), from the source as it stands, the first
+    // way; none for a kind that came after the varied way. What a seed draws is fixed for good: sheet
+    // codes name it.
     GeneratoreTipo disegna = nullptr;
     // The same the varied way, none for "Divisore da 4 a 8"; and the first of the sheet codes' tipo
-    // values this way takes (codice.h): two for each number of digits, from the fewest.
+    // values this way takes (codice.h): two for each number of digits, from the fewest; 0 for a kind
+    // with decimal numbers, whose codes are of another form.
     GeneratoreTipo disegnaVario = nullptr;
     int primoTipoVario = 0;
+    // Whether its divisions have decimal numbers, and so its worksheets a number of decimal digits to
+    // carry the quotient on to; then the first of its codes' forms (codice.h): six for each number of
+    // digits, from the fewest.
+    bool decimali = false;
+    int primaFormaDecimale = 0;
 };
 
-inline constexpr int NumeroTipi = 9;
+inline constexpr int NumeroTipi = 13;
+
+// How far a worksheet of a kind with decimal numbers carries the quotient on after the comma.
+inline constexpr int DecimaliMinimi = 1;
+inline constexpr int DecimaliMassimi = 3;
 
 // Every kind, in the order of their numbers.
 extern const std::array<DescrizioneTipo, NumeroTipi> TabellaTipi;
@@ -99,24 +120,33 @@ inline bool disegnabile(TipoDivisione tipo, int cifre)
     return !motivoNonDisegnabile(tipo, cifre).has_value();
 }
 
+// Why a worksheet of this kind cannot carry its quotients on to `decimali` digits after the comma,
+// in Italian for the user, or nothing when it can: a kind with decimal numbers takes 1, 2 or 3, every
+// other kind 0 (its divisions have none).
+std::optional<std::string> motivoDecimaliNonAmmessi(TipoDivisione tipo, int decimali);
+
 // The way a kind draws a new worksheet: the varied one, where it has one.
 Estrazione estrazioneNuova(TipoDivisione tipo);
 
 // The generator of a kind drawn this way; none when the kind has no such way.
 GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione);
 
-// Whether a division belongs to a kind, with dividends of `cifre` digits.
-bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre);
+// Whether a division belongs to a kind, with dividends of `cifre` digits (as given, the comma left
+// out) and, for a kind with decimal numbers, its quotient carried on to `decimali` digits after the
+// comma or stopped earlier at a remainder of 0.
+bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre, int decimali = 0);
 
 // The shape of one worksheet: its kind, the digits of its dividends, how many divisions, the seed it
-// is drawn from and the way. A sheet code names all five; a new worksheet of a print request gets its
-// seed and its way (estrazioneNuova) when it is drawn.
+// is drawn from, the way, and for a kind with decimal numbers the decimal digits of its quotients. A
+// sheet code names them all; a new worksheet of a print request gets its seed and its way
+// (estrazioneNuova) when it is drawn.
 struct FormaScheda {
     int cifre = 2;     // 2, 3 or 4
     int esercizi = 20; // 10 or 20
     std::uint64_t seme = 0;
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
+    int decimali = 0; // 1 to 3 for a kind with decimal numbers, 0 for the others
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };

@@ -70,8 +70,30 @@ constexpr std::uint64_t UnoSeme = std::uint64_t{1} << 48;
 
 std::string testoDi(const Divisione& d)
 {
+    if (d.virgole)
+        return testoDecimale(dividendoDato(d)) + " : " + testoDecimale(divisoreDato(d)) + " = " +
+               testoDecimale(quozienteDi(d)) + " r " + testoDecimale(restoDato(d));
     return std::to_string(d.dividendo) + " : " + std::to_string(d.divisore) + " = " +
            std::to_string(d.quoziente) + " r " + std::to_string(d.resto);
+}
+
+// Every single mistyped character and every swap of two different neighbours makes a code invalid.
+void rifiutaOgniRefuso(const std::string& codice)
+{
+    for (std::size_t k = 0; k < codice.size(); ++k) {
+        for (char c : Alfabeto) {
+            std::string sbagliato = codice;
+            sbagliato[k] = c;
+            if (c != codice[k]) {
+                EXPECT_FALSE(valido(sbagliato)) << codice << " -> " << sbagliato;
+            }
+        }
+        std::string scambiato = codice;
+        if (k + 1 < codice.size() && codice[k] != codice[k + 1]) {
+            std::swap(scambiato[k], scambiato[k + 1]);
+            EXPECT_FALSE(valido(scambiato)) << codice << " -> " << scambiato;
+        }
+    }
 }
 
 // A pinned code: the worksheet it names, written by codiceScheda and by the rule from its tipo, read
@@ -263,7 +285,9 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
     const std::vector<Caso> casi{
         {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
-        {74, 0, M::VersioneSuccessiva},              // the first tipo after the varied way's
+        {74, 60ULL << 40, M::VersioneSuccessiva},    // the first form after the decimal kinds'
+        {74, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last form
+        {75, 0, M::VersioneSuccessiva},              // the first tipo after the decimal kinds'
         {79, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
@@ -272,7 +296,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(74 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(75 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
@@ -424,20 +448,74 @@ TEST(CodiceScheda, EveryTipoOfTheVariedWayReadsBackAndRefusesTypos)
         const SchedaDelCodice& s = std::get<SchedaDelCodice>(letto);
         EXPECT_EQ(s.estrazione, Estrazione::Varia);
         EXPECT_EQ(codiceScheda(s), codice);
-        for (std::size_t k = 0; k < codice.size(); ++k) {
-            for (char c : Alfabeto) {
-                std::string sbagliato = codice;
-                sbagliato[k] = c;
-                if (c != codice[k]) {
-                    EXPECT_FALSE(valido(sbagliato)) << codice << " -> " << sbagliato;
+        rifiutaOgniRefuso(codice);
+    }
+    EXPECT_THROW(codiceScheda({3, 20, 0, TipoDivisione::Da4a8, Estrazione::Varia}), ErroreRuntime);
+}
+
+// The kinds with decimal numbers share tipo 74: each form, in the table's order, reads back as its
+// worksheet and refuses typos; the seed is 40 bits; no code has decimals its kind does not take.
+TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
+{
+    constexpr std::uint64_t UnoSemeDecimali = std::uint64_t{1} << 40;
+    using T = TipoDivisione;
+    constexpr Estrazione V = Estrazione::Varia;
+    std::uint64_t forma = 0;
+    for (const DescrizioneTipo& t : TabellaTipi) {
+        for (int cifre = t.cifreMinime; cifre <= t.cifreMassime && t.decimali; ++cifre) {
+            for (int decimali = 1; decimali <= 3; ++decimali) {
+                for (int esercizi : {10, 20}) {
+                    const SchedaDelCodice s{cifre, esercizi, (UnoSemeDecimali - 1) / (forma + 1), t.numero, V,
+                                            decimali};
+                    const std::string codice = codiceScheda(s);
+                    EXPECT_EQ(codiceDelValore(74 * UnoSeme + forma * UnoSemeDecimali + s.seme), codice);
+                    const auto letto = leggiCodice(codice);
+                    ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << codice;
+                    EXPECT_EQ(std::get<SchedaDelCodice>(letto), s) << codice;
+                    if (forma % 7 == 0)
+                        rifiutaOgniRefuso(codice);
+                    ++forma;
                 }
-            }
-            std::string scambiato = codice;
-            if (k + 1 < codice.size() && codice[k] != codice[k + 1]) {
-                std::swap(scambiato[k], scambiato[k + 1]);
-                EXPECT_FALSE(valido(scambiato)) << codice << " -> " << scambiato;
             }
         }
     }
-    EXPECT_THROW(codiceScheda({3, 20, 0, TipoDivisione::Da4a8, Estrazione::Varia}), ErroreRuntime);
+    EXPECT_EQ(forma, 60u);
+    for (const SchedaDelCodice& s : std::vector<SchedaDelCodice>{
+             {3, 20, UnoSemeDecimali, T::QuozienteDecimale, V, 2},
+             {3, 20, 1, T::QuozienteDecimale, V, 0},
+             {3, 20, 1, T::QuozienteDecimale, V, 4},
+             {3, 20, 1, T::QuozienteDecimale, Estrazione::Prima, 2},
+             {3, 20, 1, T::DividendoMinore, V, 2},
+             {3, 20, 1, T::Da2a9, V, 2},
+         })
+        EXPECT_THROW(codiceScheda(s), ErroreRuntime) << descrizione(s.tipo).breve << " " << s.decimali;
+    EXPECT_EQ(semeDelCodice(T::QuozienteDecimale, 0xFFFFFFFFFFFFULL), UnoSemeDecimali - 1);
+    EXPECT_EQ(semeDelCodice(T::Da2a9, 0xFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFULL);
+
+    // Pinned: what these codes draw is fixed for good.
+    struct Fissato {
+        const char* codice;
+        SchedaDelCodice scheda;
+        const char* primo;
+        const char* ultimo;
+    };
+    const std::vector<Fissato> fissati{
+        {"SD5CYE6XB93N", {3, 20, 20261219, T::DividendoDecimale, V, 2}, "42,4 : 5 = 8,48 r 0,00", "13,4 : 4 = 3,35 r 0,00"},
+        {"SDAHSXRAVTF9", {4, 10, 0xFFFFFFFFFFULL, T::DividendoDecimale, V, 1}, "116,8 : 7 = 16,6 r 0,6", "138,6 : 3 = 46,2 r 0,0"},
+        {"SDQEEQXP0DVR", {2, 20, 1, T::QuozienteDecimale, V, 3}, "76 : 9 = 8,444 r 0,004", "16 : 5 = 3,2 r 0,0"},
+        {"SE424T3W9R6H", {4, 10, 123456789, T::QuozienteDecimale, V, 2}, "3781 : 8 = 472,62 r 0,04", "6590 : 9 = 732,22 r 0,02"},
+        {"SEFMSMBNGJ4M", {2, 20, 20261219, T::DividendoMinore, V, 3}, "17 : 79 = 0,215 r 0,015", "23 : 52 = 0,442 r 0,016"},
+        {"SE97072HTS8X", {2, 10, 0, T::DividendoMinore, V, 1}, "29 : 38 = 0,7 r 2,4", "14 : 46 = 0,3 r 0,2"},
+        {"SESYGNWBSMCX", {3, 20, 20261219, T::DivisoreDecimale, V, 1}, "3,81 : 0,4 = 9,5 r 0,01", "315 : 4,2 = 75 r 0,0"},
+        {"SF6J7PHCNGR5", {4, 10, 987654321, T::DivisoreDecimale, V, 3}, "956,9 : 0,3 = 3189,666 r 0,0002", "42,38 : 0,46 = 92,130 r 0,00020"},
+    };
+    for (const Fissato& f : fissati) {
+        EXPECT_EQ(codiceScheda(f.scheda), f.codice);
+        const auto letto = leggiCodice(f.codice);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << f.codice;
+        EXPECT_EQ(std::get<SchedaDelCodice>(letto), f.scheda);
+        const std::vector<Divisione> divisioni = DisegnaDivisioni(f.scheda);
+        EXPECT_EQ(testoDi(divisioni.front()), f.primo) << f.codice;
+        EXPECT_EQ(testoDi(divisioni.back()), f.ultimo) << f.codice;
+    }
 }

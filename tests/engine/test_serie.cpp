@@ -242,7 +242,8 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
     // Every kind of a one-digit divisor takes two digits.
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         if (tipo.cifreMinime == 2) {
-            EXPECT_EQ(schedaDelCodice({2, 10, 1, tipo.numero}).divisioni.size(), 10U);
+            const FormaScheda forma{2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.decimali ? 1 : 0};
+            EXPECT_EQ(schedaDelCodice(forma).divisioni.size(), 10U);
         }
     }
 }

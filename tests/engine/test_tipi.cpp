@@ -177,7 +177,7 @@ TEST(VerificaDivisione, RefusesEveryDivisionThatDoesNotAddUp)
 TEST(SvolgiDivisione, OnlyADividendNotSmallerThanAPositiveDivisor)
 {
     for (auto [dividendo, divisore] :
-         std::vector<std::pair<int, int>>{{5, 0}, {5, -1}, {3, 4}, {0, 1}, {100'000'000, 7}})
+         std::vector<std::pair<int, int>>{{5, 0}, {5, -1}, {3, 4}, {0, 1}, {1'000'000'000, 7}})
         EXPECT_THROW(svolgiDivisione(dividendo, divisore), ErroreRuntime) << dividendo << " : " << divisore;
     EXPECT_EQ(svolgiDivisione(4, 4).righe, (std::vector<RigaPasso>{{0, "0"}}));
 }
@@ -194,6 +194,10 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
         {"Divisore a due cifre: il quoziente va bene subito", "due-cifre-subito"},
         {"Divisore a due cifre: prova una o più volte di meno", "due-cifre-di-meno"},
         {"Divisore a due cifre: considera tre cifre al dividendo", "due-cifre-tre-cifre"},
+        {"Dividendo decimale", "dividendo-decimale"},
+        {"Quoziente decimale", "quoziente-decimale"},
+        {"Dividendo minore del divisore", "dividendo-minore"},
+        {"Divisore decimale", "divisore-decimale"},
     };
     ASSERT_EQ(attesi.size(), TabellaTipi.size());
     for (std::size_t n = 0; n < attesi.size(); ++n) {
@@ -206,7 +210,7 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
     }
     for (const char* nome : {"", "4_8", "Zero", "zero ", "Divisore da 4 a 8", "due"})
         EXPECT_FALSE(tipoDaNomeBreve(nome).has_value()) << nome;
-    EXPECT_THROW(descrizione(static_cast<TipoDivisione>(9)), ErroreRuntime);
+    EXPECT_THROW(descrizione(static_cast<TipoDivisione>(NumeroTipi)), ErroreRuntime);
 }
 
 // The kinds printed before the varied way came keep their first way, so that their codes draw what
@@ -219,7 +223,7 @@ TEST(TipoDivisione, EveryRowHasItsRuleAndTheWaysItsCodesNeed)
         EXPECT_NE(tipo.regola, nullptr) << tipo.breve;
         EXPECT_EQ(tipo.disegna != nullptr, n < TipiConLaPrimaVia) << tipo.breve;
         EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.numero != TipoDivisione::Da4a8) << tipo.breve;
-        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.primoTipoVario != 0) << tipo.breve;
+        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.primoTipoVario != 0 || tipo.decimali) << tipo.breve;
     }
 }
 
@@ -232,11 +236,14 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
                                : tipo == T::DueCifre || tipo == T::DueCifreSubito || tipo == T::DueCifreDiMeno
                                    ? 3
                                    : 2;
-            const bool atteso = cifre >= minime && cifre <= 4;
+            const int massime = tipo == T::DividendoMinore ? 2 : 4;
+            const bool atteso = cifre >= minime && cifre <= massime;
             EXPECT_EQ(disegnabile(tipo, cifre), atteso) << descritto.nome << " " << cifre;
             if (!atteso) {
-                EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale()), SchedaNonDisegnabile);
-                EXPECT_THROW(DisegnaDivisioni({.cifre = cifre, .esercizi = 10, .seme = 1, .tipo = tipo}),
+                const int decimali = descritto.decimali ? 2 : 0;
+                EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale(), estrazioneNuova(tipo), decimali),
+                             SchedaNonDisegnabile);
+                EXPECT_THROW(DisegnaDivisioni({cifre, 10, 1, tipo, estrazioneNuova(tipo), decimali}),
                              SchedaNonDisegnabile);
             }
         }
@@ -275,7 +282,8 @@ std::vector<Richiesta> tutteLeRichieste(Estrazione estrazione)
     std::vector<Richiesta> richieste;
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4; ++cifre) {
-            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione))
+            // The kinds with decimal numbers have tests of their own (test_decimali).
+            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione) && !tipo.decimali)
                 richieste.push_back({tipo.numero, cifre});
         }
     }

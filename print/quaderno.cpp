@@ -47,34 +47,66 @@ struct Misure {
     int altezza = 0;
 };
 
-Misure misureDivisione(const Divisione& d, const FormaFoglio& forma, double lato)
+int postiDi(NumeroDecimale n)
+{
+    return static_cast<int>(numeroScritto(n).cifre.size());
+}
+
+// The characters of a text, "×" one though two bytes long.
+int caratteri(const std::string& testo)
+{
+    return static_cast<int>(std::count_if(testo.begin(), testo.end(),
+                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The first line "dividend : divisor = quotient" of numbers of D, ds and q places, the quotient's text
+// q + 1 characters long with a comma: without squares as the pages have always written it, " 2 5 4:
+// 4 = 63", the comma taking a blank; with squares a place for each digit and sign.
+int larghezzaRiga(int D, int ds, int caratteriQuoziente, int q, const FormaFoglio& forma, double lato)
+{
+    if (forma.quadretti == Quadretti::Nessuno)
+        return postiPer((2 * D + 1 + 2 * ds + 3 + caratteriQuoziente) * 12 * TwipsPerCarattere, lato);
+    return D + 1 + ds + 1 + q;
+}
+
+Misure misureDivisione(const Divisione& d, const FormaFoglio& forma, double lato, double punti)
 {
     const int D = cifre(d.dividendo);
     const int ds = cifre(d.divisore);
-    const int q = cifre(d.quoziente);
+    const NumeroDecimale quoziente = quozienteDi(d);
+    const int q = postiDi(quoziente);
+    const int caratteriQuoziente = static_cast<int>(testoDecimale(quoziente).size());
+    const PostiDivisione posti = postiDivisione(d, forma.disposizione);
     Misure m;
     if (forma.disposizione == Disposizione::InColonna)
         m.larghezza = D + std::max(ds, q);
-    else if (forma.quadretti == Quadretti::Nessuno)
-        // The first line as the pages have always written it: " 2 5 4: 4 = 63".
-        m.larghezza = postiPer((2 * D + 1 + 2 * ds + 3 + q) * 12 * TwipsPerCarattere, lato);
     else
-        m.larghezza = D + 1 + ds + 1 + q;
+        m.larghezza = larghezzaRiga(D, ds, caratteriQuoziente, q, forma, lato);
+    m.larghezza += posti.colonna;
+    if (conCambio(d)) {
+        // The division as given, the change, and "In colonna" the changed division before the column.
+        const int dato = larghezzaRiga(postiDi(dividendoDato(d)), postiDi(divisoreDato(d)), 0, 0, forma, lato);
+        m.larghezza = std::max({m.larghezza, dato, postiPer(caratteri(rigaCambio(d)) * punti * TwipsPerCarattere, lato),
+                                1 + larghezzaRiga(D, ds, 0, 0, forma, lato)});
+    }
     // One writing line for each step line and one more.
-    m.altezza = 1 + static_cast<int>(d.righe.size()) + 1;
+    m.altezza = posti.linea + 1 + static_cast<int>(d.righe.size()) + 1;
     return m;
 }
 
 // The proof's area: its label's line, then the quotient, "×" and the divisor, the partial products
 // and the product (the product alone for a one-digit divisor), "+" and the remainder, and the
-// dividend, and a free line under it as under the step lines; as wide as the dividend (the product is
-// never longer) and two places more, one for the signs.
+// dividend, and a free line under it as under the step lines; as wide as the longest of its numbers
+// (for whole numbers the dividend, as the product is never longer) and two places more, one for the
+// signs.
 Misure misureProva(const Divisione& d, double lato, double punti)
 {
-    const int D = cifre(d.dividendo);
-    const int ds = cifre(d.divisore);
+    const ProvaDecimale prova = provaDi(d);
+    const int W = std::max({postiDi(quozienteDi(d)), postiDi(divisoreDato(d)), postiDi(prova.prodotto),
+                            postiDi(prova.somma)});
+    const int ds = cifre(static_cast<int>(divisoreDato(d).cifre));
     Misure m;
-    m.larghezza = std::max(D + 2, postiPer(6 * punti * TwipsPerCarattere, lato));
+    m.larghezza = std::max(W + 2, postiPer(6 * punti * TwipsPerCarattere, lato));
     m.altezza = 1 + 2 + (ds > 1 ? ds + 1 : 1) + 2 + 1;
     return m;
 }
@@ -98,6 +130,39 @@ double puntiCifre(Quadretti quadretti)
         return 12;
     // The digit's line box, ascent to descent, about 0.85 of its size: it stays inside its square.
     return std::max(11.0, std::floor(mm * TwipsPerMillimetro / 20 * 0.85));
+}
+
+NumeroScritto numeroScritto(NumeroDecimale n)
+{
+    std::string testo = testoDecimale(n);
+    std::erase(testo, ',');
+    return {testo, n.decimali};
+}
+
+bool conCambio(const Divisione& d)
+{
+    return d.virgole && d.virgole->divisore.decimali > 0;
+}
+
+PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione)
+{
+    if (!conCambio(d))
+        return {};
+    return disposizione == Disposizione::InColonna ? PostiDivisione{3, 0} : PostiDivisione{2, 1};
+}
+
+std::string rigaCambio(const Divisione& d)
+{
+    const std::string per = " × " + std::to_string(potenzaDi10(divisoreDato(d).decimali)) + ")";
+    return "= (" + testoDecimale(dividendoDato(d)) + per + " : (" + testoDecimale(divisoreDato(d)) + per + " =";
+}
+
+std::string rigaIstruzione(int decimali)
+{
+    static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali", "tre cifre decimali"};
+    if (decimali < 1 || decimali > 3)
+        return {};
+    return std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
 }
 
 std::vector<std::string> righeTabellina(int divisore)
@@ -136,6 +201,12 @@ QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const For
     q.rigaAlunno = rigaNomeClasseData(area.larghezza - 2 * margine);
     q.xArea = margine;
     q.yArea = 1700;
+    // Divisions with decimal numbers: the instruction on a line of its own under the header, and the
+    // writing area that much lower.
+    if (std::any_of(divisioni.begin(), divisioni.end(), [](const Divisione& d) { return d.virgole.has_value(); })) {
+        q.yIstruzione = 1400;
+        q.yArea = 2000;
+    }
     q.colonneArea = std::max(1, static_cast<int>((area.larghezza - 2 * margine) / q.lato + 1e-9));
     q.lineeArea = std::max(1, static_cast<int>((q.yPiePagina - 100 - q.yArea) / q.passo + 1e-9));
 
@@ -144,7 +215,7 @@ QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const For
     Misure prova;
     Misure tab;
     for (const Divisione& d : divisioni) {
-        const Misure m = misureDivisione(d, forma, q.lato);
+        const Misure m = misureDivisione(d, forma, q.lato, q.punti);
         div.larghezza = std::max(div.larghezza, m.larghezza);
         div.altezza = std::max(div.altezza, m.altezza);
         if (forma.prova) {

@@ -49,6 +49,9 @@ struct QuadernoFoglio {
     double yPiePagina = 0;
     // The header's second line on the pupil page: "Nome", "Classe" and "Data", each with its line.
     std::string rigaAlunno;
+    // The line of the instruction under the header, on the pages of divisions with decimal numbers;
+    // 0 on any other.
+    double yIstruzione = 0;
 
     // The grid: its top-left corner, a place's width and a line's height, how many of each the writing
     // area holds, and whether the squares are printed.
@@ -94,5 +97,35 @@ QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const For
 
 // The lines of the multiples table beside a division: "1 × 7 = 7" to "9 × 7 = 63".
 std::vector<std::string> righeTabellina(int divisore);
+
+// A number as the pages write it: its digits, one to a place, and how many of the last stand after
+// the comma, which takes no place of its own but stands between two places, as a pupil writes it on
+// the line between two squares: 0,75 is "075" with 2, 7 is "7" with 0.
+struct NumeroScritto {
+    std::string cifre;
+    int decimali = 0;
+};
+NumeroScritto numeroScritto(NumeroDecimale n);
+
+// Where a division stands in its block, in places and lines from the block's corner. A division with
+// a decimal divisor writes first the division as given ("4,08 : 1,2 =") and on the next line the
+// change, as a teacher writes it ("= (4,08 × 10) : (1,2 × 10) ="); then "In riga" the changed division
+// worked, after an "=" of its own ("= 40,8 : 12 = 3,4"), "In colonna" that line without the quotient
+// and the column under it. Every other division stands at the block's corner.
+struct PostiDivisione {
+    int linea = 0;   // of the worked division's first line, or of its dividend in column
+    int colonna = 0; // of the worked dividend's first digit
+};
+PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione);
+
+// Whether a division is given with a decimal divisor, and so is written with its change.
+bool conCambio(const Divisione& d);
+
+// The line of the change: "= (4,08 × 10) : (1,2 × 10) =" (× 100 for two decimals).
+std::string rigaCambio(const Divisione& d);
+
+// The instruction under the header of a worksheet whose quotients are carried on after the comma:
+// "Se c'è il resto, trova due cifre decimali."; "" for a worksheet of whole numbers.
+std::string rigaIstruzione(int decimali);
 
 } // namespace restolino

@@ -116,15 +116,22 @@ void stampaPagina(Pagina& pagina, const PaginaDaStampare& p)
 // the worksheet's QuadernoFoglio.
 
 // A number's digits as the pages without squares write them: a blank before each, so that every
-// digit takes two character places, a digit place of 2 × 144 twips at 12 points.
-std::string cifreSpaziate(const std::string& cifre)
+// digit takes two character places, a digit place of 2 × 144 twips at 12 points; the comma takes the
+// blank before the first digit after it (" 4 5,6").
+std::string cifreSpaziate(const NumeroScritto& n)
 {
     std::string testo;
-    for (char c : cifre) {
-        testo += ' ';
-        testo += c;
+    const std::size_t virgola = n.cifre.size() - static_cast<std::size_t>(n.decimali);
+    for (std::size_t k = 0; k < n.cifre.size(); ++k) {
+        testo += n.decimali > 0 && k == virgola ? ',' : ' ';
+        testo += n.cifre[k];
     }
     return testo;
+}
+
+NumeroScritto intero(int n)
+{
+    return {cifreDi(n), 0};
 }
 
 // The text of one worksheet page, drawn at the places of its grid: a character centred in its place.
@@ -139,23 +146,27 @@ public:
     }
 
     // A number's digits from place `colonna` on, one to a place: without squares as one text, each
-    // digit after a blank; with them each digit alone, centred in its square.
-    void cifre(int colonna, int linea, const std::string& cifre) const
+    // digit after a blank; with them each digit alone, centred in its square, and the comma on the
+    // edge between two squares, at the digits' foot, as written by hand.
+    void cifre(int colonna, int linea, const NumeroScritto& n) const
     {
         if (!m_q.griglia) {
             const Posto p = posto(colonna, linea);
-            stampaIn(m_pagina, {p.x - carattere(), p.y}, cifreSpaziate(cifre));
+            stampaIn(m_pagina, {p.x - carattere(), p.y}, cifreSpaziate(n));
             return;
         }
-        for (std::size_t k = 0; k < cifre.size(); ++k)
-            stampaIn(m_pagina, posto(colonna + static_cast<int>(k), linea), std::string(1, cifre[k]));
+        for (std::size_t k = 0; k < n.cifre.size(); ++k)
+            stampaIn(m_pagina, posto(colonna + static_cast<int>(k), linea), std::string(1, n.cifre[k]));
+        if (n.decimali > 0) {
+            const int dopo = colonna + static_cast<int>(n.cifre.size()) - n.decimali;
+            stampaIn(m_pagina, {m_q.x(dopo) - carattere() / 2, posto(dopo, linea).y}, ",");
+        }
     }
 
     // A number whose last digit stands in place `ultima`.
-    void numeroA(int ultima, int linea, int n) const
+    void numeroA(int ultima, int linea, const NumeroScritto& n) const
     {
-        const std::string c = cifreDi(n);
-        cifre(ultima - static_cast<int>(c.size()) + 1, linea, c);
+        cifre(ultima - static_cast<int>(n.cifre.size()) + 1, linea, n);
     }
 
     void testo(int colonna, int linea, const std::string& testo) const
@@ -184,70 +195,114 @@ private:
     const QuadernoFoglio& m_q;
 };
 
+// The line "dividend : divisor = quotient" from place c, "In riga": without squares as one text,
+// " 2 5 4: 4 = 63"; with them a place for each digit and sign. With `uguale` an "=" follows the divisor,
+// and the quotient when there is one; with `davanti` the line starts with an "=" in place c − 1.
+void stampaRiga(const Quaderno& qd, int c, int l, const NumeroScritto& dividendo, const NumeroScritto& divisore,
+                bool uguale, const NumeroDecimale* quoziente, bool davanti = false)
+{
+    if (!qd.foglio().griglia) {
+        const Posto p = qd.posto(c, l);
+        std::string testo = (davanti ? " =" : "") + cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore);
+        if (uguale)
+            testo += " = " + (quoziente ? testoDecimale(*quoziente) : std::string());
+        stampaIn(qd.pagina(), {p.x - (davanti ? 3 : 1) * 12 * qd.foglio().punti, p.y}, testo);
+        return;
+    }
+    const int D = static_cast<int>(dividendo.cifre.size());
+    const int ds = static_cast<int>(divisore.cifre.size());
+    if (davanti)
+        qd.testo(c - 1, l, "=");
+    qd.cifre(c, l, dividendo);
+    qd.testo(c + D, l, ":");
+    qd.cifre(c + D + 1, l, divisore);
+    if (!uguale)
+        return;
+    qd.testo(c + D + ds + 1, l, "=");
+    if (quoziente)
+        qd.cifre(c + D + ds + 2, l, numeroScritto(*quoziente));
+}
+
 // The division in its block at (c, l), worked out on the solutions page. "In riga": the first line
 // "dividend : divisor = quotient" and each step line under the dividend's digits it stands under;
 // "In colonna": the divisor right of a vertical line beside the dividend, a line under the divisor
-// and the quotient under it, the step lines under the dividend.
+// and the quotient under it, the step lines under the dividend. On the pupil page the dividend is the
+// one given, without the zeros added, and the room the same. A division with a decimal divisor is
+// first written as given and changed (postiDivisione); on the pupil page only as given.
 void stampaDivisione(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
 {
-    const std::string dividendo = cifreDi(d.dividendo);
-    const std::string divisore = cifreDi(d.divisore);
-    const std::string quoziente = svolta ? cifreDi(d.quoziente) : std::string();
-    const int D = static_cast<int>(dividendo.size());
-    const int ds = static_cast<int>(divisore.size());
-    if (qd.foglio().disposizione == Disposizione::InColonna) {
+    const bool colonna = qd.foglio().disposizione == Disposizione::InColonna;
+    const NumeroScritto divisore = intero(d.divisore);
+    if (conCambio(d)) {
+        stampaRiga(qd, c, l, numeroScritto(dividendoDato(d)), numeroScritto(divisoreDato(d)), true, nullptr);
+        if (!svolta)
+            return;
+        qd.testo(c, l + 1, rigaCambio(d));
+        if (colonna)
+            stampaRiga(qd, c + 1, l + 2, numeroScritto(dividendoCambiato(d)), divisore, false, nullptr, true);
+    }
+    const PostiDivisione posti = postiDivisione(d, qd.foglio().disposizione);
+    c += posti.colonna;
+    l += posti.linea;
+    const NumeroScritto lavorato = numeroScritto(dividendoLavorato(d));
+    const NumeroScritto dividendo = svolta ? lavorato : numeroScritto(dividendoDato(d));
+    const NumeroDecimale quoziente = quozienteDi(d);
+    if (colonna) {
+        const int D = static_cast<int>(lavorato.cifre.size());
+        const NumeroScritto q = numeroScritto(quoziente);
         qd.cifre(c, l, dividendo);
         qd.cifre(c + D, l, divisore);
         if (svolta)
-            qd.cifre(c + D, l + 1, quoziente);
-        const int lunghezza = std::max(ds, static_cast<int>(cifreDi(d.quoziente).size()));
+            qd.cifre(c + D, l + 1, q);
+        const int lunghezza = static_cast<int>(std::max(divisore.cifre.size(), q.cifre.size()));
         qd.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()));
         qd.orizzontale(c + D, c + D + lunghezza, l + 1);
-    } else if (!qd.foglio().griglia) {
-        const Posto p = qd.posto(c, l);
-        stampaIn(qd.pagina(), {p.x - 12 * qd.foglio().punti, p.y},
-                 cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore) + " = " + quoziente);
     } else {
-        qd.cifre(c, l, dividendo);
-        qd.testo(c + D, l, ":");
-        qd.cifre(c + D + 1, l, divisore);
-        qd.testo(c + D + ds + 1, l, "=");
-        qd.cifre(c + D + ds + 2, l, quoziente);
+        stampaRiga(qd, c, l, dividendo, divisore, true, svolta ? &quoziente : nullptr, posti.colonna > 0);
     }
     if (!svolta)
         return;
     for (std::size_t k = 0; k < d.righe.size(); ++k)
-        qd.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, d.righe[k].cifre);
+        qd.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, NumeroScritto{d.righe[k].cifre, 0});
 }
 
 // The proof in its area at (c, l): the label and, worked out, the multiplication in column (the
-// quotient, "×" and the divisor, for a two-digit divisor the two partial products, the product),
-// then "+" and the remainder and the dividend, each number ending in the area's last place but one
-// partial product, which stands one place to the left, and a line under each operation.
+// quotient, "×" and the divisor as given, for a two-digit divisor the two partial products as whole
+// digits, the product), then "+" and the remainder and the dividend, each number ending in the area's
+// last place but one partial product, which stands one place to the left, and a line under each
+// operation. Their commas stand where they are written; the product, the remainder and the sum have
+// the same decimals, so theirs are aligned.
 void stampaProva(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
 {
     qd.testo(c, l, EtichettaProva);
     if (!svolta)
         return;
-    const int ultima = c + static_cast<int>(cifreDi(d.dividendo).size()) + 1;
+    const ProvaDecimale prova = provaDi(d);
+    const NumeroScritto quoziente = numeroScritto(quozienteDi(d));
+    const NumeroScritto divisore = numeroScritto(divisoreDato(d));
+    const NumeroScritto prodotto = numeroScritto(prova.prodotto);
+    const NumeroScritto somma = numeroScritto(prova.somma);
+    const std::size_t W =
+        std::max({quoziente.cifre.size(), divisore.cifre.size(), prodotto.cifre.size(), somma.cifre.size()});
+    const int ultima = c + static_cast<int>(W) + 1;
     int linea = l + 1;
-    qd.numeroA(ultima, linea++, d.quoziente);
+    qd.numeroA(ultima, linea++, quoziente);
     qd.testo(c, linea, "×");
-    qd.numeroA(ultima, linea++, d.divisore);
+    qd.numeroA(ultima, linea++, divisore);
     qd.orizzontale(c, ultima + 1, linea);
-    const int prodotto = d.quoziente * d.divisore;
-    if (d.divisore >= 10) {
-        qd.numeroA(ultima, linea++, d.quoziente * (d.divisore % 10));
-        qd.numeroA(ultima - 1, linea++, d.quoziente * (d.divisore / 10));
+    const int cifreDivisore = static_cast<int>(divisoreDato(d).cifre);
+    if (cifreDivisore >= 10) {
+        qd.numeroA(ultima, linea++, intero(d.quoziente * (cifreDivisore % 10)));
+        qd.numeroA(ultima - 1, linea++, intero(d.quoziente * (cifreDivisore / 10)));
         qd.orizzontale(c, ultima + 1, linea);
     }
     qd.numeroA(ultima, linea++, prodotto);
-    if (d.resto == 0)
+    if (prova.resto.cifre == 0)
         return;
     qd.testo(c, linea, "+");
-    qd.numeroA(ultima, linea++, d.resto);
+    qd.numeroA(ultima, linea++, numeroScritto(prova.resto));
     qd.orizzontale(c, ultima + 1, linea);
-    qd.numeroA(ultima, linea, d.dividendo);
+    qd.numeroA(ultima, linea, somma);
 }
 
 // The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
@@ -258,6 +313,14 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFogli
     stampaIn(pagina, {q.xSinistra, q.yTitolo}, "SCHEDA RESTOLINO");
     pagina.impostaDimensioneFont(12);
     stampaIn(pagina, {q.xSinistra, q.ySecondaRiga}, tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
+}
+
+// Under the header of a worksheet whose quotients are carried on after the comma, how far to go.
+void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
+{
+    const std::string riga = rigaIstruzione(s.decimali);
+    if (q.yIstruzione > 0 && !riga.empty())
+        stampaIn(pagina, {q.xSinistra, q.yIstruzione}, riga);
 }
 
 // The squares over the whole writing area, so that the pupil's page is a page of the notebook, and
@@ -294,6 +357,7 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
         if (p > 0)
             pagina.nuovaPagina();
         stampaIntestazioneFoglio(pagina, q, f.tipo);
+        stampaIstruzione(pagina, q, *f.scheda);
         if (q.griglia)
             stampaQuadretti(pagina, q);
         pagina.impostaDimensioneFont(q.punti);

@@ -141,6 +141,18 @@ QString aiutoDeiTipi()
     return nomi.join(QStringLiteral(", "));
 }
 
+// The short names of the kinds with decimal numbers: "dividendo-decimale, ... o divisore-decimale".
+QString elencoDeiTipiDecimali()
+{
+    QStringList nomi;
+    for (const DescrizioneTipo& tipo : TabellaTipi) {
+        if (tipo.decimali)
+            nomi << testo(tipo.breve);
+    }
+    const QString ultimo = nomi.takeLast();
+    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
 // The short names of a table's choices, for the help and for the message that refuses another one:
 // "nessuno, 5mm, 4mm o 1cm", "4-8, 2-9, ... o due-cifre".
 template <typename Voci>
@@ -200,6 +212,16 @@ struct Opzioni {
         QStringLiteral("tipo"),
         QStringLiteral("Il tipo di divisioni: %1. Predefinito: 4-8.").arg(aiutoDeiTipi()),
         QStringLiteral("nome")};
+    const QCommandLineOption decimali{
+        QStringLiteral("decimali"),
+        QStringLiteral("Con le divisioni con la virgola (%1): fino a quante cifre decimali va il quoziente se "
+                       "c'è il resto, %2, %3 o %4 (%5).")
+            .arg(elencoDeiTipiDecimali())
+            .arg(DecimaliMinimi)
+            .arg(DecimaliMinimi + 1)
+            .arg(DecimaliMassimi)
+            .arg(DecimaliPredefiniti),
+        QStringLiteral("n")};
     const QCommandLineOption prova{QStringLiteral("prova"),
                                    QStringLiteral("Accanto a ogni divisione la prova: scritta sulle "
                                                   "soluzioni, uno spazio per farla sulla copia per "
@@ -224,7 +246,7 @@ struct Opzioni {
     const QCommandLineOption codice{
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
-                       "a --cifre, --operazioni, --tipo, --schede."),
+                       "a --cifre, --operazioni, --tipo, --decimali, --schede."),
         QStringLiteral("codice")};
     const QCommandLineOption soloAlunno{QStringLiteral("solo-alunno"),
                                         QStringLiteral("Solo le copie per l'alunno.")};
@@ -253,9 +275,9 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
             "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") +
         aiutoPdfInUscita());
     for (const QCommandLineOption& opzione :
-         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.quadretti, o.disposizione,
-          o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto,
-          o.versione})
+         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.decimali, o.prova, o.quadretti,
+          o.disposizione, o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni, o.carta,
+          o.elenco, o.aiuto, o.versione})
         parser.addOption(opzione);
 }
 
@@ -266,8 +288,8 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
         for (const QCommandLineOption* opzione :
-             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.codice, &o.carta, &o.quadretti,
-               &o.disposizione}) {
+             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice, &o.carta,
+              &o.quadretti, &o.disposizione}) {
             if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
                 usoSbagliato(
@@ -285,8 +307,9 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
             QStringList conValore;
             QStringList lunghe;
             for (const QCommandLineOption& opzione :
-                 {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.prova, o.schede, o.codice,
-                  o.soloAlunno, o.soloSoluzioni, o.carta, o.elenco, o.aiuto, o.versione}) {
+                 {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.decimali, o.prova, o.quadretti,
+                  o.disposizione, o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni,
+                  o.carta, o.elenco, o.aiuto, o.versione}) {
                 if (!opzione.valueName().isEmpty())
                     conValore << opzione.names();
                 lunghe << opzione.names().constLast();
@@ -313,7 +336,7 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption* opzione :
-         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.schede, &o.carta, &o.quadretti,
+         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.carta, &o.quadretti,
           &o.disposizione}) {
         if (parser.values(*opzione).size() > 1)
             usoSbagliato(
@@ -350,10 +373,10 @@ void leggiDestinazione(const QCommandLineParser& parser, const Opzioni& o, RigaD
 // The worksheets these codes name, in place of a new one.
 void leggiCodici(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
 {
-    for (const QCommandLineOption* opzione : {&o.cifre, &o.operazioni, &o.tipo, &o.schede}) {
+    for (const QCommandLineOption* opzione : {&o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede}) {
         if (parser.isSet(*opzione))
             usoSbagliato(QStringLiteral("--codice non va insieme a --%1: il codice dice già cifre, "
-                                        "operazioni e tipo, e ogni --codice è una scheda")
+                                        "operazioni, tipo e decimali, e ogni --codice è una scheda")
                              .arg(opzione->names().constFirst()));
     }
     const QStringList codici = parser.values(o.codice);
@@ -387,6 +410,19 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
         if (!letto)
             usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(elencoDi(TabellaTipi), nome));
         forma.tipo = *letto;
+    }
+    const bool conVirgola = descrizione(forma.tipo).decimali;
+    if (parser.isSet(o.decimali)) {
+        forma.decimali = intero(
+            QStringLiteral("decimali"), parser.value(o.decimali),
+            [](int n) { return n >= DecimaliMinimi && n <= DecimaliMassimi; },
+            QStringLiteral("%1, %2 o %3").arg(DecimaliMinimi).arg(DecimaliMinimi + 1).arg(DecimaliMassimi));
+        if (!conVirgola && !parser.isSet(o.codice))
+            usoSbagliato(QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: "
+                                        "\"%2\" ha solo numeri interi")
+                             .arg(elencoDeiTipiDecimali(), testo(descrizione(forma.tipo).nome)));
+    } else if (conVirgola) {
+        forma.decimali = DecimaliPredefiniti;
     }
     r.richiesta.prova = parser.isSet(o.prova);
     if (parser.isSet(o.quadretti))

@@ -24,16 +24,22 @@ BENCHMARK(DisegnaScheda20)->ArgName("cifre")->Arg(2)->Arg(3)->Arg(4);
 
 // A worksheet of 20 divisions of a kind from a seed, as a sheet code draws it: the kind's number, the
 // dividend's digits and the way (0 the first, 1 the varied one, every new worksheet's). Kind 5 is the
-// two-digit divisor, 6 to 8 its levels; kind 0 goes through the windows' tables.
+// two-digit divisor, 6 to 8 its levels, 9 to 12 the kinds with decimal numbers (to 2 decimals); kind 0
+// goes through the windows' tables.
 static void DisegnaDivisioni20(benchmark::State& state)
 {
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
     const int cifre = static_cast<int>(state.range(1));
     const auto estrazione = static_cast<Estrazione>(state.range(2));
+    const int decimali = descrizione(tipo).decimali ? 2 : 0;
     std::uint64_t seme = 1;
     for (auto _ : state) {
-        const std::vector<Divisione> divisioni = DisegnaDivisioni(
-            {.cifre = cifre, .esercizi = 20, .seme = seme++, .tipo = tipo, .estrazione = estrazione});
+        const std::vector<Divisione> divisioni = DisegnaDivisioni({.cifre = cifre,
+                                                                   .esercizi = 20,
+                                                                   .seme = seme++,
+                                                                   .tipo = tipo,
+                                                                   .estrazione = estrazione,
+                                                                   .decimali = decimali});
         int quoziente = divisioni.back().quoziente;
         benchmark::DoNotOptimize(quoziente);
     }
@@ -58,7 +64,12 @@ BENCHMARK(DisegnaDivisioni20)
     ->Args({6, 4, 1})
     ->Args({7, 3, 1})
     ->Args({7, 4, 1})
-    ->Args({8, 4, 1});
+    ->Args({8, 4, 1})
+    ->Args({9, 4, 1})
+    ->Args({10, 4, 1})
+    ->Args({11, 2, 1})
+    ->Args({12, 3, 1})
+    ->Args({12, 4, 1});
 
 // The reseed alone, which each worksheet pays once.
 static void Risemina(benchmark::State& state)

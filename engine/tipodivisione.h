@@ -101,6 +101,8 @@ inline constexpr int NumeroTipi = 13;
 // How far a worksheet of a kind with decimal numbers carries the quotient on after the comma.
 inline constexpr int DecimaliMinimi = 1;
 inline constexpr int DecimaliMassimi = 3;
+// What a new worksheet of such a kind takes unless told otherwise: to the hundredths.
+inline constexpr int DecimaliPredefiniti = 2;
 
 // Every kind, in the order of their numbers.
 extern const std::array<DescrizioneTipo, NumeroTipi> TabellaTipi;

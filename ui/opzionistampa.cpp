@@ -93,6 +93,7 @@ const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
 const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
+const QString ChiaveDecimali = QStringLiteral("stampa/decimali");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
 const QString ChiaveQuadretti = QStringLiteral("stampa/quadretti");
 const QString ChiaveDisposizione = QStringLiteral("stampa/disposizione");
@@ -165,6 +166,9 @@ ScelteStampa scelteRicordate()
         scelte.schede = schede;
     if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
+    const int decimali = s->value(ChiaveDecimali, scelte.decimali).toInt(&ok);
+    if (ok && decimali >= DecimaliMinimi && decimali <= DecimaliMassimi)
+        scelte.decimali = decimali;
     scelte.prova = siONo(s->value(ChiaveProva)).value_or(scelte.prova);
     if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
         scelte.quadretti = *q;
@@ -185,6 +189,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
+    s->setValue(ChiaveDecimali, scelte.decimali);
     s->setValue(ChiaveProva, scelte.prova);
     s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.quadretti).breve));
     s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.disposizione).breve));
@@ -240,8 +245,10 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                             ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                 ": le opzioni di stampa senza una scheda a video");
-    const FormaScheda forma{
-        .cifre = tabelle.Disegnata->cifre, .esercizi = tabelle.Disegnata->esercizi, .tipo = scelte.tipo};
+    const FormaScheda forma{.cifre = tabelle.Disegnata->cifre,
+                            .esercizi = tabelle.Disegnata->esercizi,
+                            .tipo = scelte.tipo,
+                            .decimali = descrizione(scelte.tipo).decimali ? scelte.decimali : 0};
     if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
         problema = QString::fromStdString(*motivo);
         return std::nullopt;
@@ -297,7 +304,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_ciSonoStampanti([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }),
       m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
-      m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)),
+      m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)), m_decimali(new QComboBox(this)),
       m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
       m_quadretti(sceltaDi(TuttiIQuadretti, "quadretti", this)),
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
@@ -328,6 +335,12 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
         m_tipo->addItem(testo(tipo.nome), static_cast<int>(tipo.numero));
     m_tipo->setToolTip(QStringLiteral("Con un codice scheda vale il tipo del codice, mostrato qui."));
     m_tipo->setAccessibleDescription(m_tipo->toolTip());
+    m_decimali->setObjectName(QStringLiteral("decimali"));
+    for (const auto& [n, nome] : {std::pair{1, "1 (decimi)"}, std::pair{2, "2 (centesimi)"}, std::pair{3, "3 (millesimi)"}})
+        m_decimali->addItem(QString::fromUtf8(nome), n);
+    m_decimali->setToolTip(QStringLiteral("Con le divisioni con la virgola: fino a quante cifre decimali va il "
+                                          "quoziente, se c'è il resto."));
+    m_decimali->setAccessibleDescription(m_decimali->toolTip());
     m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "
                                        "uno spazio per farla sulla copia per l'alunno."));
     m_prova->setAccessibleDescription(m_prova->toolTip());
@@ -351,6 +364,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
     campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
+    campi->addRow(etichettaDi(m_decimali, QStringLiteral("Cifre dec&imali"), this), m_decimali);
     auto* pagina = new QFormLayout;
     pagina->addRow(etichettaDi(m_quadretti, QStringLiteral("&Quadretti"), this), m_quadretti);
     pagina->addRow(etichettaDi(m_disposizione, QStringLiteral("&Disposizione"), this), m_disposizione);
@@ -376,9 +390,9 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno,    m_soluzioni,    m_schede,  m_codice,    m_tipo,
-                         m_prova,     m_quadretti,    m_disposizione, m_esempio, m_tabellina,
-                         m_anteprima, m_stampa,       m_salvaPdf,     m_annulla};
+    QWidget* ordine[] = {m_alunno,    m_soluzioni, m_schede,    m_codice,       m_tipo,
+                         m_decimali,  m_prova,     m_quadretti, m_disposizione, m_esempio,
+                         m_tabellina, m_anteprima, m_stampa,    m_salvaPdf,     m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 
@@ -388,6 +402,8 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_schede->setValue(scelte.schede);
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
+    m_decimaliScelti = scelte.decimali;
+    m_decimali->setCurrentIndex(m_decimali->findData(scelte.decimali));
     m_prova->setChecked(scelte.prova);
     m_quadretti->setCurrentIndex(m_quadretti->findData(static_cast<int>(scelte.quadretti)));
     m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.disposizione)));
@@ -397,7 +413,9 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
     for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
-    for (QComboBox* c : {m_tipo, m_quadretti, m_disposizione})
+    connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaDecimali(); });
+    abilitaDecimali();
+    for (QComboBox* c : {m_tipo, m_decimali, m_quadretti, m_disposizione})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
     connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
     aggiornaFigura();
@@ -414,14 +432,26 @@ void DialogoStampa::codiceCambiato()
     const auto letto = leggiCodice(m_codice->text().toStdString());
     const auto* codice = std::get_if<SchedaDelCodice>(&letto);
     if (codice) {
-        if (m_tipo->isEnabled())
+        if (m_tipo->isEnabled()) {
             m_tipoScelto = static_cast<TipoDivisione>(m_tipo->currentData().toInt());
-        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(codice->tipo)));
+            m_decimaliScelti = m_decimali->currentData().toInt();
+        }
         m_tipo->setEnabled(false);
+        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(codice->tipo)));
+        if (codice->decimali != 0)
+            m_decimali->setCurrentIndex(m_decimali->findData(codice->decimali));
     } else if (!m_tipo->isEnabled()) {
-        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
         m_tipo->setEnabled(true);
+        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
+        m_decimali->setCurrentIndex(m_decimali->findData(m_decimaliScelti));
     }
+    abilitaDecimali();
+}
+
+void DialogoStampa::abilitaDecimali()
+{
+    m_decimali->setEnabled(m_tipo->isEnabled() &&
+                           descrizione(static_cast<TipoDivisione>(m_tipo->currentData().toInt())).decimali);
 }
 
 // The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet
@@ -466,6 +496,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
+    s.decimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
     s.prova = m_prova->isChecked();
     s.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
     s.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());

@@ -2,7 +2,8 @@
 #pragma once
 
 // The program's own print options dialog, the same on every system: which pages, how many different
-// worksheets, a sheet code, the kind of division and the proof; then the preview, the system's print
+// worksheets, a sheet code, the kind of division (and for decimal numbers how far the quotient goes),
+// the proof and the page; then the preview, the system's print
 // dialog (queue, copies, paper, page range) or a PDF file. The options cannot live in Qt's print
 // dialog: it takes extra tabs on X11 only, and the native dialogs of the other systems show none.
 //
@@ -46,6 +47,9 @@ struct ScelteStampa {
     bool soluzioni = true;
     int schede = 1;
     TipoDivisione tipo = TipoDivisione::Da4a8;
+    // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
+    // while another kind is chosen.
+    int decimali = DecimaliPredefiniti;
     bool prova = false;
     Quadretti quadretti = Quadretti::Nessuno;
     Disposizione disposizione = Disposizione::InRiga;
@@ -102,6 +106,8 @@ public:
     QSpinBox* schedeDiverse() const { return m_schede; }
     QLineEdit* codiceScheda() const { return m_codice; }
     QComboBox* tipoDivisioni() const { return m_tipo; }
+    // Enabled only for a kind with decimal numbers.
+    QComboBox* decimali() const { return m_decimali; }
     QCheckBox* prova() const { return m_prova; }
     QComboBox* quadretti() const { return m_quadretti; }
     QComboBox* disposizione() const { return m_disposizione; }
@@ -137,6 +143,7 @@ private:
     // Prints the job onto the pages `apri` opens; closes the dialog when it went through.
     void consegna(const ApriPagina& apri);
     void codiceCambiato();
+    void abilitaDecimali();
     void aggiornaFigura();
 
     const Scheda& m_tabelle;
@@ -147,6 +154,7 @@ private:
     QSpinBox* m_schede;
     QLineEdit* m_codice;
     QComboBox* m_tipo;
+    QComboBox* m_decimali;
     QCheckBox* m_prova;
     QComboBox* m_quadretti;
     QComboBox* m_disposizione;
@@ -157,8 +165,9 @@ private:
     QPushButton* m_stampa;
     QPushButton* m_salvaPdf;
     QPushButton* m_annulla;
-    // The kind chosen in the box, kept while a code shows its own kind there.
+    // The kind and the decimals chosen in the boxes, kept while a code shows its own there.
     TipoDivisione m_tipoScelto = TipoDivisione::Da4a8;
+    int m_decimaliScelti = DecimaliPredefiniti;
     std::optional<RichiestaStampa> m_richiestaDelLavoro;
     std::optional<LavoroDiStampa> m_lavoro;
     // Made on the first "Stampa…", so that the queue chosen there is offered again in this dialog.

@@ -85,6 +85,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
         if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8)
             d << QString::fromLatin1(descrizione(r.richiesta.nuova->tipo).breve.data());
+        if (r.richiesta.nuova->decimali != 0)
+            d << QStringLiteral("decimali=%1").arg(r.richiesta.nuova->decimali);
     }
     d << QStringLiteral("schede=%1").arg(r.richiesta.schede);
     if (!r.richiesta.alunno)
@@ -171,14 +173,14 @@ private slots:
              "2:--codice \"0AM0QJ6YBA8M\": " +
                  QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo()));
         riga("a code with digits", {"--pdf", "f.pdf", "--codice", codice, "--cifre", "3"},
-             "2:--codice non va insieme a --cifre: il codice dice già cifre, operazioni e tipo, e ogni "
+             "2:--codice non va insieme a --cifre: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
              "--codice "
              "è una scheda");
         riga("a code with sheets", {"--pdf", "f.pdf", "--schede", "2", "--codice", codice},
-             "2:--codice non va insieme a --schede: il codice dice già cifre, operazioni e tipo, e ogni "
+             "2:--codice non va insieme a --schede: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
              "--codice è una scheda");
         riga("a code with a kind", {"--pdf", "f.pdf", "--tipo", "esatte", "--codice", codice},
-             "2:--codice non va insieme a --tipo: il codice dice già cifre, operazioni e tipo, e ogni "
+             "2:--codice non va insieme a --tipo: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
              "--codice "
              "è una scheda");
         riga("exact divisions of 3 digits", {"--pdf", "f.pdf", "--tipo", "esatte", "--cifre", "3"},
@@ -193,10 +195,39 @@ private slots:
              "pdf=f.pdf codici=" + codice + " schede=1 prova");
         riga("a kind unknown", {"--pdf", "f.pdf", "--tipo", "decimali"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
-             "due-cifre-di-meno o due-cifre-tre-cifre, non \"decimali\"");
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, dividendo-minore o "
+             "divisore-decimale, non \"decimali\"");
         riga("a kind by its Italian name", {"--pdf", "f.pdf", "--tipo", "Divisioni esatte"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
-             "due-cifre-di-meno o due-cifre-tre-cifre, non \"Divisioni esatte\"");
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, dividendo-minore o "
+             "divisore-decimale, non \"Divisioni esatte\"");
+        // The kinds with decimal numbers carry the quotient on to 2 decimals unless told.
+        riga("a decimal divisor", {"--pdf", "f.pdf", "--tipo", "divisore-decimale", "--cifre", "3"},
+             "pdf=f.pdf nuova=3x20 divisore-decimale decimali=2 schede=1");
+        riga("three decimals", {"--pdf", "f.pdf", "--tipo", "Quoziente-Decimale", "--decimali", "3", "--prova"},
+             "pdf=f.pdf nuova=2x20 quoziente-decimale decimali=3 schede=1 prova");
+        riga("decimals out of range", {"--pdf", "f.pdf", "--tipo", "dividendo-decimale", "--decimali", "4"},
+             "2:--decimali accetta 1, 2 o 3, non \"4\"");
+        riga("no decimals", {"--pdf", "f.pdf", "--tipo", "dividendo-decimale", "--decimali", "0"},
+             "2:--decimali accetta 1, 2 o 3, non \"0\"");
+        riga("decimals with a whole kind", {"--pdf", "f.pdf", "--tipo", "esatte", "--decimali", "2"},
+             "2:--decimali vale solo con le divisioni con la virgola, --tipo dividendo-decimale, "
+             "quoziente-decimale, dividendo-minore o divisore-decimale: \"Divisioni esatte\" ha solo numeri "
+             "interi");
+        riga("decimals with today's kind", {"--pdf", "f.pdf", "--decimali", "1"},
+             "2:--decimali vale solo con le divisioni con la virgola, --tipo dividendo-decimale, "
+             "quoziente-decimale, dividendo-minore o divisore-decimale: \"Divisore da 4 a 8\" ha solo numeri "
+             "interi");
+        riga("decimals with a code", {"--pdf", "f.pdf", "--codice", codice, "--decimali", "2"},
+             "2:--codice non va insieme a --decimali: il codice dice già cifre, operazioni, tipo e decimali, e "
+             "ogni --codice è una scheda");
+        riga("decimals twice", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "1", "--decimali", "2"},
+             "2:--decimali si può dare una volta sola");
+        riga("decimals with no value", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "--prova"},
+             "2:manca il valore dopo --decimali (<n>)");
+        riga("a smaller dividend of 3 digits", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--cifre", "3"},
+             "2:--tipo dividendo-minore con 3 cifre: " +
+                 QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DividendoMinore, 3)));
         const QString dueCifre = QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));
         riga("two-digit divisors of 2 digits", {"--pdf", "f.pdf", "--tipo", "due-cifre", "--cifre", "2"},
              "2:--tipo due-cifre con 2 cifre: " + dueCifre);

@@ -51,7 +51,7 @@ private:
 
 SchedaDelCodice forma(const SchedaDaStampare& s)
 {
-    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione};
+    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione, s.decimali};
 }
 
 std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
@@ -245,5 +245,29 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
             const FormaScheda forma{2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.decimali ? 1 : 0};
             EXPECT_EQ(schedaDelCodice(forma).divisioni.size(), 10U);
         }
+    }
+}
+
+// A set of a kind with decimal numbers: every worksheet keeps the decimals asked for, is drawn from the
+// 40 bits of its seed its code holds, and its code draws it again; two seeds that differ only above
+// those bits are one worksheet, drawn once.
+TEST(Serie, ASetOfDecimalNumbersIsDrawnFromTheSeedsItsCodesHold)
+{
+    constexpr std::uint64_t Alto = std::uint64_t{1} << 44;
+    RichiestaStampa r;
+    r.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DivisoreDecimale, .decimali = 3};
+    r.schede = 3;
+    SemiScritti casuale(Alto + 5, {Alto + 6, 6, 7, 8});
+    const std::vector<SchedaDaStampare> serie = schedeDellaRichiesta(r, casuale);
+    ASSERT_EQ(serie.size(), 3u);
+    const std::vector<std::uint64_t> semi{5, 6, 7};
+    for (std::size_t k = 0; k < serie.size(); ++k) {
+        const SchedaDaStampare& s = serie[k];
+        EXPECT_EQ(s.seme, semi[k]);
+        EXPECT_EQ(s.decimali, 3);
+        const auto letto = leggiCodice(s.codice);
+        ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << s.codice;
+        EXPECT_EQ(std::get<SchedaDelCodice>(letto), forma(s));
+        EXPECT_EQ(schedaDelCodice(std::get<SchedaDelCodice>(letto)).divisioni, s.divisioni);
     }
 }

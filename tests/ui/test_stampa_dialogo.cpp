@@ -37,9 +37,10 @@ using namespace restolino::prova;
 
 namespace {
 
-QString codiceDi(int cifre, int esercizi, std::uint64_t seme, TipoDivisione tipo)
+QString codiceDi(int cifre, int esercizi, std::uint64_t seme, TipoDivisione tipo, int decimali = 0)
 {
-    return QString::fromStdString(codiceScheda({cifre, esercizi, seme, tipo}));
+    return QString::fromStdString(
+        codiceScheda({cifre, esercizi, seme, tipo, estrazioneNuova(tipo), decimali}));
 }
 
 // A request in one line, so that a row says all of it and a failure shows what was made instead.
@@ -53,6 +54,8 @@ QString descrizione(const RichiestaStampa& r)
                  .arg(r.nuova->cifre)
                  .arg(r.nuova->esercizi)
                  .arg(testo(descrizione(r.nuova->tipo).breve));
+    if (r.nuova && r.nuova->decimali != 0)
+        d << QStringLiteral("decimali=%1").arg(r.nuova->decimali);
     if (r.codici.empty() && !r.nuova)
         d << QStringLiteral("a-video");
     d << QStringLiteral("schede=%1").arg(r.schede);
@@ -88,6 +91,11 @@ QStringList codiciNelPdf(const QString& pdf)
 void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
 {
     d.tipoDivisioni()->setCurrentIndex(d.tipoDivisioni()->findText(testo(descrizione(tipo).nome)));
+}
+
+void scegliDecimali(DialogoStampa& d, int decimali)
+{
+    d.decimali()->setCurrentIndex(d.decimali()->findData(decimali));
 }
 
 } // namespace
@@ -231,6 +239,19 @@ private slots:
         QTest::newRow("neither kind of page")
             << 2 << 20 << ScelteStampa{.alunno = false, .soluzioni = false} << ""
             << "no:" + QString::fromUtf8(MessaggioNienteDaStampare);
+        QTest::newRow("a decimal divisor to the thousandths")
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DivisoreDecimale, .decimali = 3} << ""
+            << "nuova=3x10 divisore-decimale decimali=3 schede=1 alunno soluzioni";
+        QTest::newRow("the decimals left for a whole kind")
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::Esatte, .decimali = 3} << ""
+            << "nuova=3x10 esatte schede=1 alunno soluzioni";
+        QTest::newRow("a smaller dividend on 3 digits")
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DividendoMinore, .decimali = 1} << ""
+            << "no:" + QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DividendoMinore, 3));
+        QTest::newRow("a code of decimal numbers names its own decimals")
+            << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::QuozienteDecimale, .decimali = 1}
+            << codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3)
+            << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) + " schede=1 alunno soluzioni";
         QTest::newRow("a code with a wrong check character")
             << 2 << 20 << ScelteStampa{} << "0AM0QJ6YBA8M"
             << "no:" + QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo());
@@ -249,6 +270,7 @@ private slots:
         d.soluzioni()->setChecked(scelte.soluzioni);
         d.schedeDiverse()->setValue(scelte.schede);
         scegliTipo(d, scelte.tipo);
+        scegliDecimali(d, scelte.decimali);
         d.prova()->setChecked(scelte.prova);
         d.codiceScheda()->setText(codice);
         QString problema;
@@ -271,9 +293,29 @@ private slots:
                                     "Divisioni esatte", "Divisore a due cifre",
                                     "Divisore a due cifre: il quoziente va bene subito",
                                     "Divisore a due cifre: prova una o più volte di meno",
-                                    "Divisore a due cifre: considera tre cifre al dividendo"}));
+                                    "Divisore a due cifre: considera tre cifre al dividendo",
+                                    "Dividendo decimale", "Quoziente decimale", "Dividendo minore del divisore",
+                                    "Divisore decimale"}));
         QCOMPARE(tipo->currentIndex(), 0);
         QVERIFY(tipo->toolTip().contains(QStringLiteral("codice")));
+
+        // The decimals: chosen only for a kind with decimal numbers; a code shows its own.
+        QComboBox* decimali = d.decimali();
+        QCOMPARE(decimali->count(), 3);
+        QCOMPARE(decimali->currentData().toInt(), DecimaliPredefiniti);
+        QVERIFY(!decimali->isEnabled());
+        for (const DescrizioneTipo& t : TabellaTipi) {
+            scegliTipo(d, t.numero);
+            QCOMPARE(decimali->isEnabled(), t.decimali);
+        }
+        scegliDecimali(d, 1);
+        d.codiceScheda()->setText(codiceDi(2, 10, 3, TipoDivisione::DividendoMinore, 3));
+        QVERIFY(!decimali->isEnabled());
+        QCOMPARE(decimali->currentData().toInt(), 3);
+        d.codiceScheda()->clear();
+        QVERIFY(decimali->isEnabled());
+        QCOMPARE(decimali->currentData().toInt(), 1);
+        QCOMPARE(d.scelte().decimali, 1);
 
         scegliTipo(d, TipoDivisione::ZeroNelQuoziente);
         d.codiceScheda()->setText(codiceDi(3, 20, 5, TipoDivisione::PrimaCifraPiccola));
@@ -607,6 +649,7 @@ private slots:
                                   .soluzioni = true,
                                   .schede = 3,
                                   .tipo = TipoDivisione::Esatte,
+                                  .decimali = 3,
                                   .prova = true,
                                   .quadretti = Quadretti::Cm1,
                                   .disposizione = Disposizione::InColonna,
@@ -616,6 +659,8 @@ private slots:
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
             d.schedeDiverse()->setValue(3);
+            scegliTipo(d, TipoDivisione::QuozienteDecimale);
+            scegliDecimali(d, 3);
             scegliTipo(d, TipoDivisione::Esatte);
             d.prova()->setChecked(true);
             d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("1 cm")));
@@ -653,12 +698,14 @@ private slots:
         QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
         impostazioni.setValue(QStringLiteral("stampa/schedeDiverse"), MassimoSchedeDialogo + 1);
         impostazioni.setValue(QStringLiteral("stampa/tipo"), QStringLiteral("decimali"));
+        impostazioni.setValue(QStringLiteral("stampa/decimali"), 4);
         impostazioni.setValue(QStringLiteral("stampa/quadretti"), QStringLiteral("3mm"));
         impostazioni.setValue(QStringLiteral("stampa/disposizione"), QStringLiteral("In colonna"));
         impostazioni.sync();
         DialogoStampa d(scheda(), {});
         QCOMPARE(d.schedeDiverse()->value(), 1);
         QCOMPARE(d.tipoDivisioni()->currentIndex(), 0);
+        QCOMPARE(d.decimali()->currentData().toInt(), DecimaliPredefiniti);
         QCOMPARE(d.quadretti()->currentText(), QStringLiteral("Nessuno"));
         QCOMPARE(d.disposizione()->currentText(), QStringLiteral("In riga"));
     }
@@ -691,6 +738,10 @@ private slots:
             QTest::keyClick(&d, lettera, Qt::AltModifier);
             QCOMPARE(QApplication::focusWidget(), campo);
         }
+        scegliTipo(d, TipoDivisione::DividendoDecimale);
+        QTest::keyClick(&d, Qt::Key_I, Qt::AltModifier);
+        QCOMPARE(QApplication::focusWidget(), d.decimali());
+        scegliTipo(d, TipoDivisione::Da4a8);
         QVERIFY(!d.prova()->isChecked());
         QTest::keyClick(&d, Qt::Key_R, Qt::AltModifier);
         // A button's letter presses it after a short show.
@@ -758,7 +809,7 @@ private slots:
         QStringList letti;
         for (QWidget* w : std::initializer_list<QWidget*>{
                  d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.codiceScheda(), d.tipoDivisioni(),
-                 d.prova(), d.quadretti(), d.disposizione(), d.esempio(), d.tabellina(),
+                 d.decimali(), d.prova(), d.quadretti(), d.disposizione(), d.esempio(), d.tabellina(),
                  d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
@@ -773,14 +824,15 @@ private slots:
         }
         QCOMPARE(letti,
                  (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
-                              "Tipo di divisioni", "Prova", "Quadretti", "Disposizione", "Esempio svolto",
+                              "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti", "Disposizione",
+                              "Esempio svolto",
                               "Tabellina del divisore", "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura())
                 compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni, (QStringList{"codiceScheda", "disposizione", "quadretti", "schedeDiverse",
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "quadretti", "schedeDiverse",
                                         "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));

@@ -71,11 +71,12 @@ int larghezzaRiga(int D, int ds, int caratteriQuoziente, int q, const FormaFogli
 
 Misure misureDivisione(const Divisione& d, const FormaFoglio& forma, double lato, double punti)
 {
-    const int D = cifre(d.dividendo);
+    const int e = zeriInPiu(d, forma.decimali);
+    const int D = cifre(d.dividendo) + e;
     const int ds = cifre(d.divisore);
     const NumeroDecimale quoziente = quozienteDi(d);
-    const int q = postiDi(quoziente);
-    const int caratteriQuoziente = static_cast<int>(testoDecimale(quoziente).size());
+    const int q = postiDi(quoziente) + e;
+    const int caratteriQuoziente = static_cast<int>(testoDecimale(quoziente).size()) + e;
     const PostiDivisione posti = postiDivisione(d, forma.disposizione);
     Misure m;
     if (forma.disposizione == Disposizione::InColonna)
@@ -90,7 +91,7 @@ Misure misureDivisione(const Divisione& d, const FormaFoglio& forma, double lato
                                 1 + larghezzaRiga(D, ds, 0, 0, forma, lato)});
     }
     // One writing line for each step line and one more.
-    m.altezza = posti.linea + 1 + static_cast<int>(d.righe.size()) + 1;
+    m.altezza = posti.linea + 1 + static_cast<int>(d.righe.size()) + e + 1;
     return m;
 }
 
@@ -137,6 +138,11 @@ NumeroScritto numeroScritto(NumeroDecimale n)
     std::string testo = testoDecimale(n);
     std::erase(testo, ',');
     return {testo, n.decimali};
+}
+
+int zeriInPiu(const Divisione& d, int decimali)
+{
+    return d.virgole ? std::max(0, decimali - d.virgole->decimali) : 0;
 }
 
 bool conCambio(const Divisione& d)
@@ -190,6 +196,7 @@ QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const For
     q.passo = q.griglia ? mm * TwipsPerMillimetro : PassoSenzaQuadretti;
     q.punti = puntiCifre(forma.quadretti);
     q.disposizione = forma.disposizione;
+    q.decimali = forma.decimali;
 
     // The header on top as the pages have always had it, the footer's three lines of 8 points at the
     // bottom of the printable area, and between them the writing area.

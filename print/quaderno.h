@@ -27,6 +27,7 @@ struct FormaFoglio {
     Quadretti quadretti = Quadretti::Nessuno;
     Disposizione disposizione = Disposizione::InRiga;
     bool tabellina = false;
+    int decimali = 0; // the worksheet's: how far its quotients are carried on after the comma
 };
 
 // The printable area of A4 in a PDF file (18 pt left and right, 36 pt top and bottom), for a page
@@ -64,6 +65,7 @@ struct QuadernoFoglio {
     bool griglia = false;
     double punti = 12;
     Disposizione disposizione = Disposizione::InRiga;
+    int decimali = 0;
 
     // One block, in places and lines; where its proof and its multiples start in it.
     int larghezzaBlocco = 0;
@@ -117,6 +119,11 @@ struct PostiDivisione {
     int colonna = 0; // of the worked dividend's first digit
 };
 PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione);
+
+// The zeros a division of decimal numbers would add besides its own had no remainder been 0, to
+// `decimali` digits after the comma; 0 for whole numbers. The pupil page leaves room for them too, so
+// that its frame tells nothing of where the division stops.
+int zeriInPiu(const Divisione& d, int decimali);
 
 // Whether a division is given with a decimal divisor, and so is written with its change.
 bool conCambio(const Divisione& d);

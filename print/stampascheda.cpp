@@ -248,14 +248,16 @@ void stampaDivisione(const Quaderno& qd, const Divisione& d, int c, int l, bool 
     const NumeroScritto dividendo = svolta ? lavorato : numeroScritto(dividendoDato(d));
     const NumeroDecimale quoziente = quozienteDi(d);
     if (colonna) {
-        const int D = static_cast<int>(lavorato.cifre.size());
+        // The pupil's frame as wide and as long as the division would be had it never stopped.
+        const int e = svolta ? 0 : zeriInPiu(d, qd.foglio().decimali);
+        const int D = static_cast<int>(lavorato.cifre.size()) + e;
         const NumeroScritto q = numeroScritto(quoziente);
         qd.cifre(c, l, dividendo);
         qd.cifre(c + D, l, divisore);
         if (svolta)
             qd.cifre(c + D, l + 1, q);
-        const int lunghezza = static_cast<int>(std::max(divisore.cifre.size(), q.cifre.size()));
-        qd.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()));
+        const int lunghezza = static_cast<int>(std::max(divisore.cifre.size(), q.cifre.size() + e));
+        qd.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()) + e);
         qd.orizzontale(c + D, c + D + lunghezza, l + 1);
     } else {
         stampaRiga(qd, c, l, dividendo, divisore, true, svolta ? &quoziente : nullptr, posti.colonna > 0);
@@ -348,7 +350,7 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const std::vector<Divisione>& divisioni = f.scheda->divisioni;
-    const FormaFoglio forma{f.prova, f.quadretti, f.disposizione, f.tabellina};
+    const FormaFoglio forma{f.prova, f.quadretti, f.disposizione, f.tabellina, f.scheda->decimali};
     const QuadernoFoglio q = impaginaFoglio(divisioni, forma, pagina.area().value_or(AreaA4));
     const Quaderno qd(pagina, q);
     const int quante = static_cast<int>(divisioni.size());

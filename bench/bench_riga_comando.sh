@@ -5,7 +5,8 @@
 # pdflatex and the LaTeX package xlop are installed (Debian: texlive-latex-base,
 # texlive-plain-generic), the same number of long divisions typeset worked out with \opidiv, as the
 # ratio of the two times. Then 200 sheets with the proof as one PDF, with and without the notebook's
-# page (5 mm squares, "In colonna"), time and peak memory.
+# page (5 mm squares, "In colonna"), and 200 sheets of decimal divisors with the proof, time and peak
+# memory.
 #   bench/bench_riga_comando.sh [RESTOLINO]
 set -euo pipefail
 restolino=${1:-$(dirname "$0")/../build/app/restolino}
@@ -64,3 +65,10 @@ for pagina in "" "--quadretti 5mm --disposizione colonna"; do
     m=$(/usr/bin/time -f %M "${riga[@]}" 2>&1 >/dev/null | tail -1)
     printf '%-52s %8s ms %8.1f MiB\n' "${pagina:-no squares, in a row}" "$t" "$(awk -v k="$m" 'BEGIN { print k / 1024 }')"
 done
+
+# The same set of divisions with a decimal divisor, carried on to two decimals, each with its change.
+printf '\n%-52s %10s %12s\n' "200 sheets, 4 digits, decimal divisors, proof" "time" "peak memory"
+riga=("$restolino" --pdf "$cartella/s.pdf" --schede 200 --cifre 4 --tipo divisore-decimale --decimali 2 --prova)
+t=$(mediana "${riga[@]}")
+m=$(/usr/bin/time -f %M "${riga[@]}" 2>&1 >/dev/null | tail -1)
+printf '%-52s %8s ms %8.1f MiB\n' "no squares, in a row" "$t" "$(awk -v k="$m" 'BEGIN { print k / 1024 }')"

@@ -105,15 +105,16 @@ BENCHMARK(Classe30SchedePdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The command line's largest set: 200 different worksheets of 20 exercises of 4 digits, as the request
 // of `restolino --pdf --schede 200 --cifre 4` draws them, and their 400 pages laid out into one PDF
-// file. tipo is the kind's number (0 "Divisore da 4 a 8", 5 "Divisore a due cifre"), prova whether
-// each division has its proof.
+// file. tipo is the kind's number (0 "Divisore da 4 a 8", 5 "Divisore a due cifre", 12 "Divisore
+// decimale", carried on to two decimals), prova whether each division has its proof.
 static void Serie200SchedePdf(benchmark::State& state)
 {
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
     RichiestaStampa richiesta;
-    richiesta.nuova =
-        FormaScheda{.cifre = 4, .esercizi = 20, .tipo = static_cast<TipoDivisione>(state.range(0))};
+    const auto tipo = static_cast<TipoDivisione>(state.range(0));
+    richiesta.nuova = FormaScheda{
+        .cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).decimali ? 2 : 0};
     richiesta.schede = MassimoSchedeRigaDiComando;
     richiesta.prova = state.range(1) != 0;
     for (auto _ : state) {
@@ -128,6 +129,7 @@ BENCHMARK(Serie200SchedePdf)
     ->Args({0, 0})
     ->Args({5, 0})
     ->Args({5, 1})
+    ->Args({12, 1})
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 

@@ -5,7 +5,8 @@
 # pages with the proof of a two-digit divisor and of a first digit smaller than the divisor, the
 # options dialog, and the notebook's pages (a pupil page and its solutions with 5 mm squares "In
 # colonna" with the proof of two-digit divisors, a 1 cm page with the divisor's multiples, an A5 pupil
-# page), to pictures/, for a person to look at.
+# page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
+# squares "In colonna"), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -40,3 +41,7 @@ riga 10-squares-5mm-column-proof --tipo due-cifre --cifre 3 --operazioni 10 --pr
     --disposizione colonna
 riga 11-squares-1cm-multiples --cifre 3 --operazioni 10 --quadretti 1cm --tabellina --solo-alunno
 riga 12-a5-pupil --cifre 4 --carta A5 --prova --solo-alunno
+riga 13-divisore-decimale-5mm-column-proof --tipo divisore-decimale --cifre 3 --decimali 2 --prova \
+    --quadretti 5mm --disposizione colonna
+riga 14-quoziente-decimale-5mm-column-proof --tipo quoziente-decimale --cifre 2 --decimali 3 --prova \
+    --quadretti 5mm --disposizione colonna

@@ -5,7 +5,9 @@
 // every digit in a square of its own when there are squares, each step line's digits under the
 // dividend's digits of their places to a tenth of a point, the room under each division and for its
 // proof as wide and as tall as a pupil needs, the pupil's pages with the divisions where the
-// solutions have them and nothing to copy, and the kind and the code in every footer.
+// solutions have them and nothing to copy, and the kind and the code in every footer. The pages of
+// divisions with decimal numbers come round too, for all but what test_stampa_decimali reads of
+// each division.
 
 #include "divisione.h"
 #include "lavoro.h"
@@ -75,8 +77,9 @@ const std::vector<Caso>& casi()
                  {std::pair{2, 10}, std::pair{3, 20}, std::pair{4, 20}, std::pair{3, 10}}) {
                 if (!disegnabile(tipo.numero, cifre))
                     continue;
-                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero,
-                                             estrazioneNuova(tipo.numero)};
+                // The kinds with decimal numbers carried on to 1, 2 or 3 decimals, by the digits.
+                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero, estrazioneNuova(tipo.numero),
+                                             tipo.decimali ? cifre - 1 : 0};
                 c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});
@@ -216,8 +219,9 @@ void TestStampaTipi::pagine()
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
 
     // The grid the pages stand on, to find each division's words; what is checked is read off the page.
-    const QuadernoFoglio q = impaginaFoglio(scheda.divisioni, {prova, modello.quadretti, modello.disposizione},
-                                            areaDi(PaginaPdf::impaginazione(carta)));
+    const QuadernoFoglio q =
+        impaginaFoglio(scheda.divisioni, {prova, modello.quadretti, modello.disposizione, false, scheda.decimali},
+                       areaDi(PaginaPdf::impaginazione(carta)));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
     // A writing line is a square, or 5 mm with none.
     const double mm = voceDi(modello.quadretti).millimetri;
@@ -255,6 +259,10 @@ void TestStampaTipi::pagine()
 
     for (std::size_t n = 0; n < scheda.divisioni.size(); ++n) {
         const Divisione& d = scheda.divisioni[n];
+        // Those with decimal numbers are read back by test_stampa_decimali, their commas and changes
+        // with them.
+        if (d.virgole)
+            continue;
         const QuadernoFoglio::Blocco b = q.blocco(static_cast<int>(n));
         const int D = static_cast<int>(cifreDi(d.dividendo).size());
         const QString dove = QStringLiteral(" (division %1)").arg(n);

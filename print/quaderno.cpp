@@ -71,12 +71,13 @@ int larghezzaRiga(int D, int ds, int caratteriQuoziente, int q, const FormaFogli
 
 Misure misureDivisione(const Divisione& d, const FormaFoglio& forma, double lato, double punti)
 {
-    const int e = zeriInPiu(d, forma.decimali);
+    // "In colonna" the pupil's frame stands as far to the right as the zeros the division could add.
+    const int e = forma.disposizione == Disposizione::InColonna ? zeriInPiu(d, forma.decimali) : 0;
     const int D = cifre(d.dividendo) + e;
     const int ds = cifre(d.divisore);
     const NumeroDecimale quoziente = quozienteDi(d);
     const int q = postiDi(quoziente) + e;
-    const int caratteriQuoziente = static_cast<int>(testoDecimale(quoziente).size()) + e;
+    const int caratteriQuoziente = static_cast<int>(testoDecimale(quoziente).size());
     const PostiDivisione posti = postiDivisione(d, forma.disposizione);
     Misure m;
     if (forma.disposizione == Disposizione::InColonna)

@@ -121,8 +121,8 @@ struct PostiDivisione {
 PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione);
 
 // The zeros a division of decimal numbers would add besides its own had no remainder been 0, to
-// `decimali` digits after the comma; 0 for whole numbers. The pupil page leaves room for them too, so
-// that its frame tells nothing of where the division stops.
+// `decimali` digits after the comma; 0 for whole numbers. "In colonna" the pupil page leaves room for
+// them too, so that its frame tells nothing of where the division stops.
 int zeriInPiu(const Divisione& d, int decimali);
 
 // Whether a division is given with a decimal divisor, and so is written with its change.

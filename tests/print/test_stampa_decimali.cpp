@@ -189,6 +189,7 @@ private slots:
     void pagine_data();
     void pagine();
     void soloLeSchedeDecimaliHannoLIstruzione();
+    void ogniBloccoStaNellAreaDiScrittura();
 };
 
 void TestStampaDecimali::pagine_data()
@@ -400,6 +401,48 @@ void TestStampaDecimali::soloLeSchedeDecimaliHannoLIstruzione()
                                             areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(q.yArea, 1700.0);
     QCOMPARE(q.yIstruzione, 0.0);
+}
+
+// Every kind's block within the writing area, on every paper and squares, in both layouts, with and
+// without the proof, so that no page is shrunk to fit its paper; but for the kinds with decimal
+// numbers on 1 cm squares, where a decimal divisor's division or the room of a column of three
+// decimals takes up to 21 squares across and the page is shrunk.
+void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
+{
+    QStringList larghe;
+    for (const DescrizioneTipo& tipo : TabellaTipi)
+        for (int cifre = 2; cifre <= 4; ++cifre) {
+            if (!disegnabile(tipo.numero, cifre))
+                continue;
+            for (int decimali = tipo.decimali ? DecimaliMinimi : 0; decimali <= (tipo.decimali ? DecimaliMassimi : 0);
+                 ++decimali) {
+                const SchedaDaStampare s =
+                    schedaDelCodice({cifre, 20, 7, tipo.numero, estrazioneNuova(tipo.numero), decimali});
+                for (const auto& [carta, nome] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A5, "A5"},
+                                                  std::pair{QPageSize::Letter, "Letter"}})
+                    for (const VoceQuadretti& v : TuttiIQuadretti) {
+                        if (tipo.decimali && v.valore == Quadretti::Cm1)
+                            continue;
+                        for (const VoceDisposizione& d : TutteLeDisposizioni)
+                            for (bool prova : {false, true}) {
+                                const QuadernoFoglio q =
+                                    impaginaFoglio(s.divisioni, {prova, v.valore, d.valore, false, decimali},
+                                                   areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
+                                if (q.larghezzaBlocco > q.colonneArea || q.altezzaBlocco > q.lineeArea)
+                                    larghe << QStringLiteral("%1, %2 digits, %3 decimals, %4, %5, %6%7: %8 x %9 in %10 x %11")
+                                                  .arg(tipo.breve.data())
+                                                  .arg(cifre)
+                                                  .arg(decimali)
+                                                  .arg(nome, v.breve, d.breve, prova ? ", proof" : "")
+                                                  .arg(q.larghezzaBlocco)
+                                                  .arg(q.altezzaBlocco)
+                                                  .arg(q.colonneArea)
+                                                  .arg(q.lineeArea);
+                            }
+                    }
+            }
+        }
+    QVERIFY2(larghe.isEmpty(), qPrintable(larghe.mid(0, 5).join(u'\n')));
 }
 
 QTEST_MAIN(TestStampaDecimali)

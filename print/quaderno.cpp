@@ -59,9 +59,10 @@ int caratteri(const std::string& testo)
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
-// The first line "dividend : divisor = quotient" of numbers of D, ds and q places, the quotient's text
-// q + 1 characters long with a comma: without squares as the pages have always written it, " 2 5 4:
-// 4 = 63", the comma taking a blank; with squares a place for each digit and sign.
+// The first line "dividend : divisor = quotient" of numbers of D, ds and q places, the quotient's
+// text `caratteriQuoziente` characters long, its comma included: without squares as the pages have
+// always written it, " 2 5 4: 4 = 63", a comma of the dividend or the divisor taking a blank, the
+// quotient plain; with squares a place for each digit and sign, and none for a comma.
 int larghezzaRiga(int D, int ds, int caratteriQuoziente, int q, const FormaFoglio& forma, double lato)
 {
     if (forma.quadretti == Quadretti::Nessuno)

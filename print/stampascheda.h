@@ -80,6 +80,13 @@ struct Foglio {
 // dividend's digits of their places. The header is the title and the line with "Nome", "Classe" and
 // "Data" (on the solutions page "Soluzioni"); the footer names the kind of division and carries the
 // sheet's code, on both kinds of page, where it cannot be taken for an exercise.
+//
+// A division of decimal numbers is written with its commas between two digits' places, taking none
+// of their own, so that its digits and step lines stand as those of whole numbers: on the solutions
+// page the dividend as worked, with the zeros added after its comma, the quotient with its comma, a
+// decimal divisor's change before the changed division worked, and the proof of the division as given
+// with its true remainder; on the pupil page the division as given. Their pages say under the header
+// how many decimal digits to find.
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
 
 // The header's second line of the solutions page of StampaFogli.

@@ -43,7 +43,8 @@ std::vector<Segno> segni(const LetturaPdf& l, int pagina)
             continue;
         const double passo = (p.xMax - p.x) / static_cast<double>(p.testo.size());
         for (qsizetype k = 0; k < p.testo.size(); ++k)
-            r.push_back({p.testo[k], (p.x + passo * (static_cast<double>(k) + 0.5) - OrigineAreaStampabile.x()) * 20,
+            r.push_back({p.testo[k],
+                         (p.x + passo * (static_cast<double>(k) + 0.5) - OrigineAreaStampabile.x()) * 20,
                          ((p.y + p.yMax) / 2 - OrigineAreaStampabile.y()) * 20});
     }
     return r;
@@ -51,8 +52,8 @@ std::vector<Segno> segni(const LetturaPdf& l, int pagina)
 
 // The characters of each line of the grid from `l0` to `l1` (not included) in places [c0, c1), left
 // to right, keyed by their line from l0.
-std::map<int, std::vector<Segno>> righe(const std::vector<Segno>& s, const QuadernoFoglio& q, int l0, int l1, int c0,
-                                        int c1)
+std::map<int, std::vector<Segno>> righe(const std::vector<Segno>& s, const QuadernoFoglio& q, int l0, int l1,
+                                        int c0, int c1)
 {
     std::map<int, std::vector<Segno>> r;
     for (const Segno& g : s)
@@ -144,15 +145,15 @@ SchedaDaStampare esempi()
     s.decimali = 3;
     s.codice = "BA9S3CDA1WGC";
     // Each to the decimals of its example: 79,54 : 23 = 3,45 and 23,7 : 2,4 = 9 leaving 2,1.
-    for (const auto& [dividendo, divisore, decimali] : std::vector<std::tuple<NumeroDecimale, NumeroDecimale, int>>{
-             {{7, 0}, {4, 0}, 3},
-             {{3, 0}, {4, 0}, 2},
-             {{7954, 2}, {23, 0}, 2},
-             {{408, 2}, {12, 1}, 1},
-             {{237, 1}, {24, 1}, 0},
-             {{456, 1}, {3, 0}, 3},
-             {{53, 0}, {64, 0}, 3},
-             {{45, 1}, {15, 2}, 2}})
+    for (const auto& [dividendo, divisore, decimali] :
+         std::vector<std::tuple<NumeroDecimale, NumeroDecimale, int>>{{{7, 0}, {4, 0}, 3},
+                                                                      {{3, 0}, {4, 0}, 2},
+                                                                      {{7954, 2}, {23, 0}, 2},
+                                                                      {{408, 2}, {12, 1}, 1},
+                                                                      {{237, 1}, {24, 1}, 0},
+                                                                      {{456, 1}, {3, 0}, 3},
+                                                                      {{53, 0}, {64, 0}, 3},
+                                                                      {{45, 1}, {15, 2}, 2}})
         s.divisioni.push_back(svolgiDivisioneDecimale(dividendo, divisore, decimali));
     return s;
 }
@@ -166,7 +167,8 @@ std::vector<Caso> casi()
 {
     std::vector<Caso> c{{"hand-worked", esempi()}};
     for (const auto& [tipo, cifre, decimali] :
-         {std::tuple{TipoDivisione::DividendoDecimale, 3, 2}, std::tuple{TipoDivisione::QuozienteDecimale, 2, 3},
+         {std::tuple{TipoDivisione::DividendoDecimale, 3, 2},
+          std::tuple{TipoDivisione::QuozienteDecimale, 2, 3},
           std::tuple{TipoDivisione::DividendoMinore, 2, 1}, std::tuple{TipoDivisione::DivisoreDecimale, 4, 2},
           std::tuple{TipoDivisione::DivisoreDecimale, 3, 1}})
         c.push_back({descrizione(tipo).breve.data(),
@@ -205,7 +207,8 @@ void TestStampaDecimali::pagine_data()
                 for (bool prova : {false, true})
                     QTest::addRow("%s, %s, %s%s", tutti[k].nome, voceDi(quadretti).breve, d.breve,
                                   prova ? ", proof" : "")
-                        << static_cast<int>(k) << static_cast<int>(quadretti) << static_cast<int>(d.valore) << prova;
+                        << static_cast<int>(k) << static_cast<int>(quadretti) << static_cast<int>(d.valore)
+                        << prova;
 }
 
 void TestStampaDecimali::pagine()
@@ -225,9 +228,9 @@ void TestStampaDecimali::pagine()
     QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
     const QString toccano = sovrapposizioni(lettura.parole);
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
-    const QuadernoFoglio q =
-        impaginaFoglio(scheda.divisioni, {prova, modello.quadretti, modello.disposizione, false, scheda.decimali},
-                       areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
+    const QuadernoFoglio q = impaginaFoglio(
+        scheda.divisioni, {prova, modello.quadretti, modello.disposizione, false, scheda.decimali},
+        areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
 
     // How far to go, under the header of every page, above the writing area.
@@ -300,9 +303,11 @@ void TestStampaDecimali::pagine()
         const QString quoziente = testoDi(quozienteDi(d));
         QStringList previste;
         if (cambio) {
-            const QString per = QStringLiteral("×") + QString::number(potenzaDi10(restolino::divisoreDato(d).decimali));
+            const QString per =
+                QStringLiteral("×") + QString::number(potenzaDi10(restolino::divisoreDato(d).decimali));
             previste << dato + u':' + divisoreDato + u'='
-                     << QStringLiteral("=(") + dato + per + QStringLiteral("):(") + divisoreDato + per + QStringLiteral(")=");
+                     << QStringLiteral("=(") + dato + per + QStringLiteral("):(") + divisoreDato + per +
+                            QStringLiteral(")=");
             if (inColonna)
                 previste << u'=' + testoDi(dividendoCambiato(d)) + u':' + divisore;
         }
@@ -311,7 +316,8 @@ void TestStampaDecimali::pagine()
             for (std::size_t k = 0; k < d.righe.size(); ++k)
                 previste << QString::fromStdString(d.righe[k].cifre) + (k == 0 ? quoziente : QString());
         } else {
-            previste << (cambio ? QStringLiteral("=") : QString()) + lavorato + u':' + divisore + u'=' + quoziente;
+            previste << (cambio ? QStringLiteral("=") : QString()) + lavorato + u':' + divisore + u'=' +
+                            quoziente;
             for (const RigaPasso& r : d.righe)
                 previste << QString::fromStdString(r.cifre);
         }
@@ -323,7 +329,8 @@ void TestStampaDecimali::pagine()
         // Nothing after the last step line, the remainder 0 included.
         QCOMPARE(lette, previste);
         if (caso == 0 && !inColonna && divisioniAMano.contains(static_cast<int>(n)))
-            QVERIFY2(previste == divisioniAMano.at(static_cast<int>(n)), qPrintable(previste.join(u' ') + dove));
+            QVERIFY2(previste == divisioniAMano.at(static_cast<int>(n)),
+                     qPrintable(previste.join(u' ') + dove));
         // The zeros added stand after the dividend's comma, one to a place, and each step line's
         // digits under the worked dividend's digits of their places.
         const std::vector<Segno>& primaRiga = svolta.at(posti.linea);
@@ -362,7 +369,8 @@ void TestStampaDecimali::pagine()
         }
         // (The second partial product of a two-digit divisor stands one place to the left.)
         for (std::size_t k = 0; k < destre.size(); ++k)
-            QVERIFY2(std::abs(destre[k] - destre.front() + (k == 3 && restolino::divisoreDato(d).cifre >= 10) * q.lato) <= Decimo,
+            QVERIFY2(std::abs(destre[k] - destre.front() +
+                              (k == 3 && restolino::divisoreDato(d).cifre >= 10) * q.lato) <= Decimo,
                      qPrintable(numeri.join(u' ') + dove));
         if (caso == 0 && proveAMano.contains(static_cast<int>(n)))
             QCOMPARE(numeri, proveAMano.at(static_cast<int>(n)));
@@ -383,14 +391,16 @@ void TestStampaDecimali::pagine()
         QCOMPARE(r.decimali, prodotto.decimali);
         QCOMPARE(somma.decimali, prodotto.decimali);
         QCOMPARE(prodotto.cifre + r.cifre, somma.cifre);
-        QCOMPARE(somma.cifre, dividendoDato(d).cifre * potenzaDi10(somma.decimali - dividendoDato(d).decimali));
+        QCOMPARE(somma.cifre,
+                 dividendoDato(d).cifre * potenzaDi10(somma.decimali - dividendoDato(d).decimali));
     }
 }
 
 void TestStampaDecimali::soloLeSchedeDecimaliHannoLIstruzione()
 {
     // A worksheet of whole numbers has its writing area where it always had it, and no instruction.
-    const SchedaDaStampare intera = schedaDelCodice({3, 20, 20261219, TipoDivisione::Da2a9, Estrazione::Varia});
+    const SchedaDaStampare intera =
+        schedaDelCodice({3, 20, 20261219, TipoDivisione::Da2a9, Estrazione::Varia});
     const Foglio modello{nullptr, TipoFoglio::Alunno, true, Quadretti::Mm5, Disposizione::InColonna};
     QStringList avvisi;
     const LetturaPdf lettura = stampaInPdf(intera, modello, avvisi);
@@ -414,12 +424,13 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
         for (int cifre = 2; cifre <= 4; ++cifre) {
             if (!disegnabile(tipo.numero, cifre))
                 continue;
-            for (int decimali = tipo.decimali ? DecimaliMinimi : 0; decimali <= (tipo.decimali ? DecimaliMassimi : 0);
-                 ++decimali) {
+            for (int decimali = tipo.decimali ? DecimaliMinimi : 0;
+                 decimali <= (tipo.decimali ? DecimaliMassimi : 0); ++decimali) {
                 const SchedaDaStampare s =
                     schedaDelCodice({cifre, 20, 7, tipo.numero, estrazioneNuova(tipo.numero), decimali});
-                for (const auto& [carta, nome] : {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A5, "A5"},
-                                                  std::pair{QPageSize::Letter, "Letter"}})
+                for (const auto& [carta, nome] :
+                     {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A5, "A5"},
+                      std::pair{QPageSize::Letter, "Letter"}})
                     for (const VoceQuadretti& v : TuttiIQuadretti) {
                         if (tipo.decimali && v.valore == Quadretti::Cm1)
                             continue;
@@ -429,7 +440,8 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
                                     impaginaFoglio(s.divisioni, {prova, v.valore, d.valore, false, decimali},
                                                    areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
                                 if (q.larghezzaBlocco > q.colonneArea || q.altezzaBlocco > q.lineeArea)
-                                    larghe << QStringLiteral("%1, %2 digits, %3 decimals, %4, %5, %6%7: %8 x %9 in %10 x %11")
+                                    larghe << QStringLiteral("%1, %2 digits, %3 decimals, %4, %5, %6%7: %8 x "
+                                                             "%9 in %10 x %11")
                                                   .arg(tipo.breve.data())
                                                   .arg(cifre)
                                                   .arg(decimali)

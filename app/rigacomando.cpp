@@ -446,6 +446,15 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
                          .arg(forma.cifre)
                          .arg(QString::fromStdString(*motivo)));
     }
+    for (const FormaScheda& f : r.richiesta.nuova ? std::vector{*r.richiesta.nuova} : r.richiesta.codici) {
+        if (const auto motivo = motivoQuadrettiNonAmmessi(f.tipo, r.richiesta.quadretti))
+            usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
+                             .arg(QString::fromUtf8(voceDi(r.richiesta.quadretti).breve),
+                                  r.richiesta.nuova ? QStringLiteral("--tipo") : QStringLiteral("--codice"),
+                                  r.richiesta.nuova ? testo(descrizione(f.tipo).breve)
+                                                    : QString::fromStdString(codiceScheda(f)),
+                                  QString::fromStdString(*motivo)));
+    }
 }
 
 // Which pages of each worksheet, and on which paper.

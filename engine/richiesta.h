@@ -13,6 +13,7 @@
 #include "tipodivisione.h"
 
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace restolino {
@@ -66,6 +67,18 @@ constexpr const VoceDisposizione& voceDi(Disposizione d)
             return v;
     }
     return TutteLeDisposizioni[0];
+}
+
+// Why a kind's divisions cannot stand on these squares, in Italian for the user, or nothing when they
+// can: a division with decimal numbers, its zeros added and its comma, takes up to 18 squares across,
+// more than a page of 1 cm squares holds beside anything else (12 on A5), and a page is never shrunk
+// under its squares.
+inline std::optional<std::string> motivoQuadrettiNonAmmessi(TipoDivisione tipo, Quadretti quadretti)
+{
+    if (quadretti == Quadretti::Cm1 && descrizione(tipo).decimali)
+        return "Con i quadretti da 1 cm le divisioni con la virgola non stanno nella pagina: scegli i quadretti "
+               "da 5 mm o da 4 mm.";
+    return std::nullopt;
 }
 
 struct RichiestaStampa {

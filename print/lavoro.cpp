@@ -35,6 +35,10 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
 {
     LavoroDiStampa lavoro;
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
+    for (const SchedaDaStampare& s : lavoro.schede) {
+        if (const auto motivo = motivoQuadrettiNonAmmessi(s.tipo, richiesta.quadretti))
+            throw SchedaNonDisegnabile(s.tipo, s.cifre, *motivo);
+    }
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
     Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.prova, richiesta.quadretti, richiesta.disposizione,
                    richiesta.esempio, richiesta.tabellina};

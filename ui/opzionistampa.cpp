@@ -237,6 +237,10 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
             return std::nullopt;
         }
         r.codici = {std::get<SchedaDelCodice>(letto)};
+        if (const auto motivo = motivoQuadrettiNonAmmessi(r.codici.front().tipo, r.quadretti)) {
+            problema = QString::fromStdString(*motivo);
+            return std::nullopt;
+        }
         return r;
     }
     if (scelte.tipo == TipoDivisione::Da4a8)
@@ -250,6 +254,10 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
                             .tipo = scelte.tipo,
                             .decimali = descrizione(scelte.tipo).decimali ? scelte.decimali : 0};
     if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
+        problema = QString::fromStdString(*motivo);
+        return std::nullopt;
+    }
+    if (const auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, r.quadretti)) {
         problema = QString::fromStdString(*motivo);
         return std::nullopt;
     }

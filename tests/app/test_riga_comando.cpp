@@ -225,6 +225,14 @@ private slots:
              "2:--decimali si può dare una volta sola");
         riga("decimals with no value", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "--prova"},
              "2:manca il valore dopo --decimali (<n>)");
+        const QString unCentimetro = QString::fromStdString(
+            *motivoQuadrettiNonAmmessi(TipoDivisione::QuozienteDecimale, Quadretti::Cm1));
+        riga("decimal numbers on 1 cm squares", {"--pdf", "f.pdf", "--tipo", "quoziente-decimale", "--quadretti", "1cm"},
+             "2:--quadretti 1cm con --tipo quoziente-decimale: " + unCentimetro);
+        riga("a decimal code on 1 cm squares", {"--pdf", "f.pdf", "--codice", "SESYGNWBSMCX", "--quadretti", "1cm"},
+             "2:--quadretti 1cm con --codice SESYGNWBSMCX: " + unCentimetro);
+        riga("decimal numbers on 5 mm squares", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--quadretti", "5mm"},
+             "pdf=f.pdf nuova=2x20 dividendo-minore decimali=2 schede=1 quadretti=5mm");
         riga("a smaller dividend of 3 digits", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--cifre", "3"},
              "2:--tipo dividendo-minore con 3 cifre: " +
                  QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DividendoMinore, 3)));

@@ -252,6 +252,16 @@ private slots:
             << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::QuozienteDecimale, .decimali = 1}
             << codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3)
             << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) + " schede=1 alunno soluzioni";
+        QTest::newRow("decimal numbers on 1 cm squares")
+            << 3 << 10
+            << ScelteStampa{.tipo = TipoDivisione::DividendoDecimale, .quadretti = Quadretti::Cm1} << ""
+            << "no:" + QString::fromStdString(
+                           *motivoQuadrettiNonAmmessi(TipoDivisione::DividendoDecimale, Quadretti::Cm1));
+        QTest::newRow("a code of decimal numbers on 1 cm squares")
+            << 3 << 10 << ScelteStampa{.quadretti = Quadretti::Cm1}
+            << codiceDi(3, 20, 8, TipoDivisione::DivisoreDecimale, 1)
+            << "no:" + QString::fromStdString(
+                           *motivoQuadrettiNonAmmessi(TipoDivisione::DivisoreDecimale, Quadretti::Cm1));
         QTest::newRow("a code with a wrong check character")
             << 2 << 20 << ScelteStampa{} << "0AM0QJ6YBA8M"
             << "no:" + QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo());
@@ -272,6 +282,7 @@ private slots:
         scegliTipo(d, scelte.tipo);
         scegliDecimali(d, scelte.decimali);
         d.prova()->setChecked(scelte.prova);
+        d.quadretti()->setCurrentIndex(d.quadretti()->findData(static_cast<int>(scelte.quadretti)));
         d.codiceScheda()->setText(codice);
         QString problema;
         const std::optional<RichiestaStampa> r = d.richiesta(problema);

@@ -155,8 +155,7 @@ QString elencoDeiTipiDecimali()
 
 // The short names of a table's choices, for the help and for the message that refuses another one:
 // "nessuno, 5mm, 4mm o 1cm", "4-8, 2-9, ... o due-cifre".
-template <typename Voci>
-QString elencoDi(const Voci& voci)
+template <typename Voci> QString elencoDi(const Voci& voci)
 {
     QStringList nomi;
     for (const auto& v : voci)
@@ -166,8 +165,7 @@ QString elencoDi(const Voci& voci)
 }
 
 // The choice of a table that an option names by its short name, in any case.
-template <typename Voci>
-auto voceLetta(const Voci& voci, const QString& opzione, const QString& valore)
+template <typename Voci> auto voceLetta(const Voci& voci, const QString& opzione, const QString& valore)
 {
     for (const auto& v : voci) {
         if (valore.compare(testo(v.breve), Qt::CaseInsensitive) == 0)
@@ -214,8 +212,9 @@ struct Opzioni {
         QStringLiteral("nome")};
     const QCommandLineOption decimali{
         QStringLiteral("decimali"),
-        QStringLiteral("Con le divisioni con la virgola (%1): fino a quante cifre decimali va il quoziente se "
-                       "c'è il resto, %2, %3 o %4 (%5).")
+        QStringLiteral(
+            "Con le divisioni con la virgola (%1): fino a quante cifre decimali va il quoziente se "
+            "c'è il resto, %2, %3 o %4 (%5).")
             .arg(elencoDeiTipiDecimali())
             .arg(DecimaliMinimi)
             .arg(DecimaliMinimi + 1)
@@ -275,9 +274,9 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
             "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") +
         aiutoPdfInUscita());
     for (const QCommandLineOption& opzione :
-         {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.decimali, o.prova, o.quadretti,
-          o.disposizione, o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni, o.carta,
-          o.elenco, o.aiuto, o.versione})
+         {o.pdf,        o.stampa,        o.stampante,    o.cifre,   o.operazioni, o.tipo,    o.decimali,
+          o.prova,      o.quadretti,     o.disposizione, o.esempio, o.tabellina,  o.schede,  o.codice,
+          o.soloAlunno, o.soloSoluzioni, o.carta,        o.elenco,  o.aiuto,      o.versione})
         parser.addOption(opzione);
 }
 
@@ -288,8 +287,8 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
         for (const QCommandLineOption* opzione :
-             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice, &o.carta,
-              &o.quadretti, &o.disposizione}) {
+             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice,
+              &o.carta, &o.quadretti, &o.disposizione}) {
             if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
                 usoSbagliato(
@@ -307,9 +306,10 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
             QStringList conValore;
             QStringList lunghe;
             for (const QCommandLineOption& opzione :
-                 {o.pdf, o.stampa, o.stampante, o.cifre, o.operazioni, o.tipo, o.decimali, o.prova, o.quadretti,
-                  o.disposizione, o.esempio, o.tabellina, o.schede, o.codice, o.soloAlunno, o.soloSoluzioni,
-                  o.carta, o.elenco, o.aiuto, o.versione}) {
+                 {o.pdf,           o.stampa,    o.stampante, o.cifre,     o.operazioni,
+                  o.tipo,          o.decimali,  o.prova,     o.quadretti, o.disposizione,
+                  o.esempio,       o.tabellina, o.schede,    o.codice,    o.soloAlunno,
+                  o.soloSoluzioni, o.carta,     o.elenco,    o.aiuto,     o.versione}) {
                 if (!opzione.valueName().isEmpty())
                     conValore << opzione.names();
                 lunghe << opzione.names().constLast();
@@ -336,8 +336,8 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(parser.positionalArguments().constFirst()));
     for (const QCommandLineOption* opzione :
-         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.carta, &o.quadretti,
-          &o.disposizione}) {
+         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.carta,
+          &o.quadretti, &o.disposizione}) {
         if (parser.values(*opzione).size() > 1)
             usoSbagliato(
                 QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
@@ -426,7 +426,8 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     }
     r.richiesta.prova = parser.isSet(o.prova);
     if (parser.isSet(o.quadretti))
-        r.richiesta.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
+        r.richiesta.quadretti =
+            voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
     if (parser.isSet(o.disposizione))
         r.richiesta.disposizione =
             voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));

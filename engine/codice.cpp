@@ -153,8 +153,9 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        motivoDecimaliNonAmmessi(scheda.tipo, scheda.decimali) || !generatore(scheda.tipo, scheda.estrazione) ||
-        (scheda.esercizi != 10 && scheda.esercizi != 20) || semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
+        motivoDecimaliNonAmmessi(scheda.tipo, scheda.decimali) ||
+        !generatore(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
+        semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     const DescrizioneTipo& descritto = descrizione(scheda.tipo);
     const int venti = scheda.esercizi == 20 ? 1 : 0;
@@ -219,8 +220,8 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
             const int n = forma - t.primaFormaDecimale;
             const int cifre = t.cifreMinime + n / 6;
             if (t.decimali && n >= 0 && cifre <= t.cifreMassime)
-                return SchedaDelCodice{cifre,          n % 2 == 1 ? 20 : 10,      valore % UnoSemeDecimali,
-                                       t.numero,       Estrazione::Varia,         DecimaliMinimi + n % 6 / 2};
+                return SchedaDelCodice{cifre,    n % 2 == 1 ? 20 : 10, valore % UnoSemeDecimali,
+                                       t.numero, Estrazione::Varia,    DecimaliMinimi + n % 6 / 2};
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     }

@@ -14,7 +14,6 @@ constexpr int DividendoMassimo = 999'999'999;
 constexpr int DecimaliDiUnNumero = 3;
 constexpr int DivisoreDecimaleMassimo = 99;
 
-
 int valoreDi(const std::string& cifre)
 {
     int valore = 0;
@@ -108,7 +107,8 @@ Divisione svolgiDivisioneDecimale(NumeroDecimale dividendo, NumeroDecimale divis
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     // Both times 10^(the divisor's decimals): the divisor is whole, the dividend keeps what is left.
     const int decimaliCambiato = std::max(0, dividendo.decimali - divisore.decimali);
-    std::int64_t lavorato = dividendo.cifre * potenzaDi10(std::max(0, divisore.decimali - dividendo.decimali));
+    std::int64_t lavorato =
+        dividendo.cifre * potenzaDi10(std::max(0, divisore.decimali - dividendo.decimali));
     if (lavorato < potenzaDi10(decimaliCambiato))
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     // A zero more while a remainder is left and the quotient wants another decimal digit.

@@ -73,8 +73,8 @@ struct Divisione {
     int divisore = 0;
     int quoziente = 0;
     int resto = 0;
-    int cifrePrimoParziale = 0;   // how many of the dividend's first digits the first step takes
-    std::vector<RigaPasso> righe; // one for each digit of the quotient, the last the remainder alone
+    int cifrePrimoParziale = 0;     // how many of the dividend's first digits the first step takes
+    std::vector<RigaPasso> righe;   // one for each digit of the quotient, the last the remainder alone
     std::optional<Virgole> virgole; // none for a division of whole numbers
 
     friend bool operator==(const Divisione&, const Divisione&) = default;

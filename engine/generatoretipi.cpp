@@ -414,8 +414,8 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
     constexpr int ProveStessoDivisore = 20;
     constexpr int ProveInTutto = 2000;
     const std::vector<NumeroDecimale> divisori = divisoriDecimali(tipo);
-    const int decimaliMassimi = std::min({tipo.decimaliMassimi, forma.cifre - 1,
-                                          tipo.entroLaScheda ? forma.decimali : tipo.decimaliMassimi});
+    const int decimaliMassimi = std::min(
+        {tipo.decimaliMassimi, forma.cifre - 1, tipo.entroLaScheda ? forma.decimali : tipo.decimaliMassimi});
     if (divisori.empty() || decimaliMassimi < tipo.decimaliMinimi)
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
     std::vector<int> carte(divisori.size());
@@ -431,8 +431,8 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
                 throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
                                     ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
                                         ": troppo poche divisioni diverse per la scheda");
-            const NumeroDecimale divisore =
-                divisori[static_cast<std::size_t>(prova < ProveStessoDivisore ? carta : unoDi(carte, casuale))];
+            const NumeroDecimale divisore = divisori[static_cast<std::size_t>(
+                prova < ProveStessoDivisore ? carta : unoDi(carte, casuale))];
             const auto ammesso = [&](std::int64_t cifre, int decimali) {
                 return (decimali == 0 || cifre % 10 != 0) && tipo.coppia({cifre, decimali}, divisore);
             };
@@ -444,7 +444,8 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
             std::vector<int> primeCifre;
             for (int c = 1; c <= 9; ++c) {
                 for (int decimali = tipo.decimaliMinimi; decimali <= decimaliMassimi; ++decimali) {
-                    Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(c)];
+                    Corse& corse =
+                        perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(c)];
                     corse = dividendiPerPrimaCifra(c, divisore, decimali, forma.cifre);
                     bool qualcuno = false;
                     for (const auto& [da, a] : corse) {
@@ -464,7 +465,8 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
             // any of the runs' dividends evenly, drawn again until it is of the kind.
             const int prima = unoDi(primeCifre, casuale);
             const int decimali = unoDi(decimaliPerCifra[static_cast<std::size_t>(prima)], casuale);
-            const Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(prima)];
+            const Corse& corse =
+                perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(prima)];
             std::int64_t lunghezza = 0;
             for (const auto& [da, a] : corse)
                 lunghezza += a - da;

@@ -76,7 +76,8 @@ constexpr const VoceDisposizione& voceDi(Disposizione d)
 inline std::optional<std::string> motivoQuadrettiNonAmmessi(TipoDivisione tipo, Quadretti quadretti)
 {
     if (quadretti == Quadretti::Cm1 && descrizione(tipo).decimali)
-        return "Con i quadretti da 1 cm le divisioni con la virgola non stanno nella pagina: scegli i quadretti "
+        return "Con i quadretti da 1 cm le divisioni con la virgola non stanno nella pagina: scegli i "
+               "quadretti "
                "da 5 mm o da 4 mm.";
     return std::nullopt;
 }

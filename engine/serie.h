@@ -26,7 +26,7 @@ namespace restolino {
 struct SchedaDaStampare {
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
-    int cifre = 0; // of every dividend; 0 for a worksheet never drawn
+    int cifre = 0;    // of every dividend; 0 for a worksheet never drawn
     int decimali = 0; // how far its quotients are carried on after the comma; 0 for whole numbers
     // Every exercise, in print order; none for a worksheet never drawn.
     std::vector<Divisione> divisioni;
@@ -46,10 +46,10 @@ SchedaDaStampare schedaAttuale(const Scheda& tabelle);
 // one), ErroreRuntime(ChiamataNonValida) for a count other than 10 or 20.
 SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice);
 
-// `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits, decimals and count,
-// each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set,
-// in the way its kind draws new worksheets (estrazioneNuova).
-// A source that gives no seeds draws none; neither does a first worksheet never drawn.
+// `quante` worksheets: those given, then newly drawn ones with the first one's kind, digits, decimals and
+// count, each from a seed of its own (a reseed of `casuale` from the clock), never one already in the set, in
+// the way its kind draws new worksheets (estrazioneNuova). A source that gives no seeds draws none; neither
+// does a first worksheet never drawn.
 std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> prime, int quante,
                                             SorgenteCasuale& casuale);
 std::vector<SchedaDaStampare> serieDiSchede(SchedaDaStampare prima, int quante, SorgenteCasuale& casuale);

@@ -129,24 +129,28 @@ bool coppiaDividendoMinore(NumeroDecimale dividendo, NumeroDecimale divisore)
 // up to two decimals whose changed whole part is not smaller than the divisor made whole: 4,08 : 1,2.
 bool coppiaDivisoreDecimale(NumeroDecimale dividendo, NumeroDecimale divisore)
 {
-    return ((divisore.decimali == 1 && divisore.cifre >= 2) || (divisore.decimali == 2 && divisore.cifre >= 11)) &&
+    return ((divisore.decimali == 1 && divisore.cifre >= 2) ||
+            (divisore.decimali == 2 && divisore.cifre >= 11)) &&
            divisore.cifre <= 99 && divisore.cifre % 10 != 0 && dividendo.decimali <= 2 &&
            ultimaCifraNonZero(dividendo) && parteIntera(dividendo) >= 1 &&
-           dividendo.cifre * potenzaDi10(divisore.decimali) >= divisore.cifre * potenzaDi10(dividendo.decimali);
+           dividendo.cifre * potenzaDi10(divisore.decimali) >=
+               divisore.cifre * potenzaDi10(dividendo.decimali);
 }
 
 constexpr DivisoriDecimali DaDueANove{0, 2, 9};
 constexpr TipoDecimale DividendoDecimale{coppiaDividendoDecimale, {{DaDueANove}}, 1, 2, true};
 constexpr TipoDecimale QuozienteDecimale{coppiaQuozienteDecimale, {{DaDueANove}}, 0, 0};
 constexpr TipoDecimale DividendoMinore{coppiaDividendoMinore, {{{0, 11, 99}}}, 0, 0};
-constexpr TipoDecimale DivisoreDecimale{coppiaDivisoreDecimale, {{{1, 2, 9}, {1, 11, 99}, {2, 11, 99}}}, 0, 2};
+constexpr TipoDecimale DivisoreDecimale{
+    coppiaDivisoreDecimale, {{{1, 2, 9}, {1, 11, 99}, {2, 11, 99}}}, 0, 2};
 
 template <const TipoDecimale& Tipo> bool regolaDecimale(const Divisione& d)
 {
     return d.virgole && Tipo.coppia(dividendoDato(d), divisoreDato(d));
 }
 
-template <const TipoDecimale& Tipo> std::vector<Divisione> decimale(const FormaScheda& forma, SorgenteCasuale& casuale)
+template <const TipoDecimale& Tipo>
+std::vector<Divisione> decimale(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
     return divisioniDecimali(Tipo, forma, casuale);
 }
@@ -171,8 +175,8 @@ template <PassiDelTipo Passi> std::vector<Divisione> vari(const FormaScheda& for
 {
     static const std::array<std::vector<int>, 5> divisori{
         {{}, {}, divisoriDelTipo(Passi, 2), divisoriDelTipo(Passi, 3), divisoriDelTipo(Passi, 4)}};
-    return divisioniVarie(Passi, divisori.at(static_cast<std::size_t>(forma.cifre)), forma.cifre, forma.esercizi,
-                          casuale);
+    return divisioniVarie(Passi, divisori.at(static_cast<std::size_t>(forma.cifre)), forma.cifre,
+                          forma.esercizi, casuale);
 }
 using P = PassiDelTipo;
 constexpr P UnaCifra{};
@@ -182,9 +186,9 @@ constexpr P DueCifre{
 constexpr std::string_view MotivoDueCifre =
     "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si divide in "
     "un passo solo, senza nessuna cifra da abbassare.";
-constexpr std::string_view MotivoDividendoMinore =
-    "Con il dividendo minore del divisore il dividendo deve avere 2 cifre e il divisore 2 cifre: un dividendo di "
-    "3 o 4 cifre vorrebbe un divisore di 4 o 5.";
+constexpr std::string_view MotivoDividendoMinore = "Con il dividendo minore del divisore il dividendo deve "
+                                                   "avere 2 cifre e il divisore 2 cifre: un dividendo di "
+                                                   "3 o 4 cifre vorrebbe un divisore di 4 o 5.";
 constexpr std::string_view MotivoTreCifre =
     "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si divide "
     "in un passo solo, senza nessuna cifra da abbassare.";
@@ -301,8 +305,8 @@ std::optional<std::string> motivoDecimaliNonAmmessi(TipoDivisione tipo, int deci
 {
     const DescrizioneTipo& t = descrizione(tipo);
     if (!t.decimali && decimali != 0)
-        return "Le cifre decimali si scelgono solo per le divisioni con la virgola: \"" + std::string(t.nome) +
-               "\" ha solo numeri interi.";
+        return "Le cifre decimali si scelgono solo per le divisioni con la virgola: \"" +
+               std::string(t.nome) + "\" ha solo numeri interi.";
     if (t.decimali && (decimali < DecimaliMinimi || decimali > DecimaliMassimi))
         return "Le cifre decimali del quoziente possono essere " + std::to_string(DecimaliMinimi) + ", " +
                std::to_string(DecimaliMinimi + 1) + " o " + std::to_string(DecimaliMassimi) + ".";

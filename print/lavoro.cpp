@@ -40,8 +40,9 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
             throw SchedaNonDisegnabile(s.tipo, s.cifre, *motivo);
     }
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
-    Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.prova, richiesta.quadretti, richiesta.disposizione,
-                   richiesta.esempio, richiesta.tabellina};
+    Foglio modello{
+        nullptr,           TipoFoglio::Alunno, richiesta.prova, richiesta.quadretti, richiesta.disposizione,
+        richiesta.esempio, richiesta.tabellina};
     lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, modello);
     return lavoro;
 }

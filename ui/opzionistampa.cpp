@@ -15,9 +15,9 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPixmap>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPixmap>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -112,8 +112,7 @@ auto voceRicordata(const Voci& voci, const QString& breve) -> std::optional<decl
 }
 
 // A box of a table's choices by their Italian names, each holding its value.
-template <typename Voci>
-QComboBox* sceltaDi(const Voci& voci, const char* nome, QWidget* genitore)
+template <typename Voci> QComboBox* sceltaDi(const Voci& voci, const char* nome, QWidget* genitore)
 {
     auto* c = new QComboBox(genitore);
     c->setObjectName(QString::fromLatin1(nome));
@@ -318,8 +317,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
       m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
-      m_figura(new QLabel(this)),
-      m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
+      m_figura(new QLabel(this)), m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
       m_annulla(pulsante(QStringLiteral("Annulla"), "annulla", this))
@@ -344,10 +342,12 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_tipo->setToolTip(QStringLiteral("Con un codice scheda vale il tipo del codice, mostrato qui."));
     m_tipo->setAccessibleDescription(m_tipo->toolTip());
     m_decimali->setObjectName(QStringLiteral("decimali"));
-    for (const auto& [n, nome] : {std::pair{1, "1 (decimi)"}, std::pair{2, "2 (centesimi)"}, std::pair{3, "3 (millesimi)"}})
+    for (const auto& [n, nome] :
+         {std::pair{1, "1 (decimi)"}, std::pair{2, "2 (centesimi)"}, std::pair{3, "3 (millesimi)"}})
         m_decimali->addItem(QString::fromUtf8(nome), n);
-    m_decimali->setToolTip(QStringLiteral("Con le divisioni con la virgola: fino a quante cifre decimali va il "
-                                          "quoziente, se c'è il resto."));
+    m_decimali->setToolTip(
+        QStringLiteral("Con le divisioni con la virgola: fino a quante cifre decimali va il "
+                       "quoziente, se c'è il resto."));
     m_decimali->setAccessibleDescription(m_decimali->toolTip());
     m_prova->setToolTip(QStringLiteral("Accanto a ogni divisione la prova: scritta sulle soluzioni, "
                                        "uno spazio per farla sulla copia per l'alunno."));
@@ -494,7 +494,8 @@ void DialogoStampa::aggiornaFigura()
         m_figura->setText(problema);
         return;
     }
-    m_figura->setPixmap(QPixmap::fromImage(immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), 40)));
+    m_figura->setPixmap(
+        QPixmap::fromImage(immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), 40)));
 }
 
 ScelteStampa DialogoStampa::scelte() const

@@ -152,9 +152,10 @@ private slots:
              "2:--operazioni accetta 10 o 20, non \"15\"");
         riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"},
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
-        riga("the notebook's page, every support",
-             {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina"},
-             "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina");
+        riga(
+            "the notebook's page, every support",
+            {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina"},
+            "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina");
         riga("squares unknown", {"--pdf", "f.pdf", "--quadretti", "3mm"},
              "2:--quadretti accetta nessuno, 5mm, 4mm o 1cm, non \"3mm\"");
         riga("layout unknown", {"--pdf", "f.pdf", "--disposizione", "In colonna"},
@@ -173,14 +174,17 @@ private slots:
              "2:--codice \"0AM0QJ6YBA8M\": " +
                  QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Controllo}.testo()));
         riga("a code with digits", {"--pdf", "f.pdf", "--codice", codice, "--cifre", "3"},
-             "2:--codice non va insieme a --cifre: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
+             "2:--codice non va insieme a --cifre: il codice dice già cifre, operazioni, tipo e decimali, e "
+             "ogni "
              "--codice "
              "è una scheda");
         riga("a code with sheets", {"--pdf", "f.pdf", "--schede", "2", "--codice", codice},
-             "2:--codice non va insieme a --schede: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
+             "2:--codice non va insieme a --schede: il codice dice già cifre, operazioni, tipo e decimali, e "
+             "ogni "
              "--codice è una scheda");
         riga("a code with a kind", {"--pdf", "f.pdf", "--tipo", "esatte", "--codice", codice},
-             "2:--codice non va insieme a --tipo: il codice dice già cifre, operazioni, tipo e decimali, e ogni "
+             "2:--codice non va insieme a --tipo: il codice dice già cifre, operazioni, tipo e decimali, e "
+             "ogni "
              "--codice "
              "è una scheda");
         riga("exact divisions of 3 digits", {"--pdf", "f.pdf", "--tipo", "esatte", "--cifre", "3"},
@@ -195,16 +199,19 @@ private slots:
              "pdf=f.pdf codici=" + codice + " schede=1 prova");
         riga("a kind unknown", {"--pdf", "f.pdf", "--tipo", "decimali"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
-             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, dividendo-minore o "
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
+             "dividendo-minore o "
              "divisore-decimale, non \"decimali\"");
         riga("a kind by its Italian name", {"--pdf", "f.pdf", "--tipo", "Divisioni esatte"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
-             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, dividendo-minore o "
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
+             "dividendo-minore o "
              "divisore-decimale, non \"Divisioni esatte\"");
         // The kinds with decimal numbers carry the quotient on to 2 decimals unless told.
         riga("a decimal divisor", {"--pdf", "f.pdf", "--tipo", "divisore-decimale", "--cifre", "3"},
              "pdf=f.pdf nuova=3x20 divisore-decimale decimali=2 schede=1");
-        riga("three decimals", {"--pdf", "f.pdf", "--tipo", "Quoziente-Decimale", "--decimali", "3", "--prova"},
+        riga("three decimals",
+             {"--pdf", "f.pdf", "--tipo", "Quoziente-Decimale", "--decimali", "3", "--prova"},
              "pdf=f.pdf nuova=2x20 quoziente-decimale decimali=3 schede=1 prova");
         riga("decimals out of range", {"--pdf", "f.pdf", "--tipo", "dividendo-decimale", "--decimali", "4"},
              "2:--decimali accetta 1, 2 o 3, non \"4\"");
@@ -219,21 +226,28 @@ private slots:
              "quoziente-decimale, dividendo-minore o divisore-decimale: \"Divisore da 4 a 8\" ha solo numeri "
              "interi");
         riga("decimals with a code", {"--pdf", "f.pdf", "--codice", codice, "--decimali", "2"},
-             "2:--codice non va insieme a --decimali: il codice dice già cifre, operazioni, tipo e decimali, e "
+             "2:--codice non va insieme a --decimali: il codice dice già cifre, operazioni, tipo e decimali, "
+             "e "
              "ogni --codice è una scheda");
-        riga("decimals twice", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "1", "--decimali", "2"},
+        riga("decimals twice",
+             {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "1", "--decimali", "2"},
              "2:--decimali si può dare una volta sola");
-        riga("decimals with no value", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "--prova"},
+        riga("decimals with no value",
+             {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--decimali", "--prova"},
              "2:manca il valore dopo --decimali (<n>)");
         const QString unCentimetro = QString::fromStdString(
             *motivoQuadrettiNonAmmessi(TipoDivisione::QuozienteDecimale, Quadretti::Cm1));
-        riga("decimal numbers on 1 cm squares", {"--pdf", "f.pdf", "--tipo", "quoziente-decimale", "--quadretti", "1cm"},
+        riga("decimal numbers on 1 cm squares",
+             {"--pdf", "f.pdf", "--tipo", "quoziente-decimale", "--quadretti", "1cm"},
              "2:--quadretti 1cm con --tipo quoziente-decimale: " + unCentimetro);
-        riga("a decimal code on 1 cm squares", {"--pdf", "f.pdf", "--codice", "SESYGNWBSMCX", "--quadretti", "1cm"},
+        riga("a decimal code on 1 cm squares",
+             {"--pdf", "f.pdf", "--codice", "SESYGNWBSMCX", "--quadretti", "1cm"},
              "2:--quadretti 1cm con --codice SESYGNWBSMCX: " + unCentimetro);
-        riga("decimal numbers on 5 mm squares", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--quadretti", "5mm"},
+        riga("decimal numbers on 5 mm squares",
+             {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--quadretti", "5mm"},
              "pdf=f.pdf nuova=2x20 dividendo-minore decimali=2 schede=1 quadretti=5mm");
-        riga("a smaller dividend of 3 digits", {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--cifre", "3"},
+        riga("a smaller dividend of 3 digits",
+             {"--pdf", "f.pdf", "--tipo", "dividendo-minore", "--cifre", "3"},
              "2:--tipo dividendo-minore con 3 cifre: " +
                  QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DividendoMinore, 3)));
         const QString dueCifre = QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2));

@@ -96,6 +96,14 @@ void rifiutaOgniRefuso(const std::string& codice)
     }
 }
 
+// A pinned code, the worksheet it names and that worksheet's first and last divisions.
+struct Fissato {
+    const char* codice;
+    SchedaDelCodice scheda;
+    const char* primo;
+    const char* ultimo;
+};
+
 // A pinned code: the worksheet it names, written by codiceScheda and by the rule from its tipo, read
 // back as that worksheet, whose first and last divisions are these.
 void controllaFissato(const std::string& codice, const SchedaDelCodice& scheda, std::uint64_t tipo,
@@ -151,12 +159,6 @@ TEST(CodiceScheda, EverySingleTypoAndEveryNeighbourSwapIsRefused)
 // every code already printed.
 TEST(CodiceScheda, PinnedCodesDrawTheirPinnedWorksheets)
 {
-    struct Fissato {
-        const char* codice;
-        SchedaDelCodice scheda;
-        const char* primo;
-        const char* ultimo;
-    };
     const std::vector<Fissato> fissati{
         {"0AM0QJ6YBA8N", {2, 20, 0}, " 9 0: 4 = 22", " 6 3: 5 = 12"},
         {"0N91G5DXPMHC", {3, 10, 1}, " 9 4 0: 4 = 235", " 7 7 7: 4 = 194"},
@@ -233,12 +235,6 @@ TEST(CodiceScheda, OnlyWorksheetsTheProgramDrawsHaveACode)
 TEST(CodiceScheda, PinnedCodesOfEveryKindDrawTheirPinnedWorksheets)
 {
     using T = TipoDivisione;
-    struct Fissato {
-        const char* codice;
-        SchedaDelCodice scheda;
-        const char* primo;
-        const char* ultimo;
-    };
     const std::vector<Fissato> fissati{
         {"2CG5A3HTH9S8", {2, 20, 0, T::Da2a9}, "90 : 3 = 30 r 0", "81 : 6 = 13 r 3"},
         {"3J3YVGT2C9X4", {4, 10, 123456789012345ULL, T::Da2a9}, "9807 : 4 = 2451 r 3", "9321 : 3 = 3107 r 0"},
@@ -283,11 +279,11 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         M motivo;
     };
     const std::vector<Caso> casi{
-        {30, 0, M::CifreNonAmmesse},                 // two-digit divisor, 2 digits, 10 exercises
-        {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse}, // the same, 20 exercises
-        {74, 60ULL << 40, M::VersioneSuccessiva},    // the first form after the decimal kinds'
+        {30, 0, M::CifreNonAmmesse},                    // two-digit divisor, 2 digits, 10 exercises
+        {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse},    // the same, 20 exercises
+        {74, 60ULL << 40, M::VersioneSuccessiva},       // the first form after the decimal kinds'
         {74, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last form
-        {75, 0, M::VersioneSuccessiva},              // the first tipo after the decimal kinds'
+        {75, 0, M::VersioneSuccessiva},                 // the first tipo after the decimal kinds'
         {79, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
@@ -465,8 +461,8 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
         for (int cifre = t.cifreMinime; cifre <= t.cifreMassime && t.decimali; ++cifre) {
             for (int decimali = 1; decimali <= 3; ++decimali) {
                 for (int esercizi : {10, 20}) {
-                    const SchedaDelCodice s{cifre, esercizi, (UnoSemeDecimali - 1) / (forma + 1), t.numero, V,
-                                            decimali};
+                    const SchedaDelCodice s{cifre,    esercizi, (UnoSemeDecimali - 1) / (forma + 1),
+                                            t.numero, V,        decimali};
                     const std::string codice = codiceScheda(s);
                     EXPECT_EQ(codiceDelValore(74 * UnoSeme + forma * UnoSemeDecimali + s.seme), codice);
                     const auto letto = leggiCodice(codice);
@@ -493,21 +489,36 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
     EXPECT_EQ(semeDelCodice(T::Da2a9, 0xFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFULL);
 
     // Pinned: what these codes draw is fixed for good.
-    struct Fissato {
-        const char* codice;
-        SchedaDelCodice scheda;
-        const char* primo;
-        const char* ultimo;
-    };
     const std::vector<Fissato> fissati{
-        {"SD5CYE6XB93N", {3, 20, 20261219, T::DividendoDecimale, V, 2}, "42,4 : 5 = 8,48 r 0,00", "13,4 : 4 = 3,35 r 0,00"},
-        {"SDAHSXRAVTF9", {4, 10, 0xFFFFFFFFFFULL, T::DividendoDecimale, V, 1}, "116,8 : 7 = 16,6 r 0,6", "138,6 : 3 = 46,2 r 0,0"},
-        {"SDQEEQXP0DVR", {2, 20, 1, T::QuozienteDecimale, V, 3}, "76 : 9 = 8,444 r 0,004", "16 : 5 = 3,2 r 0,0"},
-        {"SE424T3W9R6H", {4, 10, 123456789, T::QuozienteDecimale, V, 2}, "3781 : 8 = 472,62 r 0,04", "6590 : 9 = 732,22 r 0,02"},
-        {"SEFMSMBNGJ4M", {2, 20, 20261219, T::DividendoMinore, V, 3}, "17 : 79 = 0,215 r 0,015", "23 : 52 = 0,442 r 0,016"},
+        {"SD5CYE6XB93N",
+         {3, 20, 20261219, T::DividendoDecimale, V, 2},
+         "42,4 : 5 = 8,48 r 0,00",
+         "13,4 : 4 = 3,35 r 0,00"},
+        {"SDAHSXRAVTF9",
+         {4, 10, 0xFFFFFFFFFFULL, T::DividendoDecimale, V, 1},
+         "116,8 : 7 = 16,6 r 0,6",
+         "138,6 : 3 = 46,2 r 0,0"},
+        {"SDQEEQXP0DVR",
+         {2, 20, 1, T::QuozienteDecimale, V, 3},
+         "76 : 9 = 8,444 r 0,004",
+         "16 : 5 = 3,2 r 0,0"},
+        {"SE424T3W9R6H",
+         {4, 10, 123456789, T::QuozienteDecimale, V, 2},
+         "3781 : 8 = 472,62 r 0,04",
+         "6590 : 9 = 732,22 r 0,02"},
+        {"SEFMSMBNGJ4M",
+         {2, 20, 20261219, T::DividendoMinore, V, 3},
+         "17 : 79 = 0,215 r 0,015",
+         "23 : 52 = 0,442 r 0,016"},
         {"SE97072HTS8X", {2, 10, 0, T::DividendoMinore, V, 1}, "29 : 38 = 0,7 r 2,4", "14 : 46 = 0,3 r 0,2"},
-        {"SESYGNWBSMCX", {3, 20, 20261219, T::DivisoreDecimale, V, 1}, "3,81 : 0,4 = 9,5 r 0,01", "315 : 4,2 = 75 r 0,0"},
-        {"SF6J7PHCNGR5", {4, 10, 987654321, T::DivisoreDecimale, V, 3}, "956,9 : 0,3 = 3189,666 r 0,0002", "42,38 : 0,46 = 92,130 r 0,00020"},
+        {"SESYGNWBSMCX",
+         {3, 20, 20261219, T::DivisoreDecimale, V, 1},
+         "3,81 : 0,4 = 9,5 r 0,01",
+         "315 : 4,2 = 75 r 0,0"},
+        {"SF6J7PHCNGR5",
+         {4, 10, 987654321, T::DivisoreDecimale, V, 3},
+         "956,9 : 0,3 = 3189,666 r 0,0002",
+         "42,38 : 0,46 = 92,130 r 0,00020"},
     };
     for (const Fissato& f : fissati) {
         EXPECT_EQ(codiceScheda(f.scheda), f.codice);

@@ -24,7 +24,7 @@ using T = TipoDivisione;
 struct Esempio {
     NumeroDecimale dividendo;
     NumeroDecimale divisore;
-    int decimali; // asked for
+    int decimali;         // asked for
     std::string cambiato; // the changed dividend, before the zeros added
     std::string lavorato; // with them
     std::string quoziente;
@@ -63,28 +63,70 @@ INSTANTIATE_TEST_SUITE_P(
     Esempi, DivisioneDecimale,
     testing::Values(
         // The dividend's own decimals brought down like any digit; exact, so no zero is added.
-        Esempio{{456, 1}, {3, 0}, 3, "45,6", "45,6", "15,2", "0,0", {{0, "15"}, {1, "06"}, {2, "0"}}, "45,6", "45,6"},
+        Esempio{{456, 1},
+                {3, 0},
+                3,
+                "45,6",
+                "45,6",
+                "15,2",
+                "0,0",
+                {{0, "15"}, {1, "06"}, {2, "0"}},
+                "45,6",
+                "45,6"},
         // Carried on after the comma, stopping at the remainder 0 before the third decimal.
-        Esempio{{7, 0}, {4, 0}, 3, "7", "7,00", "1,75", "0,00", {{0, "30"}, {1, "20"}, {2, "0"}}, "7,00", "7,00"},
+        Esempio{
+            {7, 0}, {4, 0}, 3, "7", "7,00", "1,75", "0,00", {{0, "30"}, {1, "20"}, {2, "0"}}, "7,00", "7,00"},
         // Dividend smaller: the first partial takes the first zero added, the quotient starts "0,".
         Esempio{{3, 0}, {4, 0}, 2, "3", "3,00", "0,75", "0,00", {{1, "20"}, {2, "0"}}, "3,00", "3,00"},
-        Esempio{{53, 0}, {64, 0}, 3, "53", "53,000", "0,828", "0,008", {{1, "180"}, {2, "520"}, {4, "8"}},
-                "52,992", "53,000"},
+        Esempio{{53, 0},
+                {64, 0},
+                3,
+                "53",
+                "53,000",
+                "0,828",
+                "0,008",
+                {{1, "180"}, {2, "520"}, {4, "8"}},
+                "52,992",
+                "53,000"},
         // Stopped at the dividend's last digit although fewer decimals were asked: 79,54 : 23 = 3,45.
-        Esempio{{7954, 2}, {23, 0}, 1, "79,54", "79,54", "3,45", "0,19", {{0, "105"}, {1, "134"}, {2, "19"}},
-                "79,35", "79,54"},
-        Esempio{{7954, 2}, {23, 0}, 2, "79,54", "79,54", "3,45", "0,19", {{0, "105"}, {1, "134"}, {2, "19"}},
-                "79,35", "79,54"},
+        Esempio{{7954, 2},
+                {23, 0},
+                1,
+                "79,54",
+                "79,54",
+                "3,45",
+                "0,19",
+                {{0, "105"}, {1, "134"}, {2, "19"}},
+                "79,35",
+                "79,54"},
+        Esempio{{7954, 2},
+                {23, 0},
+                2,
+                "79,54",
+                "79,54",
+                "3,45",
+                "0,19",
+                {{0, "105"}, {1, "134"}, {2, "19"}},
+                "79,35",
+                "79,54"},
         // A divisor with decimals: both times 10, then the changed division worked.
         Esempio{{408, 2}, {12, 1}, 1, "40,8", "40,8", "3,4", "0,00", {{1, "48"}, {2, "0"}}, "4,08", "4,08"},
         // The remainder of the changed division, 21, scaled back to 2,1: 9 × 2,4 + 2,1 = 23,7.
         Esempio{{237, 1}, {24, 1}, 0, "237", "237", "9", "2,1", {{1, "21"}}, "21,6", "23,7"},
         // A whole dividend gains zeros from the change itself: (2045 × 10) : (4,5 × 10) = 20450 : 45.
-        Esempio{{2045, 0}, {45, 1}, 3, "20450", "20450,000", "454,444", "0,0020",
-                {{1, "245"}, {2, "200"}, {3, "200"}, {4, "200"}, {5, "200"}, {6, "20"}}, "2044,9980", "2045,0000"}),
+        Esempio{{2045, 0},
+                {45, 1},
+                3,
+                "20450",
+                "20450,000",
+                "454,444",
+                "0,0020",
+                {{1, "245"}, {2, "200"}, {3, "200"}, {4, "200"}, {5, "200"}, {6, "20"}},
+                "2044,9980",
+                "2045,0000"}),
     [](const testing::TestParamInfo<Esempio>& caso) {
-        std::string nome = testoDecimale(caso.param.dividendo) + "by" + testoDecimale(caso.param.divisore) + "to" +
-                           std::to_string(caso.param.decimali);
+        std::string nome = testoDecimale(caso.param.dividendo) + "by" + testoDecimale(caso.param.divisore) +
+                           "to" + std::to_string(caso.param.decimali);
         for (char& c : nome) {
             if (c == ',')
                 c = '_';
@@ -102,8 +144,7 @@ TEST(DivisioneDecimale, OnlyNumbersItCanWork)
         {{70001, 4}, {4, 0}, 2}, // a dividend of four decimals
         {{45, 2}, {5, 0}, 2},    // 0,45: no whole part
         {{1, 0}, {40, 0}, 1},    // 1 : 40 to one decimal is 0,0
-        {{0, 0}, {4, 0}, 2},
-        {{-7, 0}, {4, 0}, 2},
+        {{0, 0}, {4, 0}, 2},     {{-7, 0}, {4, 0}, 2},
     };
     for (const auto& [dividendo, divisore, decimali] : rifiutate)
         EXPECT_THROW(svolgiDivisioneDecimale(dividendo, divisore, decimali), ErroreRuntime)
@@ -116,12 +157,18 @@ TEST(DivisioneDecimale, TheCheckRefusesCommasOutOfPlace)
 {
     const Divisione buona = svolgiDivisioneDecimale({456, 1}, {3, 0}, 2);
     const std::vector<std::function<void(Divisione&)>> guasti{
-        [](Divisione& d) { d.virgole->decimali = 2; },          // a comma one place off
-        [](Divisione& d) { d.virgole->zeri = 1; },              // a zero that is not there
-        [](Divisione& d) { d.virgole->dividendo = {4561, 2}; }, // another dividend given
-        [](Divisione& d) { d.virgole->divisore = {3, 1}; },     // 0,3 without the change
+        [](Divisione& d) { d.virgole->decimali = 2; }, // a comma one place off
+        [](Divisione& d) { d.virgole->zeri = 1; },     // a zero that is not there
+        [](Divisione& d) {
+            d.virgole->dividendo = {4561, 2};
+        }, // another dividend given
+        [](Divisione& d) {
+            d.virgole->divisore = {3, 1};
+        }, // 0,3 without the change
         // 45,60 : 3: a zero added after the remainder 0, and a step after it.
-        [](Divisione& d) { d = svolgiDivisione(4560, 3), d.virgole = Virgole{{456, 1}, {3, 0}, 2, 1}; },
+        [](Divisione& d) {
+            d = svolgiDivisione(4560, 3), d.virgole = Virgole{{456, 1}, {3, 0}, 2, 1};
+        },
     };
     for (std::size_t k = 0; k < guasti.size(); ++k) {
         Divisione d = buona;
@@ -175,17 +222,19 @@ TEST(DivisioneDecimale, TheDecimalsAWorksheetTakes)
             EXPECT_EQ(!motivoDecimaliNonAmmessi(tipo.numero, decimali).has_value(), ammessi)
                 << tipo.breve << " " << decimali;
             if (!ammessi && disegnabile(tipo.numero, 3)) {
-                EXPECT_THROW(DisegnaDivisioni({3, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), decimali}),
-                             SchedaNonDisegnabile)
+                EXPECT_THROW(
+                    DisegnaDivisioni({3, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), decimali}),
+                    SchedaNonDisegnabile)
                     << tipo.breve << " " << decimali;
             }
         }
     }
     EXPECT_EQ(motivoDecimaliNonAmmessi(T::QuozienteDecimale, 4),
               "Le cifre decimali del quoziente possono essere 1, 2 o 3.");
-    EXPECT_EQ(motivoDecimaliNonAmmessi(T::Da2a9, 2),
-              "Le cifre decimali si scelgono solo per le divisioni con la virgola: \"Divisore da 2 a 9\" ha solo "
-              "numeri interi.");
+    EXPECT_EQ(
+        motivoDecimaliNonAmmessi(T::Da2a9, 2),
+        "Le cifre decimali si scelgono solo per le divisioni con la virgola: \"Divisore da 2 a 9\" ha solo "
+        "numeri interi.");
 }
 
 struct Forma {
@@ -204,8 +253,8 @@ std::vector<Forma> tutteLeForme()
     std::vector<Forma> forme;
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4 && tipo.decimali; ++cifre) {
-            for (int decimali = DecimaliMinimi; decimali <= DecimaliMassimi && disegnabile(tipo.numero, cifre);
-                 ++decimali)
+            for (int decimali = DecimaliMinimi;
+                 decimali <= DecimaliMassimi && disegnabile(tipo.numero, cifre); ++decimali)
                 forme.push_back({tipo.numero, cifre, decimali});
         }
     }
@@ -231,13 +280,15 @@ TEST_P(OgniForma, EveryWorksheetKeepsItsRuleWithNoDivisionTwice)
             ASSERT_EQ(scheda.size(), static_cast<std::size_t>(esercizi));
             std::set<std::pair<std::string, std::string>> viste;
             for (const Divisione& d : scheda) {
-                const std::string nome = testoDecimale(dividendoDato(d)) + " : " + testoDecimale(divisoreDato(d));
+                const std::string nome =
+                    testoDecimale(dividendoDato(d)) + " : " + testoDecimale(divisoreDato(d));
                 ASSERT_NO_THROW(verificaDivisione(d)) << nome;
                 ASSERT_TRUE(rispettaTipo(d, f.tipo, f.cifre, f.decimali)) << nome;
                 ASSERT_EQ(d, svolgiDivisioneDecimale(dividendoDato(d), divisoreDato(d), f.decimali)) << nome;
                 const ProvaDecimale p = provaDi(d);
                 ASSERT_EQ(p.prodotto.cifre + p.resto.cifre, p.somma.cifre) << nome;
-                ASSERT_TRUE(viste.emplace(testoDecimale(dividendoDato(d)), testoDecimale(divisoreDato(d))).second)
+                ASSERT_TRUE(
+                    viste.emplace(testoDecimale(dividendoDato(d)), testoDecimale(divisoreDato(d))).second)
                     << nome << " twice, seed " << forma.seme;
             }
             if (seme < 3) {
@@ -254,8 +305,10 @@ TEST_P(OgniForma, EveryWorksheetKeepsItsRuleWithNoDivisionTwice)
 TEST_P(OgniForma, DivisorsAndFirstDigitsAreSpread)
 {
     const Forma f = GetParam();
-    const std::map<T, std::size_t> divisoriDelTipo{
-        {T::DividendoDecimale, 8}, {T::QuozienteDecimale, 8}, {T::DividendoMinore, 81}, {T::DivisoreDecimale, 170}};
+    const std::map<T, std::size_t> divisoriDelTipo{{T::DividendoDecimale, 8},
+                                                   {T::QuozienteDecimale, 8},
+                                                   {T::DividendoMinore, 81},
+                                                   {T::DivisoreDecimale, 170}};
     std::map<std::string, long> divisori;
     std::map<std::string, std::map<int, long>> primeCifrePerGruppo;
     std::set<int> primeCifre;

@@ -51,7 +51,8 @@ private:
 
 SchedaDelCodice forma(const SchedaDaStampare& s)
 {
-    return {s.cifre, static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione, s.decimali};
+    return {s.cifre,   static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione,
+            s.decimali};
 }
 
 std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
@@ -242,7 +243,8 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
     // Every kind of a one-digit divisor takes two digits.
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         if (tipo.cifreMinime == 2) {
-            const FormaScheda forma{2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.decimali ? 1 : 0};
+            const FormaScheda forma{
+                2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.decimali ? 1 : 0};
             EXPECT_EQ(schedaDelCodice(forma).divisioni.size(), 10U);
         }
     }

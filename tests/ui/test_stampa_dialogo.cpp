@@ -251,10 +251,11 @@ private slots:
         QTest::newRow("a code of decimal numbers names its own decimals")
             << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::QuozienteDecimale, .decimali = 1}
             << codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3)
-            << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) + " schede=1 alunno soluzioni";
+            << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) +
+                   " schede=1 alunno soluzioni";
         QTest::newRow("decimal numbers on 1 cm squares")
-            << 3 << 10
-            << ScelteStampa{.tipo = TipoDivisione::DividendoDecimale, .quadretti = Quadretti::Cm1} << ""
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DividendoDecimale, .quadretti = Quadretti::Cm1}
+            << ""
             << "no:" + QString::fromStdString(
                            *motivoQuadrettiNonAmmessi(TipoDivisione::DividendoDecimale, Quadretti::Cm1));
         QTest::newRow("a code of decimal numbers on 1 cm squares")
@@ -299,14 +300,13 @@ private slots:
         QStringList nomi;
         for (int k = 0; k < tipo->count(); ++k)
             nomi << tipo->itemText(k);
-        QCOMPARE(nomi, (QStringList{"Divisore da 4 a 8", "Divisore da 2 a 9",
-                                    "Prima cifra più piccola del divisore", "Con lo zero nel quoziente",
-                                    "Divisioni esatte", "Divisore a due cifre",
-                                    "Divisore a due cifre: il quoziente va bene subito",
-                                    "Divisore a due cifre: prova una o più volte di meno",
-                                    "Divisore a due cifre: considera tre cifre al dividendo",
-                                    "Dividendo decimale", "Quoziente decimale", "Dividendo minore del divisore",
-                                    "Divisore decimale"}));
+        QCOMPARE(nomi, (QStringList{
+                           "Divisore da 4 a 8", "Divisore da 2 a 9", "Prima cifra più piccola del divisore",
+                           "Con lo zero nel quoziente", "Divisioni esatte", "Divisore a due cifre",
+                           "Divisore a due cifre: il quoziente va bene subito",
+                           "Divisore a due cifre: prova una o più volte di meno",
+                           "Divisore a due cifre: considera tre cifre al dividendo", "Dividendo decimale",
+                           "Quoziente decimale", "Dividendo minore del divisore", "Divisore decimale"}));
         QCOMPARE(tipo->currentIndex(), 0);
         QVERIFY(tipo->toolTip().contains(QStringLiteral("codice")));
 
@@ -833,18 +833,17 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti,
-                 (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
-                              "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti", "Disposizione",
-                              "Esempio svolto",
-                              "Tabellina del divisore", "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
+        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
+                                     "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti",
+                                     "Disposizione", "Esempio svolto", "Tabellina del divisore", "Anteprima",
+                                     "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura())
                 compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "quadretti", "schedeDiverse",
-                                        "tipoDivisioni"}));
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "quadretti",
+                                        "schedeDiverse", "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));
     }

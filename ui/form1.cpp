@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "accessibilita.h"
+#include "etichetta.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
@@ -149,6 +150,11 @@ void Form1::risolviCaselle()
                 throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
         }
         casella.m_cornice = casella.dividendo()->parentWidget();
+        // The slot's frame paints its labels (Cornice).
+        auto* cornice = dynamic_cast<Cornice*>(casella.m_cornice);
+        if (!cornice)
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+        cornice->dipingiEtichette();
         // The window and its slots outlive the frame.
         leggiComeFrase(casella.m_cornice, [&casella] { return fraseDellaCasella(casella); });
     }

@@ -65,12 +65,13 @@ Etichetta::Via Etichetta::via()
     const int larghezza = contentsRect().width();
     if (t != m_testo) {
         // A new text: a glyph run would cost more than drawing it once. No character is wider than
-        // the font's widest, so a text that fits so never wraps, and lands on the first line's
-        // baseline.
+        // the font's widest (with no spacing added between letters or words), so a text that fits
+        // so never wraps, and lands on the first line's baseline.
         m_testo = t;
         m_preparati = false;
         m_glifi = QStaticText();
-        const bool entra = static_cast<qreal>(t.size()) * m_piuLargo <= larghezza;
+        const bool entra = static_cast<qreal>(t.size()) * m_piuLargo <= larghezza &&
+                           m_carattere.letterSpacing() == 0 && m_carattere.wordSpacing() == 0;
         return allineamento == Sinistra && soloAscii(t) && entra ? Via::Diretta : Via::QLabel;
     }
     // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
@@ -177,7 +178,8 @@ void Cornice::paintEvent(QPaintEvent* event)
     for (QObject* figlio : children()) {
         auto* etichetta = dynamic_cast<Etichetta*>(figlio);
         const QRect posto = etichetta ? etichetta->geometry() : QRect();
-        if (!etichetta || !etichetta->m_affidata || etichetta->isHidden() || !event->region().intersects(posto))
+        if (!etichetta || !etichetta->m_affidata || etichetta->isHidden() ||
+            !event->region().intersects(posto))
             continue;
         if (!pittore)
             pittore.emplace(this);
@@ -189,9 +191,9 @@ void Cornice::paintEvent(QPaintEvent* event)
             // own placement only with a world transform of its own, the identity here.
             pittore->setWorldTransform(QTransform());
             etichetta->render(&*pittore, posto.topLeft(), QRegion(), QWidget::RenderFlags());
-        }
-        else
+        } else {
             etichetta->disegna(*pittore, via, posto.topLeft());
+        }
     }
 }
 

@@ -273,14 +273,24 @@ static void Visualizza20(benchmark::State& state)
 }
 BENCHMARK(Visualizza20)->ArgName("cifre")->Arg(2)->Arg(4)->Unit(benchmark::kMicrosecond);
 
+namespace {
+
+// One new worksheet shown: `mostra`, then every pending event handled and paint done. Never inlined,
+// so that a profiler can count exactly this.
+[[gnu::noinline]] void schedaMostrata(const std::function<void()>& mostra)
+{
+    mostra();
+    QCoreApplication::processEvents();
+}
+
+} // namespace
+
 // From the click on "VISUALIZZA" to the repainted window.
 static void VisualizzaDipinta(benchmark::State& state)
 {
     Form1& f = finestraMostrata(static_cast<int>(state.range(0)));
-    for (auto _ : state) {
-        f.Command1()->click();
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        schedaMostrata([&] { f.Command1()->click(); });
 }
 BENCHMARK(VisualizzaDipinta)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
 
@@ -294,10 +304,8 @@ static void PavimentoVisualizza(benchmark::State& state)
     s.NumeroCifre = Int16(static_cast<std::int16_t>(state.range(0)));
     s.UltimaOperazione = 19;
     SorgentePredefinita casuale;
-    for (auto _ : state) {
-        dipinta.visualizza(s, casuale);
-        QCoreApplication::processEvents();
-    }
+    for (auto _ : state)
+        schedaMostrata([&] { dipinta.visualizza(s, casuale); });
 }
 BENCHMARK(PavimentoVisualizza)->ArgName("cifre")->Arg(4)->Unit(benchmark::kMicrosecond);
 

@@ -1,41 +1,84 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "etichetta.h"
 
+#include "errore.h"
+
+#include <QEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyleOption>
 
-#include <utility>
+#include <cmath>
+#include <optional>
 
 namespace restolino {
 
-bool Etichetta::glifiPronti()
+namespace {
+
+constexpr Qt::Alignment Sinistra = Qt::AlignTop | Qt::AlignLeft;
+constexpr Qt::Alignment Centro = Qt::AlignTop | Qt::AlignHCenter;
+
+// A character that breaks the line or moves to a tab stop, which QLabel lays out in its own way.
+bool spezzaRiga(const QString& testo)
+{
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x20 || c == QChar::LineSeparator || c == QChar::ParagraphSeparator)
+            return true;
+    }
+    return false;
+}
+
+// Printable ASCII only: characters every face the windows use has, so that none is drawn from
+// another face, wider than the font's widest.
+bool soloAscii(const QString& testo)
+{
+    for (const QChar c : testo) {
+        if (c.unicode() < 0x20 || c.unicode() > 0x7e)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+Etichetta::Via Etichetta::via()
 {
     const QString t = text();
+    const Qt::Alignment allineamento = alignment();
     // A disabled label's style may etch its text, and one with a buddy underlines its shortcut.
     if (t.isEmpty() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        alignment() != (Qt::AlignTop | Qt::AlignLeft) || layoutDirection() != Qt::LeftToRight ||
-        t.isRightToLeft() || t.contains(QLatin1Char('\n')) || !isEnabled() || buddy())
-        return false;
+        (allineamento != Sinistra && allineamento != Centro) || layoutDirection() != Qt::LeftToRight ||
+        !isEnabled() || buddy() || t.isRightToLeft() || spezzaRiga(t))
+        return Via::QLabel;
+    // The font's measures at the label's resolution, asked again only when either changes.
     const qreal scala = devicePixelRatioF();
     const int dpi = logicalDpiY();
-    const QSize dimensione = size();
-    const QSize dimensionePrima = std::exchange(m_dimensione, dimensione);
-    if (t != m_testo || font() != m_carattere || scala != m_scala || dpi != m_dpi) {
-        // First paint of this text here: QLabel's. The glyphs are made only once the same text is
-        // painted at another size, as at every resize.
-        m_testo = t;
+    if (font() != m_carattere || scala != m_scala || dpi != m_dpi) {
+        const QFontMetricsF misure(font(), this);
         m_carattere = font();
         m_scala = scala;
         m_dpi = dpi;
+        m_ascesa = misure.ascent();
+        m_piuLargo = misure.maxWidth();
+        m_testo.clear();
+    }
+    const int larghezza = contentsRect().width();
+    if (t != m_testo) {
+        // A new text: a glyph run would cost more than drawing it once. No character is wider than
+        // the font's widest (with no spacing added between letters or words), so a text that fits
+        // so never wraps, and lands on the first line's baseline.
+        m_testo = t;
         m_preparati = false;
         m_glifi = QStaticText();
-        return false;
+        const bool entra = static_cast<qreal>(t.size()) * m_piuLargo <= larghezza &&
+                           m_carattere.letterSpacing() == 0 && m_carattere.wordSpacing() == 0;
+        return allineamento == Sinistra && soloAscii(t) && entra ? Via::Diretta : Via::QLabel;
     }
+    // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
+    // its own way, and at a whole scale factor.
+    if (allineamento == Centro && (t.contains(QLatin1Char(' ')) || scala != std::floor(scala)))
+        return Via::QLabel;
     if (!m_preparati) {
-        // Painted again at the same size, as when a new worksheet repaints the slot around it: a
-        // glyph run would cost more than it saves.
-        if (dimensione == dimensionePrima)
-            return false;
         const QFont qui(font(), this);
         m_glifi.setTextFormat(Qt::PlainText);
         m_glifi.setText(t);
@@ -43,22 +86,115 @@ bool Etichetta::glifiPronti()
         m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
         m_preparati = true;
     }
-    return m_larghezza <= contentsRect().width();
+    return m_larghezza <= larghezza ? Via::Glifi : Via::QLabel;
+}
+
+bool Etichetta::event(QEvent* event)
+{
+    // Qt repaints nothing for a label whose updates are off: whatever changes how it looks has its
+    // frame repaint it.
+    if (m_affidata) {
+        switch (event->type()) {
+        case QEvent::ShowToParent:
+        case QEvent::HideToParent:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::FontChange:
+        case QEvent::PaletteChange:
+        case QEvent::EnabledChange:
+        case QEvent::StyleChange:
+        case QEvent::LayoutDirectionChange:
+            parentWidget()->update();
+            break;
+        default:
+            break;
+        }
+    }
+    return QLabel::event(event);
 }
 
 void Etichetta::paintEvent(QPaintEvent* event)
 {
-    if (!glifiPronti()) {
+    const Via via = this->via();
+    if (via == Via::QLabel) {
         QLabel::paintEvent(event);
         return;
     }
-    // The pen QLabel's style gives the text: the palette of the label's state, its foreground role.
+    QPainter pittore(this);
+    disegna(pittore, via, QPoint());
+}
+
+void Etichetta::disegna(QPainter& pittore, Via via, QPoint origine)
+{
+    // The pen and place QLabel's style gives the text: the palette of the label's state, its
+    // foreground role, the contents' top edge, at the left or centred.
     QStyleOption opzione;
     opzione.initFrom(this);
-    QPainter pittore(this);
     pittore.setPen(QPen(opzione.palette.brush(foregroundRole()), 1));
-    pittore.setFont(font());
-    pittore.drawStaticText(contentsRect().topLeft(), m_glifi);
+    // A frame's labels share their font: it is resolved once for all of them.
+    if (pittore.font() != font())
+        pittore.setFont(font());
+    const QRect contenuto = contentsRect().translated(origine);
+    if (via == Via::Diretta) {
+        pittore.drawText(QPointF(contenuto.left(), contenuto.top() + m_ascesa), m_testo);
+        return;
+    }
+    qreal x = contenuto.left();
+    if (alignment() == Centro)
+        x += (contenuto.width() - m_larghezza) / 2;
+    pittore.drawStaticText(QPointF(x, contenuto.top()), m_glifi);
+}
+
+void Cornice::dipingiEtichette()
+{
+    for (QObject* figlio : children()) {
+        if (figlio->isWidgetType() && !dynamic_cast<Etichetta*>(figlio))
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    }
+    for (QObject* figlio : children()) {
+        if (auto* etichetta = dynamic_cast<Etichetta*>(figlio)) {
+            etichetta->m_affidata = true;
+            etichetta->setUpdatesEnabled(false);
+        }
+    }
+    m_dipinge = true;
+    update();
+}
+
+bool Cornice::event(QEvent* event)
+{
+    // QLabel asks its parent for a new layout whenever its text changes: the frame repaints it,
+    // whoever changed it.
+    if (m_dipinge && event->type() == QEvent::LayoutRequest)
+        update();
+    return QWidget::event(event);
+}
+
+void Cornice::paintEvent(QPaintEvent* event)
+{
+    if (!m_dipinge)
+        return;
+    std::optional<QPainter> pittore;
+    for (QObject* figlio : children()) {
+        auto* etichetta = dynamic_cast<Etichetta*>(figlio);
+        const QRect posto = etichetta ? etichetta->geometry() : QRect();
+        if (!etichetta || !etichetta->m_affidata || etichetta->isHidden() ||
+            !event->region().intersects(posto))
+            continue;
+        if (!pittore)
+            pittore.emplace(this);
+        // Clipped to the label, as its own painting is.
+        pittore->setClipRect(posto);
+        const Etichetta::Via via = etichetta->via();
+        if (via == Etichetta::Via::QLabel) {
+            // QLabel's own painting, onto this painter: a painter drawn onto by render() keeps its
+            // own placement only with a world transform of its own, the identity here.
+            pittore->setWorldTransform(QTransform());
+            etichetta->render(&*pittore, posto.topLeft(), QRegion(), QWidget::RenderFlags());
+        } else {
+            etichetta->disegna(*pittore, via, posto.topLeft());
+        }
+    }
 }
 
 } // namespace restolino

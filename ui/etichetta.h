@@ -1,21 +1,24 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A window label: a QLabel that keeps the glyphs of a one-line text between paints.
+// A window label: a QLabel that draws a one-line text itself where that is cheaper and lands exactly
+// where QLabel puts it.
 //
-// Why: a resize repaints the whole worksheet window, about 180 labels twice over (the resize and
-// the window system's exposure), and QLabel lays out and shapes each text again at every paint, for
-// a text and a font that have not changed; at twice the design size that was more than half of the
-// frame's instructions. So a label whose text is painted again at another size (the window resized)
-// draws it from a QStaticText made then, and from then on until the text, the font or the resolution
-// changes. A new text, and a text painted again at the same size (a new worksheet repainting the
-// slot around it), stay QLabel's painting, so that "VISUALIZZA" costs what it did: making the glyph
-// run costs more than one QLabel paint. bench/README.md has the measured gain.
+// Why: "VISUALIZZA" writes about 140 new texts into the worksheet window's slots and repaints their
+// 180 labels, and a resize repaints them all twice over (the resize and the window system's
+// exposure). QLabel lays out each text again at every paint, through its style, a text layout that
+// looks for line breaks and a clip of its own, for a text that is one short line. So:
+//  - a new text that surely fits on one line (plain ASCII, no wider than its length times the
+//    font's widest character) is drawn straight onto its baseline: shaped once, no line breaking;
+//  - a text painted again (the same text repainted with its slot, or at another size after a
+//    resize) is drawn from a glyph run made at its second paint and kept until the text, the font
+//    or the resolution changes; a centred one too, when it has no blanks, at a whole scale factor.
+// bench/README.md has the measured gain.
 //
-// Only a case that lands exactly where QLabel puts it is drawn so: plain text, one line that fits the
-// label's width, at its top left, left to right, enabled, with no frame, margin, indent or buddy.
-// Everything else (centred, wrapped, too wide, framed, disabled, right to left) is QLabel's own
-// painting. It has no class name of its own, so Qt, the tests and screen readers see a QLabel.
+// Only plain text at the top of the label, left to right, enabled, with no frame, margin, indent or
+// buddy is drawn so. Everything else (wrapped, too wide, framed, disabled, right to left, centred
+// new texts) is QLabel's own painting. It has no class name of its own, so Qt, the tests and screen
+// readers see a QLabel.
 
 #include <QLabel>
 #include <QStaticText>
@@ -26,22 +29,62 @@ class Etichetta final : public QLabel {
 public:
     using QLabel::QLabel;
 
+    // Whether its frame paints it (see Cornice).
+    bool affidata() const { return m_affidata; }
+
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    // True when the kept glyphs are those of the text, font and resolution of this paint, and fit.
-    bool glifiPronti();
+    enum class Via { QLabel, Diretta, Glifi };
+    // How this paint draws the text; keeps what it needs for it.
+    Via via();
+    // Draws the text the way `via` chose (not QLabel's), with the label's contents at `origine`.
+    void disegna(QPainter& pittore, Via via, QPoint origine);
 
-    // What the kept glyphs were made for, or the text last painted by QLabel while none are kept.
-    QString m_testo;
+    // The font and resolution the measures below are for.
     QFont m_carattere;
     qreal m_scala = 0;
     int m_dpi = 0;
-    QSize m_dimensione; // the label's size at its last paint
+    qreal m_ascesa = 0;
+    qreal m_piuLargo = 0; // the font's widest character
+
+    QString m_testo; // the text last painted
     bool m_preparati = false;
     QStaticText m_glifi;
     qreal m_larghezza = 0; // the text's advance: QLabel wraps a wider one
+    bool m_affidata = false;
+
+    friend class Cornice;
+};
+
+// A frame without a border: a plain widget filled with its background colour, which can paint its
+// labels itself.
+//
+// Why: "VISUALIZZA" changes about 140 labels in the worksheet window's 20 slots, and Qt tracks each
+// changed label as a dirty widget of its own, merges its rectangle into the window's regions and
+// paints it with a painter of its own: for one short line of text each, that bookkeeping cost more
+// than the text. A slot's frame that paints its labels is one dirty widget and one painter for the
+// slot; its labels keep their text, place, size and visibility, so screen readers and the tests
+// read them as before, and Qt leaves them alone (their updates are off, which is what makes Qt skip
+// them when it paints the frame's children). Each label is drawn by its own painting, onto the
+// frame's painter, in the labels' stacking order, so the pixels are those it paints itself.
+// bench/README.md has the measured gain.
+class Cornice final : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    // From now on the frame paints its labels; every child must be an Etichetta, since a child of
+    // another kind would be painted by Qt after them, out of the stacking order.
+    void dipingiEtichette();
+
+protected:
+    bool event(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_dipinge = false;
 };
 
 } // namespace restolino

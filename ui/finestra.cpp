@@ -124,7 +124,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
         break;
     }
     case TipoControllo::Cornice:
-        w = d.bordo ? new QGroupBox(testo, contenitore) : new QWidget(contenitore);
+        w = d.bordo ? static_cast<QWidget*>(new QGroupBox(testo, contenitore)) : new Cornice(contenitore);
         break;
     case TipoControllo::Forma:
         w = new Forma(*d.colore, d.spessoreBordo, contenitore);

@@ -2,6 +2,7 @@
 #include "form1.h"
 
 #include "accessibilita.h"
+#include "etichetta.h"
 #include "form1_disegno.h"
 #include "frminizio.h"
 #include "generatore.h"
@@ -149,6 +150,11 @@ void Form1::risolviCaselle()
                 throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
         }
         casella.m_cornice = casella.dividendo()->parentWidget();
+        // The slot's frame paints its labels (Cornice).
+        auto* cornice = dynamic_cast<Cornice*>(casella.m_cornice);
+        if (!cornice)
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+        cornice->dipingiEtichette();
         // The window and its slots outlive the frame.
         leggiComeFrase(casella.m_cornice, [&casella] { return fraseDellaCasella(casella); });
     }
@@ -217,10 +223,9 @@ void Form1::svuotaCasella(int casella)
 }
 
 // Shows `contenuto` in a slot; each label changes only where its text or visibility differs. A slot
-// that changed is then repainted whole through its frame: the frame's rectangle takes in its labels'
-// rectangles, and Qt repaints each changed slot once from a region of a few rectangles instead of
-// tracking and merging every changed label's own (asked before the labels change, the frame would be
-// painted on its own, and its labels once more). A slot left as it was is not repainted.
+// that changed is then repainted whole through its frame, which paints its labels (Cornice): Qt
+// repaints each changed slot once, from one rectangle, with one painter. A slot left as it was is not
+// repainted.
 void Form1::mostraCasella(int casella, const ContenutoCasella& contenuto)
 {
     const Casella& c = m_caselle[static_cast<std::size_t>(casella)];

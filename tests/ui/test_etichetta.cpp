@@ -110,6 +110,10 @@ private slots:
             << "  1087" << courier << false << 74 << false << true << false;
         QTest::newRow("last step line") << "   5" << courier << false << 73 << false << true << false;
         QTest::newRow("just fits") << "1234" << courier << false << 40 << false << true << false;
+        // Its letters spaced out, a text wider than its length times the widest character wraps.
+        QFont spaziato = courier;
+        spaziato.setLetterSpacing(QFont::AbsoluteSpacing, 6);
+        QTest::newRow("letters spaced out") << "12 34" << spaziato << false << 45 << false << true << false;
         QTest::newRow("twice the design width")
             << "  1087" << courier << false << 148 << false << true << false;
         // QLabel's own painting: centred, wrapped, too wide, framed, two lines, disabled, right to left.

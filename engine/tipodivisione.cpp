@@ -186,9 +186,9 @@ constexpr P DueCifre{
 constexpr std::string_view MotivoDueCifre =
     "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si divide in "
     "un passo solo, senza nessuna cifra da abbassare.";
-constexpr std::string_view MotivoDividendoMinore = "Con il dividendo minore del divisore il dividendo deve "
-                                                   "avere 2 cifre e il divisore 2 cifre: un dividendo di "
-                                                   "3 o 4 cifre vorrebbe un divisore di 4 o 5.";
+constexpr std::string_view MotivoDividendoMinore =
+    "Con il dividendo minore del divisore il dividendo deve avere 2 cifre, e il divisore 2 cifre, più grande: un "
+    "dividendo di 3 o 4 cifre vorrebbe un divisore di 3 cifre o più.";
 constexpr std::string_view MotivoTreCifre =
     "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si divide "
     "in un passo solo, senza nessuna cifra da abbassare.";

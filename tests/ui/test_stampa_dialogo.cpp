@@ -480,6 +480,7 @@ private slots:
         // it (a file that is there already would be a question), and returns where the dialog started
         // and the name it proposed.
         int volte = 0;
+        QString scelto; // what the file dialog held when it was accepted
         const auto salva = [&](const QString& cartella) {
             QString inizio;
             QString proposto;
@@ -491,9 +492,21 @@ private slots:
                                             return false;
                                         inizio = file->directory().absolutePath();
                                         proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
-                                        // A whole path moves the dialog there by itself.
-                                        file->selectFile(QDir(cartella).filePath(
-                                            QStringLiteral("%1-%2").arg(++volte).arg(proposto)));
+                                        // A whole path moves the dialog there by itself. The dialog
+                                        // reads its folders in the background, and under load a folder
+                                        // read late can leave the name on the folder before: accepted
+                                        // only once the dialog gives the whole path back.
+                                        const QString voluto = QDir(cartella).filePath(
+                                            QStringLiteral("%1-%2").arg(++volte).arg(proposto));
+                                        QTest::qWaitFor(
+                                            [&] {
+                                                if (file->selectedFiles() == QStringList{voluto})
+                                                    return true;
+                                                file->selectFile(voluto);
+                                                return false;
+                                            },
+                                            5000);
+                                        scelto = file->selectedFiles().value(0);
                                         QMetaObject::invokeMethod(file, "accept");
                                         return true;
                                     });
@@ -503,6 +516,7 @@ private slots:
         const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
         QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
+        QCOMPARE(scelto, QDir(altrove).filePath(QStringLiteral("1-") + nome));
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0,
                                  10000);
         QCOMPARE(salva(documenti).value(0), altrove);

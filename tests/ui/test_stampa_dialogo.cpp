@@ -493,9 +493,9 @@ private slots:
                                         inizio = file->directory().absolutePath();
                                         proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
                                         // A whole path moves the dialog there by itself. The dialog
-                                        // reads its folders in the background, and under load a folder
-                                        // read late can leave the name on the folder before: accepted
-                                        // only once the dialog gives the whole path back.
+                                        // reads its folders in the background, and under the load of a
+                                        // whole test run the file once did not arrive there: accepted only
+                                        // once the dialog gives the whole path back.
                                         const QString voluto = QDir(cartella).filePath(
                                             QStringLiteral("%1-%2").arg(++volte).arg(proposto));
                                         QTest::qWaitFor(

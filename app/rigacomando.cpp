@@ -14,11 +14,14 @@
 #include <QPageSize>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <variant>
+#include <vector>
 
 namespace restolino {
 
@@ -141,18 +144,6 @@ QString aiutoDeiTipi()
     return nomi.join(QStringLiteral(", "));
 }
 
-// The short names of the kinds with decimal numbers: "dividendo-decimale, ... o divisore-decimale".
-QString elencoDeiTipiDecimali()
-{
-    QStringList nomi;
-    for (const DescrizioneTipo& tipo : TabellaTipi) {
-        if (tipo.decimali)
-            nomi << testo(tipo.breve);
-    }
-    const QString ultimo = nomi.takeLast();
-    return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
-}
-
 // The short names of a table's choices, for the help and for the message that refuses another one:
 // "nessuno, 5mm, 4mm o 1cm", "4-8, 2-9, ... o due-cifre".
 template <typename Voci> QString elencoDi(const Voci& voci)
@@ -162,6 +153,15 @@ template <typename Voci> QString elencoDi(const Voci& voci)
         nomi << testo(v.breve);
     const QString ultimo = nomi.takeLast();
     return nomi.join(QStringLiteral(", ")) + QStringLiteral(" o ") + ultimo;
+}
+
+// The short names of the kinds with decimal numbers: "dividendo-decimale, ... o divisore-decimale".
+QString elencoDeiTipiDecimali()
+{
+    std::vector<DescrizioneTipo> decimali;
+    std::copy_if(TabellaTipi.begin(), TabellaTipi.end(), std::back_inserter(decimali),
+                 [](const DescrizioneTipo& tipo) { return tipo.decimali; });
+    return elencoDi(decimali);
 }
 
 // The choice of a table that an option names by its short name, in any case.

@@ -14,8 +14,8 @@
 #   <name>.pronta        the mark that root <name> was made completely, with what it was made from
 #   <release>-nuda.blocco  held while the bare root is checked, made or copied
 # A root is kept between runs only while it is valid: its mark is there and names the same sources and
-# the same way of making it, and dpkg finds nothing half installed in it. Otherwise it is removed and
-# made anew.
+# the same way of making it, dpkg finds nothing half installed in it, and the mirror serves no newer
+# version of any of its packages. Otherwise it is removed and made anew.
 #
 # A command run in a root (restolino_in_radice) gets a mount namespace and a process namespace of its
 # own: /proc, /dev, a fresh /dev/shm, /tmp and /run are mounted for it there and nowhere else, and when
@@ -209,12 +209,31 @@ restolino_ricetta() {
     restolino_fonti_apt "$1"
 }
 
-# Whether root $1 of release $2 is valid: complete by its mark, made the same way, dpkg content.
+# Whether root $1 of release $2 is valid: complete by its mark, made the same way, dpkg content, and
+# no package older than the mirror's (restolino_radice_aggiornata).
 restolino_radice_valida() {
     local radice=$1 release=$2
     [ -f "$radice.pronta" ] && [ -x "$radice/usr/bin/env" ] || return 1
     [ "$(cat "$radice.pronta")" = "$(restolino_ricetta "$release")" ] || return 1
-    [ -z "$(restolino_in_radice "$radice" dpkg --audit 2>&1)" ]
+    [ -z "$(restolino_in_radice "$radice" dpkg --audit 2>&1)" ] || return 1
+    restolino_radice_aggiornata "$radice"
+}
+
+# Whether every package of root $1 is the version the mirror serves now: the root's package lists are
+# fetched anew and apt says what an upgrade would install. A kept root with older packages (Qt among
+# them) would test what a fresh machine no longer gets, so it is not valid and is made anew. When the
+# mirror cannot be reached, the root is kept as it is, with a line that says so.
+restolino_radice_aggiornata() {
+    local radice=$1 nuovi
+    if ! restolino_in_radice "$radice" apt-get update -q >/dev/null 2>&1; then
+        echo "radici.sh: the mirror did not answer; $radice kept without knowing whether it is up to date" >&2
+        return 0
+    fi
+    nuovi=$(restolino_in_radice "$radice" apt-get -s -q dist-upgrade 2>/dev/null | awk '$1 == "Inst" { print $2 }')
+    [ -z "$nuovi" ] && return 0
+    echo "radici.sh: $radice is older than the mirror ($(echo "$nuovi" | wc -l) packages newer there," \
+        "among them $(echo "$nuovi" | head -n 5 | tr '\n' ' ')): made anew" >&2
+    return 1
 }
 
 # Makes sure the bare root of release $1 is there and valid (making it anew if not) and prints its path.
@@ -248,7 +267,9 @@ restolino_radice_nuda() {
     # No service starts inside a root when its package is installed, as in Debian's build chroots.
     printf '#!/bin/sh\nexit 101\n' >"$radice/usr/sbin/policy-rc.d"
     chmod 755 "$radice/usr/sbin/policy-rc.d"
+    # debootstrap takes the main suite only: the updates and security suites' newer packages too.
     restolino_in_radice "$radice" apt-get update -q >&2 || return 1
+    restolino_in_radice "$radice" apt-get dist-upgrade -y -q >&2 || return 1
     restolino_ricetta "$release" >"$radice.pronta"
     echo "$radice"
 }

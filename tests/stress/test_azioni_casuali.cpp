@@ -282,9 +282,9 @@ private slots:
             a.esegui(m);
             eliminaFinestreScaricate();
             // Entering hides the intro window once the worksheet window is the active one.
-            if (m.finestra == Finestre::Scheda)
-                static_cast<void>(QTest::qWaitFor([] { return !frmInizio::caricata()->isVisible(); }, 2000));
-            const QString d = differenza(m, a.nome);
+            const bool nascosta = m.finestra != Finestre::Scheda ||
+                                  QTest::qWaitFor([] { return !frmInizio::caricata()->isVisible(); }, 2000);
+            const QString d = nascosta ? differenza(m, a.nome) : QStringLiteral("the intro window stays shown");
             QVERIFY2(
                 d.isEmpty(),
                 qPrintable(QStringLiteral("seed %1, action %2 (%3): %4").arg(seme).arg(n).arg(a.nome, d)));

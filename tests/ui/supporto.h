@@ -7,12 +7,14 @@
 #include "casuale.h"
 #include "form1.h"
 #include "frminizio.h"
+#include "guardia.h"
 #include "messaggio.h"
 #include "opzionistampa.h"
 #include "scheda.h"
 #include "stampadialogo.h"
 
 #include <QCoreApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -132,7 +134,8 @@ inline QStringList statoFinestra(const Form1& f)
     return stato;
 }
 
-// Runs `cosa` on each modal window that opens while `azione` runs, until it returns true.
+// Runs `cosa` on each modal window that opens while `azione` runs, until it returns true. While `cosa`
+// runs, the window is the test's to handle, and the guard (guardia.h) leaves it alone.
 inline void conLaFinestraModale(const std::function<void()>& azione,
                                 const std::function<bool(QWidget*)>& cosa)
 {
@@ -144,6 +147,7 @@ inline void conLaFinestraModale(const std::function<void()>& azione,
             return;
         // `cosa` may open a window of its own and wait for it: not handed to `cosa` meanwhile.
         controllo.stop();
+        const FinestraInCura inCura(d);
         fatto = cosa(d);
         if (!fatto)
             controllo.start();
@@ -153,17 +157,18 @@ inline void conLaFinestraModale(const std::function<void()>& azione,
 }
 
 // Presses Ctrl+P on the worksheet window and hands the print options dialog, once it is open, to
-// `cosa`, which fills it in and presses its buttons. Returns whether the dialog opened.
-inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
+// `cosa`, which fills it in and presses its buttons. Returns whether the dialog opened: not when the
+// window does not become active, since the shortcut belongs to the active window.
+[[nodiscard]] inline bool conDialogoStampa(Form1& f, const std::function<void(DialogoStampa&)>& cosa)
 {
+    f.activateWindow();
+    if (!QTest::qWaitForWindowActive(&f, 2000)) {
+        qWarning("the worksheet window did not become active: Ctrl+P not pressed");
+        return false;
+    }
     bool aperto = false;
     conLaFinestraModale(
-        [&] {
-            // The shortcut belongs to the active window.
-            f.activateWindow();
-            static_cast<void>(QTest::qWaitForWindowActive(&f, 2000));
-            QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier);
-        },
+        [&] { QTest::keyClick(&f, Qt::Key_P, Qt::ControlModifier); },
         [&](QWidget* finestra) {
             auto* dialogo = qobject_cast<DialogoStampa*>(finestra);
             if (!dialogo)
@@ -194,6 +199,28 @@ inline bool stampaDalSistema(DialogoStampa& dialogo, const std::function<void(QP
                             return true;
                         });
     return aperto;
+}
+
+// Gives an open file dialog a whole path as a person does: written into its name field, which has the
+// focus, then the dialog accepted only once it gives back that very file (`atteso`, the path itself
+// unless the dialog is to add a suffix). Returns what the dialog gave back; when that is not `atteso`,
+// the dialog is left open, for the caller to say so and close it.
+inline QStringList scegliFile(QFileDialog& file, const QString& percorso, QString atteso = {})
+{
+    if (atteso.isEmpty())
+        atteso = percorso;
+    auto* nome = file.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    if (!nome)
+        return {QStringLiteral("(the file dialog has no name field)")};
+    // QFileDialog::selectFile() leaves alone a name field that has the focus, which it takes as soon as
+    // the dialog is active: a path is written into the field itself.
+    nome->setFocus(Qt::OtherFocusReason);
+    nome->setText(percorso);
+    const QStringList voluto{atteso};
+    if (!QTest::qWaitFor([&] { return file.selectedFiles() == voluto; }, 5000))
+        return file.selectedFiles();
+    QMetaObject::invokeMethod(&file, "accept");
+    return voluto;
 }
 
 // Prints through "Stampa…" with the system's print dialog at "print to file" into this PDF file.

@@ -478,13 +478,15 @@ private slots:
 
         // Saves through the file dialog into `cartella`, under the proposed name with a number before
         // it (a file that is there already would be a question), and returns where the dialog started
-        // and the name it proposed.
+        // and the name it proposed. Each save checks that the dialog gave back its own file and that
+        // the file was written.
         int volte = 0;
-        QString scelto; // what the file dialog held when it was accepted
         const auto salva = [&](const QString& cartella) {
             QString inizio;
             QString proposto;
-            conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
+            QString voluto;
+            QStringList scelto;
+            const bool aperto = conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
                 conLaFinestraModale([&] { clicca(dialogo.pulsanteSalvaPdf()); },
                                     [&](QWidget* w) {
                                         auto* file = qobject_cast<QFileDialog*>(w);
@@ -492,37 +494,36 @@ private slots:
                                             return false;
                                         inizio = file->directory().absolutePath();
                                         proposto = QFileInfo(file->selectedFiles().value(0)).fileName();
-                                        // A whole path moves the dialog there by itself. The dialog
-                                        // reads its folders in the background, and under the load of a
-                                        // whole test run the file once did not arrive there: accepted only
-                                        // once the dialog gives the whole path back.
-                                        const QString voluto = QDir(cartella).filePath(
+                                        voluto = QDir(cartella).filePath(
                                             QStringLiteral("%1-%2").arg(++volte).arg(proposto));
-                                        QTest::qWaitFor(
-                                            [&] {
-                                                if (file->selectedFiles() == QStringList{voluto})
-                                                    return true;
-                                                file->selectFile(voluto);
-                                                return false;
-                                            },
-                                            5000);
-                                        scelto = file->selectedFiles().value(0);
-                                        QMetaObject::invokeMethod(file, "accept");
+                                        scelto = scegliFile(*file, voluto);
+                                        if (scelto != QStringList{voluto})
+                                            file->reject();
                                         return true;
                                     });
             });
-            return QStringList{inizio, proposto};
+            return std::tuple{aperto, QStringList{inizio, proposto}, scelto, voluto};
         };
         const QString oggi = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
         const QString nome = QStringLiteral("scheda-divisioni-4-8-2-cifre-%1.pdf").arg(oggi);
-        QCOMPARE(salva(altrove), (QStringList{documenti, nome}));
-        QCOMPARE(scelto, QDir(altrove).filePath(QStringLiteral("1-") + nome));
-        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(QDir(altrove).filePath(QStringLiteral("1-") + nome)).size() > 0,
-                                 10000);
-        QCOMPARE(salva(documenti).value(0), altrove);
-        QCOMPARE(salva(altrove).value(0), documenti);
-        QVERIFY(QDir(altrove).removeRecursively());
-        QCOMPARE(salva(documenti).value(0), documenti);
+        const QList<std::pair<QString, QString>> salvataggi{
+            // into the folder, from where the dialog starts
+            {altrove, documenti},
+            {documenti, altrove},
+            {altrove, documenti},
+            // the last folder is gone: back to Documents
+            {documenti, QString()},
+        };
+        for (const auto& [cartella, partenza] : salvataggi) {
+            if (partenza.isEmpty())
+                QVERIFY(QDir(altrove).removeRecursively());
+            const auto [aperto, inizio, scelto, voluto] = salva(cartella);
+            QVERIFY(aperto);
+            QCOMPARE(inizio, (QStringList{partenza.isEmpty() ? documenti : partenza, nome}));
+            QCOMPARE(scelto, QStringList{voluto});
+            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(voluto).size() > 0, 10000);
+            QCOMPARE(leggiParole(voluto).pagine, 2);
+        }
         QCOMPARE(messaggi.testi, QStringList());
     }
 
@@ -534,6 +535,7 @@ private slots:
         const QString pdf = cartella.filePath(QStringLiteral("scheda")); // the suffix comes by itself
         bool chiesto = false;
         bool chiuso = false;
+        QStringList scelto;
         QVERIFY(conDialogoStampa(*f, [&](DialogoStampa& dialogo) {
             conLaFinestraModale([&] { clicca(dialogo.pulsanteSalvaPdf()); },
                                 [&](QWidget* w) {
@@ -541,13 +543,15 @@ private slots:
                                     if (!file)
                                         return false;
                                     chiesto = file->acceptMode() == QFileDialog::AcceptSave;
-                                    file->selectFile(pdf);
-                                    QMetaObject::invokeMethod(file, "accept");
+                                    scelto = scegliFile(*file, pdf, pdf + QStringLiteral(".pdf"));
+                                    if (scelto != QStringList{pdf + QStringLiteral(".pdf")})
+                                        file->reject();
                                     return true;
                                 });
             chiuso = !dialogo.isVisible();
         }));
         QVERIFY(chiesto);
+        QCOMPARE(scelto, QStringList{pdf + QStringLiteral(".pdf")});
         QVERIFY(chiuso);
         QCOMPARE(messaggi.testi, QStringList());
         const LetturaPdf lettura = leggiParole(pdf + QStringLiteral(".pdf"));

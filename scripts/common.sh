@@ -114,10 +114,22 @@ restolino_install_courier() {
 # name; the test presets are the configuration's name for every test but those on the private cupsd,
 # and that name with -cupsd for those (ctest --list-presets lists them); cpack's preset is pacchetto.
 
-# Configures and builds one configuration: restolino_build [PRESET], ordinaria by default.
+# Configures and builds one configuration: restolino_build [PRESET], ordinaria by default. The
+# compiler's warnings are listed again at the end, and with RESTOLINO_SENZA_AVVISI=1 (the test
+# command) any warning fails the build. A file that is not compiled again (an incremental build) says
+# nothing: a clean clone compiles every file, the cached objects with their warnings.
 restolino_build() {
-    local preset=${1:-ordinaria}
-    (cd "$RESTOLINO_ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)")
+    local preset=${1:-ordinaria} log avvisi
+    log=$RESTOLINO_ROOT/build/compilazione-$preset.log
+    mkdir -p "$RESTOLINO_ROOT/build"
+    (cd "$RESTOLINO_ROOT" && cmake --preset "$preset" && cmake --build --preset "$preset" -j "$(nproc)") 2>&1 |
+        tee "$log"
+    [ "${PIPESTATUS[0]}" -eq 0 ] || return 1
+    avvisi=$(grep ' warning: ' "$log" | sort -u || true)
+    [ -z "$avvisi" ] && return 0
+    echo "restolino_build: $(echo "$avvisi" | wc -l) compiler warnings in the $preset build:"
+    echo "$avvisi"
+    [ "${RESTOLINO_SENZA_AVVISI:-0}" != 1 ]
 }
 
 # Runs a test preset of a configuration built before: restolino_test PRESET [CTEST OPTIONS...].

@@ -35,9 +35,11 @@ restolino_esci_senza_montaggi
 # Each step's log: build/debian13/<step>.log.
 RESTOLINO_PASSI=$USCITA
 
-# A command in the root, from the copy of the source tree.
+# A command in the root, from the copy of the source tree; a compiler warning fails its builds as it
+# does here (RESTOLINO_SENZA_AVVISI).
 dentro() {
-    restolino_in_radice "$RADICE" bash -euc 'cd /restolino && source scripts/common.sh && '"$1"
+    restolino_in_radice "$RADICE" env RESTOLINO_SENZA_AVVISI="${RESTOLINO_SENZA_AVVISI:-0}" \
+        bash -euc 'cd /restolino && source scripts/common.sh && '"$1"
 }
 
 # The build root: the bare root with Restolino's packages. Kept if valid, else made from the bare root.
@@ -87,8 +89,6 @@ restolino_passo radice prepara_radice
 restolino_passo sorgenti copia_sorgenti
 restolino_passo pacchetti dentro 'apt-get update -q && restolino_install_packages && restolino_install_courier'
 restolino_passo compilazione dentro restolino_build
-avvisi=$(grep -c ' warning: ' "$USCITA/compilazione.log" || true)
-[ "$avvisi" -eq 0 ] || { grep ' warning: ' "$USCITA/compilazione.log" | sort -u; echo "debian13.sh: $avvisi compiler warnings"; }
 restolino_passo prove prove
 restolino_passo saltate nessuna_prova_saltata
 restolino_passo senza-cups dentro 'restolino_build senza-cups && restolino_test senza-cups -j "$(nproc)" &&

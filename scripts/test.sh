@@ -20,6 +20,8 @@ RESTOLINO_PACKAGES+=("${RESTOLINO_PACKAGES_WINDOWS[@]}")
 restolino_install_packages
 python3 "$RESTOLINO_ROOT/scripts/verifica_programmi.py"
 restolino_install_courier
+# The project's own files build with no warning, in every configuration and in the Debian 13 root.
+export RESTOLINO_SENZA_AVVISI=1
 # The ordinary build. In parallel, every test but those on the private cupsd: the long stress tests
 # beside the others, and each program again backwards and shuffled (label ordine; a failing shuffle
 # prints its seed). Then the tests on the private cupsd, one at a time, with their output, which

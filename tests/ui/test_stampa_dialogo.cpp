@@ -521,7 +521,7 @@ private slots:
             QVERIFY(aperto);
             QCOMPARE(inizio, (QStringList{partenza.isEmpty() ? documenti : partenza, nome}));
             QCOMPARE(scelto, QStringList{voluto});
-            QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(voluto).size() > 0, 10000);
+            QVERIFY(QTest::qWaitFor([&] { return QFileInfo(voluto).size() > 0; }, 10000));
             QCOMPARE(leggiParole(voluto).pagine, 2);
         }
         QCOMPARE(messaggi.testi, QStringList());

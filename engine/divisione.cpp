@@ -134,9 +134,11 @@ std::string testoDecimale(NumeroDecimale n)
     if (decimali == 0)
         return cifre;
     if (cifre.size() <= decimali)
-        cifre.insert(0, decimali + 1 - cifre.size(), '0');
-    cifre.insert(cifre.size() - decimali, ",");
-    return cifre;
+        cifre = std::string(decimali + 1 - cifre.size(), '0') + cifre;
+    // Built whole rather than by inserting the comma, where GCC 12 at -O3 warns of an overlap that
+    // cannot happen.
+    const std::size_t intera = cifre.size() - decimali;
+    return cifre.substr(0, intera) + ',' + cifre.substr(intera);
 }
 
 NumeroDecimale quozienteDi(const Divisione& d)

@@ -1,0 +1,81 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# What a user sees of the command line, recorded so that a change to how the pages are made can be
+# shown to change nothing that shows: for each command line of scripts/uscite.txt, its exit status,
+# its standard output and error, the words of the PDF it writes with their boxes on the page
+# (pdftotext -bbox) and the digest of each page's picture, one file a line, named by the line's number.
+#
+#   bash scripts/uscite.sh registra FOLDER [RESTOLINO]   records (RESTOLINO: build/app/restolino)
+#   bash scripts/uscite.sh confronta BEFORE AFTER        names each line whose record differs, with
+#                                                        the difference; fails if any does
+#
+# Every line runs with no display, in a home folder of its own, as the command line runs for a user.
+set -euo pipefail
+RADICE=$(cd "$(dirname "$0")/.." && pwd)
+
+registra() {
+    local cartella=$1 programma=${2:-$RADICE/build/app/restolino} lavoro n=0 riga parole pdf uscita stato
+    [ -x "$programma" ] || { echo "uscite.sh: no program at $programma" >&2; return 1; }
+    mkdir -p "$cartella"
+    lavoro=$(mktemp -d)
+    trap 'rm -rf "$lavoro"' RETURN
+    while IFS= read -r riga; do
+        case $riga in '' | '#'*) continue ;; esac
+        n=$((n + 1))
+        pdf=$lavoro/scheda.pdf
+        rm -f "$pdf"
+        read -r -a parole <<<"${riga//@PDF/$pdf}"
+        stato=0
+        env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM HOME="$lavoro" XDG_CONFIG_HOME="$lavoro/.config" \
+            "$programma" "${parole[@]}" >"$lavoro/uscita" 2>"$lavoro/errori" || stato=$?
+        uscita=$(printf '%03d' "$n")
+        {
+            echo "restolino $riga"
+            echo "status $stato"
+            if [ "${parole[1]:-}" = - ]; then
+                # The PDF itself came on standard output.
+                mv "$lavoro/uscita" "$pdf"
+                : >"$lavoro/uscita"
+            fi
+            echo "--- standard output"
+            cat "$lavoro/uscita"
+            echo "--- standard error"
+            cat "$lavoro/errori"
+            echo "--- the PDF's words"
+            if [ -s "$pdf" ]; then
+                # The document's own metadata (its date) left out: only the pages.
+                pdftotext -bbox "$pdf" - | sed -n '/<doc>/,/<\/doc>/p'
+                # and each page as it looks, lines and squares too: the digest of its picture at 72 dpi.
+                echo "--- the pages' pictures"
+                rm -f "$lavoro"/pagina-*
+                pdftoppm -r 72 -gray "$pdf" "$lavoro/pagina"
+                (cd "$lavoro" && sha256sum pagina-*)
+            fi
+        } >"$cartella/$uscita.txt"
+    done <"$RADICE/scripts/uscite.txt"
+    echo "uscite.sh: $n command lines recorded in $cartella"
+}
+
+confronta() {
+    local prima=$1 dopo=$2 diversi=0 f
+    for f in "$prima"/*.txt; do
+        if ! diff -u "$f" "$dopo/$(basename "$f")"; then
+            diversi=$((diversi + 1))
+        fi
+    done
+    [ "$(ls "$prima" | wc -l)" -eq "$(ls "$dopo" | wc -l)" ] || { echo "uscite.sh: not the same lines"; diversi=$((diversi + 1)); }
+    if [ "$diversi" -ne 0 ]; then
+        echo "uscite.sh: $diversi of $(ls "$prima" | wc -l) records differ" >&2
+        return 1
+    fi
+    echo "uscite.sh: all $(ls "$prima" | wc -l) records are the same"
+}
+
+case ${1:-} in
+registra) registra "${@:2}" ;;
+confronta) confronta "${@:2}" ;;
+*)
+    echo "Usage: bash scripts/uscite.sh registra FOLDER [RESTOLINO] | confronta BEFORE AFTER" >&2
+    exit 2
+    ;;
+esac

@@ -112,200 +112,62 @@ void stampaPagina(Pagina& pagina, const PaginaDaStampare& p)
                     testoVariante(p.scheda.LivelloDifficolta), "");
 }
 
-// The pages of a set (StampaFogli), drawn from the general model of a division, at the places of
+// The pages of a set (StampaFogli): each division's written form (scritto.h) emitted at the places of
 // the worksheet's QuadernoFoglio.
 
-// A number's digits as the pages without squares write them: a blank before each, so that every
-// digit takes two character places, a digit place of 2 × 144 twips at 12 points; the comma takes the
-// blank before the first digit after it (" 4 5,6").
-std::string cifreSpaziate(const NumeroScritto& n)
-{
-    std::string testo;
-    const std::size_t virgola = n.cifre.size() - static_cast<std::size_t>(n.decimali);
-    for (std::size_t k = 0; k < n.cifre.size(); ++k) {
-        testo += n.decimali > 0 && k == virgola ? ',' : ' ';
-        testo += n.cifre[k];
-    }
-    return testo;
-}
-
-NumeroScritto intero(int n)
-{
-    return {cifreDi(n), 0};
-}
-
-// The text of one worksheet page, drawn at the places of its grid: a character centred in its place.
+// Draws the marks of written forms on one worksheet page.
 class Quaderno {
 public:
     Quaderno(Pagina& pagina, const QuadernoFoglio& q) : m_pagina(pagina), m_q(q) {}
 
+    // The marks of a part whose corner is place `colonna` of line `linea`, those the page carries.
+    void emetti(const Scritto& scritto, int colonna, int linea, bool svolta, bool paginaAlunno) const
+    {
+        for (const Segno& s : scritto.segni) {
+            if (visibile(s.quando, svolta, paginaAlunno))
+                emetti(s, colonna, linea);
+        }
+    }
+
+private:
     // Where a character of the digits' size stands centred in place (colonna, linea).
     Posto posto(int colonna, int linea) const
     {
         return {m_q.x(colonna) + (m_q.lato - carattere()) / 2, m_q.y(linea) + (m_q.passo - 20 * m_q.punti) / 2};
     }
 
-    // A number's digits from place `colonna` on, one to a place: without squares as one text, each
-    // digit after a blank; with them each digit alone, centred in its square, and the comma on the
-    // edge between two squares, at the digits' foot, as written by hand.
-    void cifre(int colonna, int linea, const NumeroScritto& n) const
+    void emetti(const Segno& s, int c, int l) const
     {
-        if (!m_q.griglia) {
+        const int colonna = c + s.colonna;
+        const int linea = l + s.linea;
+        switch (s.tipo) {
+        case Segno::Tipo::Testo: {
             const Posto p = posto(colonna, linea);
-            stampaIn(m_pagina, {p.x - carattere(), p.y}, cifreSpaziate(n));
-            return;
+            stampaIn(m_pagina, {s.indietro == 0 ? p.x : p.x - s.indietro * carattere(), p.y}, s.testo);
+            break;
         }
-        for (std::size_t k = 0; k < n.cifre.size(); ++k)
-            stampaIn(m_pagina, posto(colonna + static_cast<int>(k), linea), std::string(1, n.cifre[k]));
-        if (n.decimali > 0) {
-            const int dopo = colonna + static_cast<int>(n.cifre.size()) - n.decimali;
-            stampaIn(m_pagina, {m_q.x(dopo) - carattere() / 2, posto(dopo, linea).y}, ",");
+        case Segno::Tipo::Virgola:
+            stampaIn(m_pagina, {m_q.x(colonna) - carattere() / 2, posto(colonna, linea).y}, ",");
+            break;
+        case Segno::Tipo::Piccolo:
+            stampaIn(m_pagina, {m_q.x(colonna), m_q.y(linea) + s.sotto}, s.testo);
+            break;
+        case Segno::Tipo::Orizzontale:
+            m_pagina.traccia(m_q.x(colonna), m_q.y(linea), m_q.x(c + s.fine), m_q.y(linea), Tratto::Nero);
+            break;
+        case Segno::Tipo::Verticale:
+            m_pagina.traccia(m_q.x(colonna), m_q.y(linea), m_q.x(colonna), m_q.y(l + s.fine), Tratto::Nero);
+            break;
+        case Segno::Tipo::Spazio:
+            break;
         }
     }
 
-    // A number whose last digit stands in place `ultima`.
-    void numeroA(int ultima, int linea, const NumeroScritto& n) const
-    {
-        cifre(ultima - static_cast<int>(n.cifre.size()) + 1, linea, n);
-    }
-
-    void testo(int colonna, int linea, const std::string& testo) const
-    {
-        stampaIn(m_pagina, posto(colonna, linea), testo);
-    }
-
-    // A line along the edges of the places: across from place `da` to `a` at the top of `linea`, or
-    // down at the left of `colonna` from the top of line `da` to the top of `a`.
-    void orizzontale(int da, int a, int linea) const
-    {
-        m_pagina.traccia(m_q.x(da), m_q.y(linea), m_q.x(a), m_q.y(linea), Tratto::Nero);
-    }
-    void verticale(int colonna, int da, int a) const
-    {
-        m_pagina.traccia(m_q.x(colonna), m_q.y(da), m_q.x(colonna), m_q.y(a), Tratto::Nero);
-    }
-
-    const QuadernoFoglio& foglio() const { return m_q; }
-    Pagina& pagina() const { return m_pagina; }
-
-private:
     double carattere() const { return 12 * m_q.punti; }
 
     Pagina& m_pagina;
     const QuadernoFoglio& m_q;
 };
-
-// The line "dividend : divisor = quotient" from place c, "In riga": without squares as one text,
-// " 2 5 4: 4 = 63"; with them a place for each digit and sign. With `uguale` an "=" follows the divisor,
-// and the quotient when there is one; with `davanti` the line starts with an "=" in place c − 1.
-void stampaRiga(const Quaderno& qd, int c, int l, const NumeroScritto& dividendo, const NumeroScritto& divisore,
-                bool uguale, const NumeroDecimale* quoziente, bool davanti = false)
-{
-    if (!qd.foglio().griglia) {
-        const Posto p = qd.posto(c, l);
-        std::string testo = (davanti ? " =" : "") + cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore);
-        if (uguale)
-            testo += " = " + (quoziente ? testoDecimale(*quoziente) : std::string());
-        stampaIn(qd.pagina(), {p.x - (davanti ? 3 : 1) * 12 * qd.foglio().punti, p.y}, testo);
-        return;
-    }
-    const int D = static_cast<int>(dividendo.cifre.size());
-    const int ds = static_cast<int>(divisore.cifre.size());
-    if (davanti)
-        qd.testo(c - 1, l, "=");
-    qd.cifre(c, l, dividendo);
-    qd.testo(c + D, l, ":");
-    qd.cifre(c + D + 1, l, divisore);
-    if (!uguale)
-        return;
-    qd.testo(c + D + ds + 1, l, "=");
-    if (quoziente)
-        qd.cifre(c + D + ds + 2, l, numeroScritto(*quoziente));
-}
-
-// The division in its block at (c, l), worked out on the solutions page. "In riga": the first line
-// "dividend : divisor = quotient" and each step line under the dividend's digits it stands under;
-// "In colonna": the divisor right of a vertical line beside the dividend, a line under the divisor
-// and the quotient under it, the step lines under the dividend. On the pupil page the dividend is the
-// one given, without the zeros added, and the room the same. A division with a decimal divisor is
-// first written as given and changed (postiDivisione); on the pupil page only as given.
-void stampaDivisione(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
-{
-    const bool colonna = qd.foglio().disposizione == Disposizione::InColonna;
-    const NumeroScritto divisore = intero(d.divisore);
-    if (conCambio(d)) {
-        stampaRiga(qd, c, l, numeroScritto(dividendoDato(d)), numeroScritto(divisoreDato(d)), true, nullptr);
-        if (!svolta)
-            return;
-        qd.testo(c, l + 1, rigaCambio(d));
-        if (colonna)
-            stampaRiga(qd, c + 1, l + 2, numeroScritto(dividendoCambiato(d)), divisore, false, nullptr, true);
-    }
-    const PostiDivisione posti = postiDivisione(d, qd.foglio().disposizione);
-    c += posti.colonna;
-    l += posti.linea;
-    const NumeroScritto lavorato = numeroScritto(dividendoLavorato(d));
-    const NumeroScritto dividendo = svolta ? lavorato : numeroScritto(dividendoDato(d));
-    const NumeroDecimale quoziente = quozienteDi(d);
-    if (colonna) {
-        // The pupil's frame as wide and as long as the division would be had it never stopped.
-        const int e = svolta ? 0 : zeriInPiu(d, qd.foglio().decimali);
-        const int D = static_cast<int>(lavorato.cifre.size()) + e;
-        const NumeroScritto q = numeroScritto(quoziente);
-        qd.cifre(c, l, dividendo);
-        qd.cifre(c + D, l, divisore);
-        if (svolta)
-            qd.cifre(c + D, l + 1, q);
-        const int lunghezza = static_cast<int>(std::max(divisore.cifre.size(), q.cifre.size() + e));
-        qd.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()) + e);
-        qd.orizzontale(c + D, c + D + lunghezza, l + 1);
-    } else {
-        stampaRiga(qd, c, l, dividendo, divisore, true, svolta ? &quoziente : nullptr, posti.colonna > 0);
-    }
-    if (!svolta)
-        return;
-    for (std::size_t k = 0; k < d.righe.size(); ++k)
-        qd.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, NumeroScritto{d.righe[k].cifre, 0});
-}
-
-// The proof in its area at (c, l): the label and, worked out, the multiplication in column (the
-// quotient, "×" and the divisor as given, for a two-digit divisor the two partial products as whole
-// digits, the product), then "+" and the remainder and the dividend, each number ending in the area's
-// last place but one partial product, which stands one place to the left, and a line under each
-// operation. Their commas stand where they are written; the product, the remainder and the sum have
-// the same decimals, so theirs are aligned.
-void stampaProva(const Quaderno& qd, const Divisione& d, int c, int l, bool svolta)
-{
-    qd.testo(c, l, EtichettaProva);
-    if (!svolta)
-        return;
-    const ProvaDecimale prova = provaDi(d);
-    const NumeroScritto quoziente = numeroScritto(quozienteDi(d));
-    const NumeroScritto divisore = numeroScritto(divisoreDato(d));
-    const NumeroScritto prodotto = numeroScritto(prova.prodotto);
-    const NumeroScritto somma = numeroScritto(prova.somma);
-    const std::size_t W =
-        std::max({quoziente.cifre.size(), divisore.cifre.size(), prodotto.cifre.size(), somma.cifre.size()});
-    const int ultima = c + static_cast<int>(W) + 1;
-    int linea = l + 1;
-    qd.numeroA(ultima, linea++, quoziente);
-    qd.testo(c, linea, "×");
-    qd.numeroA(ultima, linea++, divisore);
-    qd.orizzontale(c, ultima + 1, linea);
-    const int cifreDivisore = static_cast<int>(divisoreDato(d).cifre);
-    if (cifreDivisore >= 10) {
-        qd.numeroA(ultima, linea++, intero(d.quoziente * (cifreDivisore % 10)));
-        qd.numeroA(ultima - 1, linea++, intero(d.quoziente * (cifreDivisore / 10)));
-        qd.orizzontale(c, ultima + 1, linea);
-    }
-    qd.numeroA(ultima, linea++, prodotto);
-    if (prova.resto.cifre == 0)
-        return;
-    qd.testo(c, linea, "+");
-    qd.numeroA(ultima, linea++, numeroScritto(prova.resto));
-    qd.orizzontale(c, ultima + 1, linea);
-    qd.numeroA(ultima, linea, somma);
-}
 
 // The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
 // and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni".
@@ -349,12 +211,13 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
 // PDF page that switches between two sizes at every division takes a quarter longer to make.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
-    const std::vector<Divisione>& divisioni = f.scheda->divisioni;
     const FormaFoglio forma{f.prova, f.quadretti, f.disposizione, f.tabellina, f.scheda->decimali};
-    const QuadernoFoglio q = impaginaFoglio(divisioni, forma, pagina.area().value_or(AreaA4));
+    const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
+    const QuadernoFoglio& q = foglio.quaderno;
     const Quaderno qd(pagina, q);
-    const int quante = static_cast<int>(divisioni.size());
+    const int quante = static_cast<int>(foglio.divisioni.size());
     const int perPagina = q.colonne * q.righe;
+    const bool alunno = f.tipo == TipoFoglio::Alunno;
     for (int p = 0; p < q.pagine; ++p) {
         if (p > 0)
             pagina.nuovaPagina();
@@ -366,22 +229,16 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
         const int fine = std::min(quante, (p + 1) * perPagina);
         for (int n = p * perPagina; n < fine; ++n) {
             const QuadernoFoglio::Blocco b = q.blocco(n);
-            const bool svolta = f.tipo == TipoFoglio::Soluzioni || (f.esempio && n == 0);
-            stampaDivisione(qd, divisioni[n], b.colonna, b.linea, svolta);
-            if (f.prova)
-                stampaProva(qd, divisioni[n], b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta);
+            const bool svolta = !alunno || (f.esempio && n == 0);
+            const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
+            qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
+            qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
         }
         pagina.impostaDimensioneFont(PuntiTabellina);
-        if (f.tabellina && f.tipo == TipoFoglio::Alunno) {
-            for (int n = p * perPagina; n < fine; ++n) {
-                const QuadernoFoglio::Blocco b = q.blocco(n);
-                const std::vector<std::string> righe = righeTabellina(divisioni[n].divisore);
-                for (std::size_t k = 0; k < righe.size(); ++k)
-                    stampaIn(pagina,
-                             {q.x(b.colonna + q.colonnaTabellina),
-                              q.y(b.linea + q.lineaTabellina) + PassoTabellina * static_cast<double>(k)},
-                             righe[k]);
-            }
+        for (int n = p * perPagina; n < fine; ++n) {
+            const QuadernoFoglio::Blocco b = q.blocco(n);
+            qd.emetti(foglio.divisioni[static_cast<std::size_t>(n)].tabellina, b.colonna + q.colonnaTabellina,
+                      b.linea + q.lineaTabellina, !alunno || (f.esempio && n == 0), alunno);
         }
         stampaPiePaginaFoglio(pagina, q, *f.scheda);
     }

@@ -11,6 +11,7 @@
 #include "divisione.h"
 #include "pagina.h"
 #include "scheda.h"
+#include "scritto.h"
 #include "serie.h"
 
 #include <functional>
@@ -94,8 +95,5 @@ inline constexpr const char* RigaSoluzioni = "Soluzioni";
 
 // The footer's line with the sheet's code; "" for a worksheet with no code.
 std::string rigaCodice(const std::string& codice);
-
-// The label of the proof's area.
-inline constexpr const char* EtichettaProva = "Prova:";
 
 } // namespace restolino

@@ -5,7 +5,9 @@
 # its standard output and error, the words of the PDF it writes with their boxes on the page
 # (pdftotext -bbox) and the digest of each page's picture, one file a line, named by the line's number.
 #
-#   bash scripts/uscite.sh registra FOLDER [RESTOLINO]   records (RESTOLINO: build/app/restolino)
+#   bash scripts/uscite.sh registra FOLDER [RESTOLINO [LINES]]   records (RESTOLINO: build/app/restolino;
+#                                                        LINES: a file of command lines of the same
+#                                                        form, in place of scripts/uscite.txt)
 #   bash scripts/uscite.sh confronta BEFORE AFTER        names each line whose record differs, with
 #                                                        the difference; fails if any does
 #
@@ -14,7 +16,8 @@ set -euo pipefail
 RADICE=$(cd "$(dirname "$0")/.." && pwd)
 
 registra() {
-    local cartella=$1 programma=${2:-$RADICE/build/app/restolino} lavoro n=0 riga parole pdf uscita stato
+    local cartella=$1 programma=${2:-$RADICE/build/app/restolino} righe=${3:-$RADICE/scripts/uscite.txt}
+    local lavoro n=0 riga parole pdf uscita stato
     [ -x "$programma" ] || { echo "uscite.sh: no program at $programma" >&2; return 1; }
     mkdir -p "$cartella"
     lavoro=$(mktemp -d)
@@ -52,7 +55,7 @@ registra() {
                 (cd "$lavoro" && sha256sum pagina-*)
             fi
         } >"$cartella/$uscita.txt"
-    done <"$RADICE/scripts/uscite.txt"
+    done <"$righe"
     echo "uscite.sh: $n command lines recorded in $cartella"
 }
 

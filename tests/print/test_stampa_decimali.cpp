@@ -29,15 +29,15 @@ constexpr double Decimo = 2;
 // A character read back: what it is, and the middle of its box, in twips from the printable area's
 // corner. Poppler gives words; in the fixed-pitch face each of a word's characters is as wide as
 // the others.
-struct Segno {
+struct SegnoLetto {
     QChar c;
     double x;
     double y;
 };
 
-std::vector<Segno> segni(const LetturaPdf& l, int pagina)
+std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina)
 {
-    std::vector<Segno> r;
+    std::vector<SegnoLetto> r;
     for (const ParolaPdf& p : l.parole) {
         if (p.pagina != pagina)
             continue;
@@ -52,29 +52,29 @@ std::vector<Segno> segni(const LetturaPdf& l, int pagina)
 
 // The characters of each line of the grid from `l0` to `l1` (not included) in places [c0, c1), left
 // to right, keyed by their line from l0.
-std::map<int, std::vector<Segno>> righe(const std::vector<Segno>& s, const QuadernoFoglio& q, int l0, int l1,
+std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, const QuadernoFoglio& q, int l0, int l1,
                                         int c0, int c1)
 {
-    std::map<int, std::vector<Segno>> r;
-    for (const Segno& g : s)
+    std::map<int, std::vector<SegnoLetto>> r;
+    for (const SegnoLetto& g : s)
         for (int l = l0; l < l1; ++l)
             if (g.y >= q.y(l) && g.y < q.y(l + 1) && g.x >= q.x(c0) && g.x < q.x(c1))
                 r[l - l0].push_back(g);
     for (auto& [l, riga] : r)
-        std::sort(riga.begin(), riga.end(), [](const Segno& a, const Segno& b) { return a.x < b.x; });
+        std::sort(riga.begin(), riga.end(), [](const SegnoLetto& a, const SegnoLetto& b) { return a.x < b.x; });
     return r;
 }
 
-QString testo(const std::vector<Segno>& riga)
+QString testo(const std::vector<SegnoLetto>& riga)
 {
     QString t;
-    for (const Segno& g : riga)
+    for (const SegnoLetto& g : riga)
         t += g.c;
     return t;
 }
 
 // The digits of a line with their places: the dividend's, a step line's.
-std::vector<double> postiCifre(const std::vector<Segno>& riga, std::size_t da = 0)
+std::vector<double> postiCifre(const std::vector<SegnoLetto>& riga, std::size_t da = 0)
 {
     std::vector<double> x;
     for (std::size_t k = da; k < riga.size() && (riga[k].c.isDigit() || riga[k].c == u','); ++k)
@@ -85,7 +85,7 @@ std::vector<double> postiCifre(const std::vector<Segno>& riga, std::size_t da = 
 
 // Every comma of a line between two digits one place apart, so that it takes no place of its own,
 // and with squares on the edge between their squares.
-QString virgoleFuoriPosto(const std::vector<Segno>& riga, const QuadernoFoglio& q)
+QString virgoleFuoriPosto(const std::vector<SegnoLetto>& riga, const QuadernoFoglio& q)
 {
     QStringList problemi;
     for (std::size_t k = 0; k < riga.size(); ++k) {
@@ -262,7 +262,7 @@ void TestStampaDecimali::pagine()
         {6, {"53,000:64=0,828", "180", "520", "8"}},
         {7, {"4,5:0,15=", "=(4,5×100):(0,15×100)=", "=450:15=30", "00", "0"}},
     };
-    const std::vector<Segno> tutti[2] = {segni(lettura, 0), segni(lettura, q.pagine)};
+    const std::vector<SegnoLetto> tutti[2] = {segni(lettura, 0), segni(lettura, q.pagine)};
     for (std::size_t n = 0; n < scheda.divisioni.size(); ++n) {
         const Divisione& d = scheda.divisioni[n];
         const QuadernoFoglio::Blocco b = q.blocco(static_cast<int>(n));
@@ -291,7 +291,7 @@ void TestStampaDecimali::pagine()
             // The change is a text of its own, and "In riga" with no squares the quotient too.
             if (cambio && l == 1)
                 continue;
-            std::vector<Segno> spaziate = riga;
+            std::vector<SegnoLetto> spaziate = riga;
             if (!q.griglia && !inColonna)
                 while (!spaziate.empty() && spaziate.back().c != u'=')
                     spaziate.pop_back();
@@ -333,12 +333,12 @@ void TestStampaDecimali::pagine()
                      qPrintable(previste.join(u' ') + dove));
         // The zeros added stand after the dividend's comma, one to a place, and each step line's
         // digits under the worked dividend's digits of their places.
-        const std::vector<Segno>& primaRiga = svolta.at(posti.linea);
+        const std::vector<SegnoLetto>& primaRiga = svolta.at(posti.linea);
         std::vector<double> x = postiCifre(primaRiga, cambio && !inColonna ? 1 : 0);
         QVERIFY2(x.size() >= cifreDi(d.dividendo).size(), qPrintable(testo(primaRiga) + dove));
         x.resize(cifreDi(d.dividendo).size());
         for (std::size_t k = 0; k < d.righe.size(); ++k) {
-            const std::vector<Segno>& riga = svolta.at(posti.linea + 1 + static_cast<int>(k));
+            const std::vector<SegnoLetto>& riga = svolta.at(posti.linea + 1 + static_cast<int>(k));
             for (std::size_t j = 0; j < d.righe[k].cifre.size(); ++j)
                 QVERIFY2(std::abs(riga[j].x - x[static_cast<std::size_t>(d.righe[k].colonna) + j]) <= Decimo,
                          qPrintable(QStringLiteral("step line %1").arg(k + 1) + dove));

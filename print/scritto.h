@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The written form of a division: every character and line the pages write of it, each in its place on
+// the notebook's grid (places across, lines down, from the corner of its part), and the room it takes.
+// It is built once for each division of a worksheet, from the engine's worked division, in three
+// parts: the division, its proof and the divisor's multiples. The pages are laid out by measuring the
+// parts (quaderno.h) and drawn by emitting their marks (stampascheda.cpp), so that what a division
+// writes is worked out in one place only. The pupil page is the same form with what only a worked
+// division shows left out, and the room is the same on both pages, so that they lie over each other.
+//
+// A layout of a division is one more way of building its marks here.
+
+#include "divisione.h"
+#include "richiesta.h"
+
+#include <string>
+#include <vector>
+
+namespace restolino {
+
+// What a worksheet's pages carry besides the divisions.
+struct FormaFoglio {
+    bool prova = false;
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    bool tabellina = false;
+    int decimali = 0; // the worksheet's: how far its quotients are carried on after the comma
+};
+
+// The grid a form is measured on: a place's width and a line's height in twips, the digits' size in
+// points, and whether the squares are printed. With them every digit and sign has a place of its
+// own; without, a number is one text with a blank before each digit, a place being two characters.
+struct Griglia {
+    bool quadretti = false;
+    double lato = 0;
+    double passo = 0;
+    double punti = 12;
+};
+
+// The label of the proof's area.
+inline constexpr const char* EtichettaProva = "Prova:";
+
+// The multiples' small type, and from one of its lines to the next, in twips.
+inline constexpr double PuntiTabellina = 8;
+inline constexpr double PassoTabellina = 200;
+
+// Which pages carry a mark.
+enum class Quando {
+    Sempre,
+    Svolta,       // a worked division's: on the solutions page, and the pupil page's example
+    Data,         // a division given to be worked out: the pupil page's, but for the example
+    PaginaAlunno, // the pupil page's, worked or not
+};
+
+struct Segno {
+    enum class Tipo {
+        Testo,       // in the digits' size, its first character centred in place `colonna` of `linea`,
+                     // moved `indietro` characters to the left
+        Virgola,     // a comma on the edge left of place `colonna`, at the foot of `linea`'s digits
+        Piccolo,     // in the multiples' type, from the left edge of `colonna`, `sotto` twips under the
+                     // top of `linea`
+        Orizzontale, // across the top of `linea`, from the left edge of `colonna` to that of `fine`
+        Verticale,   // down the left edge of `colonna`, from the top of `linea` to that of `fine`
+        Spazio,      // nothing written: room kept, `larghezza` places from `colonna`, `altezza` lines
+                     // from `linea`
+    };
+    Tipo tipo = Tipo::Testo;
+    Quando quando = Quando::Sempre;
+    int colonna = 0;
+    int linea = 0;
+    std::string testo{};
+    int indietro = 0;
+    double sotto = 0;
+    int fine = 0;
+    int larghezza = 0;
+    int altezza = 0;
+};
+
+// Whether a page carries a mark: a worked division or not, on the pupil page or not.
+bool visibile(Quando quando, bool svolta, bool paginaAlunno);
+
+// One part's written form and its room from the part's corner, in places across and lines down:
+// where its marks reach, each text as far as its characters go from its place, and the room kept.
+struct Scritto {
+    std::vector<Segno> segni;
+    int larghezza = 0;
+    int altezza = 0;
+};
+
+struct DivisioneScritta {
+    Scritto divisione;
+    Scritto prova;     // empty without the proof
+    Scritto tabellina; // empty without the multiples
+};
+
+// The written form of a division on this grid, with its proof and the divisor's multiples as the
+// worksheet asks.
+DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia);
+
+// The lines of the multiples table beside a division: "1 × 7 = 7" to "9 × 7 = 63".
+std::vector<std::string> righeTabellina(int divisore);
+
+// Where a division stands in its part, in places and lines from the part's corner. A division with
+// a decimal divisor writes first the division as given ("4,08 : 1,2 =") and on the next line the
+// change, as a teacher writes it ("= (4,08 × 10) : (1,2 × 10) ="); then "In riga" the changed division
+// worked, after an "=" of its own ("= 40,8 : 12 = 3,4"), "In colonna" that line without the quotient
+// and the column under it. Every other division stands at the corner.
+struct PostiDivisione {
+    int linea = 0;   // of the worked division's first line, or of its dividend in column
+    int colonna = 0; // of the worked dividend's first digit
+};
+PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione);
+
+// The zeros a division of decimal numbers would add besides its own had no remainder been 0, to
+// `decimali` digits after the comma; 0 for whole numbers. "In colonna" the pupil page leaves room for
+// them too, so that its frame tells nothing of where the division stops.
+int zeriInPiu(const Divisione& d, int decimali);
+
+// Whether a division is given with a decimal divisor, and so is written with its change.
+bool conCambio(const Divisione& d);
+
+// The line of the change: "= (4,08 × 10) : (1,2 × 10) =" (× 100 for two decimals).
+std::string rigaCambio(const Divisione& d);
+
+} // namespace restolino

@@ -424,38 +424,39 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     } else if (conVirgola) {
         forma.decimali = DecimaliPredefiniti;
     }
-    r.richiesta.prova = parser.isSet(o.prova);
+    OpzioniPagina& pagina = r.richiesta.pagina;
+    pagina.prova = parser.isSet(o.prova);
     if (parser.isSet(o.quadretti))
-        r.richiesta.quadretti =
-            voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
+        pagina.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
     if (parser.isSet(o.disposizione))
-        r.richiesta.disposizione =
+        pagina.disposizione =
             voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));
-    r.richiesta.esempio = parser.isSet(o.esempio);
-    r.richiesta.tabellina = parser.isSet(o.tabellina);
+    pagina.esempio = parser.isSet(o.esempio);
+    pagina.tabellina = parser.isSet(o.tabellina);
     if (parser.isSet(o.schede)) {
         r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(o.schede),
             [](int n) { return n >= 1 && n <= MassimoSchedeRigaDiComando; },
             QStringLiteral("un numero da 1 a %1").arg(MassimoSchedeRigaDiComando));
     }
-    if (parser.isSet(o.codice)) {
+    if (parser.isSet(o.codice))
         leggiCodici(parser, o, r);
-    } else if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
-        usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3")
-                         .arg(testo(descrizione(forma.tipo).breve))
-                         .arg(forma.cifre)
-                         .arg(QString::fromStdString(*motivo)));
-    }
-    for (const FormaScheda& f : r.richiesta.nuova ? std::vector{*r.richiesta.nuova} : r.richiesta.codici) {
-        if (const auto motivo = motivoQuadrettiNonAmmessi(f.tipo, r.richiesta.quadretti))
-            usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
-                             .arg(QString::fromUtf8(voceDi(r.richiesta.quadretti).breve),
-                                  r.richiesta.nuova ? QStringLiteral("--tipo") : QStringLiteral("--codice"),
-                                  r.richiesta.nuova ? testo(descrizione(f.tipo).breve)
-                                                    : QString::fromStdString(codiceScheda(f)),
-                                  QString::fromStdString(*motivo)));
-    }
+    const auto motivo = motivoNonStampabile(r.richiesta);
+    if (!motivo)
+        return;
+    const FormaScheda& f = motivo->forma;
+    const QString detto = QString::fromStdString(motivo->testo);
+    const QString tipo = testo(descrizione(f.tipo).breve);
+    if (motivo->scelta == MotivoNonStampabile::Scelta::Quadretti)
+        usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
+                         .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),
+                              motivo->delCodice ? QStringLiteral("--codice") : QStringLiteral("--tipo"),
+                              motivo->delCodice ? QString::fromStdString(codiceScheda(f)) : tipo, detto));
+    if (motivo->delCodice)
+        usoSbagliato(QStringLiteral("--codice %1: %2").arg(QString::fromStdString(codiceScheda(f)), detto));
+    if (motivo->scelta == MotivoNonStampabile::Scelta::Decimali)
+        usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.decimali).arg(tipo, detto));
+    usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
 }
 
 // Which pages of each worksheet, and on which paper.

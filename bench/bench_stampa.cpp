@@ -113,10 +113,10 @@ static void Serie200SchedePdf(benchmark::State& state)
     const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
     RichiestaStampa richiesta;
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
-    richiesta.nuova = FormaScheda{
-        .cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).decimali ? 2 : 0};
+    richiesta.nuova =
+        FormaScheda{.cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).decimali ? 2 : 0};
     richiesta.schede = MassimoSchedeRigaDiComando;
-    richiesta.prova = state.range(1) != 0;
+    richiesta.pagina.prova = state.range(1) != 0;
     for (auto _ : state) {
         SorgentePredefinita casuale;
         const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);

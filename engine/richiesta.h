@@ -30,7 +30,6 @@ struct VoceQuadretti {
     Quadretti valore;
     const char* nome;  // as the print options show it
     const char* breve; // as the command line takes it
-    double millimetri; // a square's side; 0 for none
 };
 
 struct VoceDisposizione {
@@ -40,10 +39,10 @@ struct VoceDisposizione {
 };
 
 inline constexpr VoceQuadretti TuttiIQuadretti[] = {
-    {Quadretti::Nessuno, "Nessuno", "nessuno", 0},
-    {Quadretti::Mm5, "5 mm", "5mm", 5},
-    {Quadretti::Mm4, "4 mm", "4mm", 4},
-    {Quadretti::Cm1, "1 cm", "1cm", 10},
+    {Quadretti::Nessuno, "Nessuno", "nessuno"},
+    {Quadretti::Mm5, "5 mm", "5mm"},
+    {Quadretti::Mm4, "4 mm", "4mm"},
+    {Quadretti::Cm1, "1 cm", "1cm"},
 };
 
 inline constexpr VoceDisposizione TutteLeDisposizioni[] = {
@@ -82,6 +81,24 @@ inline std::optional<std::string> motivoQuadrettiNonAmmessi(TipoDivisione tipo, 
     return std::nullopt;
 }
 
+// What each page of a worksheet carries besides its divisions, as the person chose it: one value from
+// the print dialog's choices and the command line to the pages (RichiestaStampa, Foglio, the written
+// form of the divisions). A new choice of the page joins it.
+struct OpzioniPagina {
+    // Each division's proof: written out beside it on the solutions page, a labelled empty space for
+    // it on the pupil page.
+    bool prova = false;
+    // The squares behind the divisions and how each stands.
+    Quadretti quadretti = Quadretti::Nessuno;
+    Disposizione disposizione = Disposizione::InRiga;
+    // The pupil page's first division printed worked out, as an example.
+    bool esempio = false;
+    // Beside each division of the pupil page, its divisor's multiples from 1 × to 9 ×.
+    bool tabellina = false;
+
+    friend bool operator==(const OpzioniPagina&, const OpzioniPagina&) = default;
+};
+
 struct RichiestaStampa {
     // The worksheets these codes name begin the set, in this order.
     std::vector<SchedaDelCodice> codici;
@@ -96,19 +113,31 @@ struct RichiestaStampa {
     // The pages of each worksheet: the pupil copy, then the solutions.
     bool alunno = true;
     bool soluzioni = true;
-    // Each division's proof: written out beside it on the solutions page, a labelled empty space for
-    // it on the pupil page.
-    bool prova = false;
-    // The squares behind the divisions and how each stands.
-    Quadretti quadretti = Quadretti::Nessuno;
-    Disposizione disposizione = Disposizione::InRiga;
-    // The pupil page's first division printed worked out, as an example.
-    bool esempio = false;
-    // Beside each division of the pupil page, its divisor's multiples from 1 × to 9 ×.
-    bool tabellina = false;
+    // What every page carries.
+    OpzioniPagina pagina{};
 
     friend bool operator==(const RichiestaStampa&, const RichiestaStampa&) = default;
 };
+
+// Why a request cannot be printed, in Italian for the person who made it: of which worksheet, one its
+// codes name or the new one, and of what choice.
+struct MotivoNonStampabile {
+    enum class Scelta {
+        Cifre,     // a kind its digits cannot be drawn in (motivoNonDisegnabile)
+        Decimali,  // decimals the kind does not take (motivoDecimaliNonAmmessi)
+        Quadretti, // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
+    };
+    Scelta scelta;
+    FormaScheda forma;
+    bool delCodice = false;
+    std::string testo;
+};
+
+// The one check of a whole request, which the print dialog, the command line and the making of a job
+// all ask: for each worksheet it names (its codes, or the new one), its digits, then its decimals, then
+// the squares; the first reason found, or nothing when it can be printed. The worksheet on screen is
+// always of the windows' kind, which stands on every page.
+std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& richiesta);
 
 // The most different worksheets the print dialog offers: two classes of thirty, what one person
 // takes from the printer in one go; a box that went higher would only let a slip (600 for 60) send

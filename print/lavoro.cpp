@@ -7,7 +7,7 @@ std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede,
                                     bool prova)
 {
     Foglio modello{nullptr, TipoFoglio::Alunno};
-    modello.prova = prova;
+    modello.pagina.prova = prova;
     return fogliDellaSerie(schede, alunno, soluzioni, modello);
 }
 
@@ -34,15 +34,11 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
                                     const Scheda* aVideo)
 {
     LavoroDiStampa lavoro;
+    if (const auto motivo = motivoNonStampabile(richiesta))
+        throw SchedaNonDisegnabile(motivo->forma.tipo, motivo->forma.cifre, motivo->testo);
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
-    for (const SchedaDaStampare& s : lavoro.schede) {
-        if (const auto motivo = motivoQuadrettiNonAmmessi(s.tipo, richiesta.quadretti))
-            throw SchedaNonDisegnabile(s.tipo, s.cifre, *motivo);
-    }
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
-    Foglio modello{
-        nullptr,           TipoFoglio::Alunno, richiesta.prova, richiesta.quadretti, richiesta.disposizione,
-        richiesta.esempio, richiesta.tabellina};
+    const Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.pagina};
     lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, modello);
     return lavoro;
 }

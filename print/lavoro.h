@@ -35,8 +35,8 @@ struct LavoroDiStampa {
 };
 
 // The worksheets the request asks for (schedeDellaRichiesta) and their pages. Throws
-// SchedaNonDisegnabile, with the reason for the person, for a kind its digits cannot be drawn in or
-// whose divisions do not stand on the squares asked for (motivoQuadrettiNonAmmessi).
+// SchedaNonDisegnabile, with the reason for the person, for a request that cannot be printed
+// (motivoNonStampabile in richiesta.h).
 LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCasuale& casuale,
                                     const Scheda* aVideo = nullptr);
 

@@ -44,13 +44,14 @@ struct Misure {
 
 // The header on top as the pages have always had it, the footer's three lines of 8 points at the
 // bottom of the printable area, and between them the writing area and its grid.
-void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma, bool conVirgole, AreaPagina area)
+void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma, bool conVirgole,
+                  AreaPagina area)
 {
     q.griglia = g.quadretti;
     q.lato = g.lato;
     q.passo = g.passo;
     q.punti = g.punti;
-    q.disposizione = forma.disposizione;
+    q.disposizione = forma.pagina.disposizione;
     q.decimali = forma.decimali;
     const double margine = area.larghezza >= 10000 ? 400 : 300;
     q.xSinistra = margine;
@@ -121,9 +122,24 @@ void impaginaBlocchi(QuadernoFoglio& q, Misure blocco, int divisioni)
 
 } // namespace
 
+double millimetriDi(Quadretti quadretti)
+{
+    switch (quadretti) {
+    case Quadretti::Nessuno:
+        return 0;
+    case Quadretti::Mm5:
+        return 5;
+    case Quadretti::Mm4:
+        return 4;
+    case Quadretti::Cm1:
+        return 10;
+    }
+    return 0;
+}
+
 double puntiCifre(Quadretti quadretti)
 {
-    const double mm = voceDi(quadretti).millimetri;
+    const double mm = millimetriDi(quadretti);
     if (mm == 0)
         return 12;
     // The digit's line box, ascent to descent, about 0.85 of its size: it stays inside its square.
@@ -132,7 +148,8 @@ double puntiCifre(Quadretti quadretti)
 
 std::string rigaIstruzione(int decimali)
 {
-    static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali", "tre cifre decimali"};
+    static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali",
+                                             "tre cifre decimali"};
     if (decimali < 1 || decimali > 3)
         return {};
     return std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
@@ -147,7 +164,7 @@ QuadernoFoglio::Blocco QuadernoFoglio::blocco(int n) const
 
 Griglia grigliaDi(Quadretti quadretti)
 {
-    const double mm = voceDi(quadretti).millimetri;
+    const double mm = millimetriDi(quadretti);
     const bool griglia = mm > 0;
     return {griglia, griglia ? mm * TwipsPerMillimetro : LatoSenzaQuadretti,
             griglia ? mm * TwipsPerMillimetro : PassoSenzaQuadretti, puntiCifre(quadretti)};
@@ -156,12 +173,12 @@ Griglia grigliaDi(Quadretti quadretti)
 FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaFoglio& forma, AreaPagina area)
 {
     FoglioScritto f;
-    const Griglia g = grigliaDi(forma.quadretti);
+    const Griglia g = grigliaDi(forma.pagina.quadretti);
     f.divisioni.reserve(divisioni.size());
     for (const Divisione& d : divisioni)
         f.divisioni.push_back(scriviDivisione(d, forma, g));
-    const bool conVirgole =
-        std::any_of(divisioni.begin(), divisioni.end(), [](const Divisione& d) { return d.virgole.has_value(); });
+    const bool conVirgole = std::any_of(divisioni.begin(), divisioni.end(),
+                                        [](const Divisione& d) { return d.virgole.has_value(); });
     impaginaArea(f.quaderno, g, forma, conVirgole, area);
     // Every block as large as the largest division's needs, so the rows and columns stay straight.
     Misure div;
@@ -172,7 +189,8 @@ FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaF
         prova.almeno(s.prova);
         tab.almeno(s.tabellina);
     }
-    impaginaBlocchi(f.quaderno, impaginaBlocco(f.quaderno, div, prova, tab), static_cast<int>(divisioni.size()));
+    impaginaBlocchi(f.quaderno, impaginaBlocco(f.quaderno, div, prova, tab),
+                    static_cast<int>(divisioni.size()));
     return f;
 }
 

@@ -26,6 +26,9 @@ namespace restolino {
 // that does not say its own.
 inline constexpr AreaPagina AreaA4{(595.276 - 36) * 20, (841.89 - 72) * 20};
 
+// A square's side in millimetres; 0 for none.
+double millimetriDi(Quadretti quadretti);
+
 // A digit's size in points: 12 without squares, as on every page so far; with squares as large as
 // fits the square and never under 11.
 double puntiCifre(Quadretti quadretti);
@@ -93,7 +96,8 @@ struct FoglioScritto {
 };
 
 // Writes the divisions of a worksheet and lays out its pages on this area.
-FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaFoglio& forma, AreaPagina area);
+FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaFoglio& forma,
+                           AreaPagina area);
 
 // The layout alone.
 inline QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, const FormaFoglio& forma,

@@ -20,8 +20,8 @@ int postiPer(double twips, double lato)
 // The characters of a text, "×" one though two bytes long.
 int caratteri(const std::string& testo)
 {
-    return static_cast<int>(std::count_if(testo.begin(), testo.end(),
-                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+    return static_cast<int>(std::count_if(
+        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
 }
 
 // A number as the pages write it: its digits, one to a place, and how many of the last stand after
@@ -74,13 +74,19 @@ public:
 
     void testo(int colonna, int linea, std::string testo, int indietro = 0)
     {
-        segno({.tipo = Segno::Tipo::Testo, .colonna = colonna, .linea = linea, .testo = std::move(testo),
+        segno({.tipo = Segno::Tipo::Testo,
+               .colonna = colonna,
+               .linea = linea,
+               .testo = std::move(testo),
                .indietro = indietro});
     }
 
     void piccolo(int colonna, int linea, double sotto, std::string testo)
     {
-        segno({.tipo = Segno::Tipo::Piccolo, .colonna = colonna, .linea = linea, .testo = std::move(testo),
+        segno({.tipo = Segno::Tipo::Piccolo,
+               .colonna = colonna,
+               .linea = linea,
+               .testo = std::move(testo),
                .sotto = sotto});
     }
 
@@ -113,7 +119,10 @@ public:
 
     void spazio(int colonna, int linea, int larghezza, int altezza)
     {
-        segno({.tipo = Segno::Tipo::Spazio, .colonna = colonna, .linea = linea, .larghezza = larghezza,
+        segno({.tipo = Segno::Tipo::Spazio,
+               .colonna = colonna,
+               .linea = linea,
+               .larghezza = larghezza,
                .altezza = altezza});
     }
 
@@ -121,8 +130,8 @@ public:
     // text, " 2 5 4: 4 = 63"; with them a place for each digit and sign. With `uguale` an "=" follows
     // the divisor, and the quotient when there is one; with `davanti` the line starts with an "=" in
     // the place before.
-    void riga(int colonna, int linea, const NumeroScritto& dividendo, const NumeroScritto& divisore, bool uguale,
-              const NumeroDecimale* quoziente, bool davanti = false)
+    void riga(int colonna, int linea, const NumeroScritto& dividendo, const NumeroScritto& divisore,
+              bool uguale, const NumeroDecimale* quoziente, bool davanti = false)
     {
         if (!m_griglia.quadretti) {
             std::string t = (davanti ? " =" : "") + cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore);
@@ -149,9 +158,9 @@ public:
     int postiRiga(int dividendo, int divisore) const
     {
         Scritto prova;
-        Penna(prova, m_griglia).riga(0, 0, NumeroScritto{std::string(static_cast<std::size_t>(dividendo), '0')},
-                                     NumeroScritto{std::string(static_cast<std::size_t>(divisore), '0')}, true,
-                                     nullptr);
+        Penna(prova, m_griglia)
+            .riga(0, 0, NumeroScritto{std::string(static_cast<std::size_t>(dividendo), '0')},
+                  NumeroScritto{std::string(static_cast<std::size_t>(divisore), '0')}, true, nullptr);
         return prova.larghezza;
     }
 
@@ -175,7 +184,8 @@ private:
         case Segno::Tipo::Virgola:
             return {s.colonna, s.linea + 1};
         case Segno::Tipo::Piccolo:
-            return {s.colonna + postiPer(caratteri(s.testo) * PuntiTabellina * TwipsPerCarattere, m_griglia.lato),
+            return {s.colonna +
+                        postiPer(caratteri(s.testo) * PuntiTabellina * TwipsPerCarattere, m_griglia.lato),
                     s.linea + postiPer(s.sotto + PassoTabellina, m_griglia.passo)};
         case Segno::Tipo::Orizzontale:
             return {s.fine, s.linea};
@@ -220,7 +230,7 @@ void scriviCambio(Penna& p, const Divisione& d, const FormaFoglio& forma)
     p.riga(0, 0, scritto(dividendoDato(d)), scritto(divisoreDato(d)), true, nullptr);
     p.quando = Quando::Svolta;
     p.testo(0, 1, rigaCambio(d));
-    if (forma.disposizione != Disposizione::InColonna)
+    if (forma.pagina.disposizione != Disposizione::InColonna)
         return;
     const NumeroScritto divisore = intero(d.divisore);
     p.riga(1, 2, scritto(dividendoCambiato(d)), divisore, false, nullptr, true);
@@ -239,13 +249,13 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
     if (conCambio(d))
         scriviCambio(p, d, forma);
     const bool cambio = p.quando == Quando::Svolta;
-    const PostiDivisione inizio = postiDivisione(d, forma.disposizione);
+    const PostiDivisione inizio = postiDivisione(d, forma.pagina.disposizione);
     const int c = inizio.colonna;
     const int l = inizio.linea;
     const NumeroScritto lavorato = scritto(dividendoLavorato(d));
     const NumeroScritto dato = scritto(dividendoDato(d));
     const int passi = static_cast<int>(d.righe.size());
-    if (forma.disposizione == Disposizione::InColonna) {
+    if (forma.pagina.disposizione == Disposizione::InColonna) {
         const int zeri = zeriInPiu(d, forma.decimali);
         if (!cambio) {
             p.quando = Quando::Data;
@@ -254,7 +264,9 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
         p.quando = Quando::Svolta;
         scriviColonna(p, d, c, l, lavorato, 0, true);
         // The frame as wide and as long as the division would be had it never stopped.
-        p.spazio(c, l, posti(lavorato) + zeri + std::max(posti(intero(d.divisore)), posti(scritto(quozienteDi(d))) + zeri),
+        p.spazio(c, l,
+                 posti(lavorato) + zeri +
+                     std::max(posti(intero(d.divisore)), posti(scritto(quozienteDi(d))) + zeri),
                  2 + passi + zeri);
     } else {
         const NumeroDecimale quoziente = quozienteDi(d);
@@ -348,9 +360,9 @@ bool visibile(Quando quando, bool svolta, bool paginaAlunno)
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia)
 {
     DivisioneScritta s{scriviParteDivisione(d, forma, griglia), {}, {}};
-    if (forma.prova)
+    if (forma.pagina.prova)
         s.prova = scriviProva(d, griglia);
-    if (forma.tabellina)
+    if (forma.pagina.tabellina)
         s.tabellina = scriviTabellina(d, griglia);
     return s;
 }
@@ -384,7 +396,8 @@ PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione)
 std::string rigaCambio(const Divisione& d)
 {
     const std::string per = " × " + std::to_string(potenzaDi10(divisoreDato(d).decimali)) + ")";
-    return "= (" + testoDecimale(dividendoDato(d)) + per + " : (" + testoDecimale(divisoreDato(d)) + per + " =";
+    return "= (" + testoDecimale(dividendoDato(d)) + per + " : (" + testoDecimale(divisoreDato(d)) + per +
+           " =";
 }
 
 } // namespace restolino

@@ -19,13 +19,11 @@
 
 namespace restolino {
 
-// What a worksheet's pages carry besides the divisions.
+// What a worksheet's pages carry besides the divisions: what each page carries as chosen, and how far
+// the worksheet carries its quotients on after the comma.
 struct FormaFoglio {
-    bool prova = false;
-    Quadretti quadretti = Quadretti::Nessuno;
-    Disposizione disposizione = Disposizione::InRiga;
-    bool tabellina = false;
-    int decimali = 0; // the worksheet's: how far its quotients are carried on after the comma
+    OpzioniPagina pagina;
+    int decimali = 0;
 };
 
 // The grid a form is measured on: a place's width and a line's height in twips, the digits' size in

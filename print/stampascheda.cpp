@@ -133,7 +133,8 @@ private:
     // Where a character of the digits' size stands centred in place (colonna, linea).
     Posto posto(int colonna, int linea) const
     {
-        return {m_q.x(colonna) + (m_q.lato - carattere()) / 2, m_q.y(linea) + (m_q.passo - 20 * m_q.punti) / 2};
+        return {m_q.x(colonna) + (m_q.lato - carattere()) / 2,
+                m_q.y(linea) + (m_q.passo - 20 * m_q.punti) / 2};
     }
 
     void emetti(const Segno& s, int c, int l) const
@@ -176,7 +177,8 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFogli
     pagina.impostaDimensioneFont(16);
     stampaIn(pagina, {q.xSinistra, q.yTitolo}, "SCHEDA RESTOLINO");
     pagina.impostaDimensioneFont(12);
-    stampaIn(pagina, {q.xSinistra, q.ySecondaRiga}, tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
+    stampaIn(pagina, {q.xSinistra, q.ySecondaRiga},
+             tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
 }
 
 // Under the header of a worksheet whose quotients are carried on after the comma, how far to go.
@@ -203,7 +205,8 @@ void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
 // at the bottom of the paper.
 void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
 {
-    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome), rigaCodice(s.codice));
+    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome),
+                    rigaCodice(s.codice));
 }
 
 // Each page of the worksheet with its header, its squares, the divisions, then the proofs, the
@@ -211,7 +214,7 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
 // PDF page that switches between two sizes at every division takes a quarter longer to make.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
-    const FormaFoglio forma{f.prova, f.quadretti, f.disposizione, f.tabellina, f.scheda->decimali};
+    const FormaFoglio forma{f.pagina, f.scheda->decimali};
     const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
     const QuadernoFoglio& q = foglio.quaderno;
     const Quaderno qd(pagina, q);
@@ -229,7 +232,7 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
         const int fine = std::min(quante, (p + 1) * perPagina);
         for (int n = p * perPagina; n < fine; ++n) {
             const QuadernoFoglio::Blocco b = q.blocco(n);
-            const bool svolta = !alunno || (f.esempio && n == 0);
+            const bool svolta = !alunno || (f.pagina.esempio && n == 0);
             const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
             qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
             qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
@@ -238,7 +241,7 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
         for (int n = p * perPagina; n < fine; ++n) {
             const QuadernoFoglio::Blocco b = q.blocco(n);
             qd.emetti(foglio.divisioni[static_cast<std::size_t>(n)].tabellina, b.colonna + q.colonnaTabellina,
-                      b.linea + q.lineaTabellina, !alunno || (f.esempio && n == 0), alunno);
+                      b.linea + q.lineaTabellina, !alunno || (f.pagina.esempio && n == 0), alunno);
         }
         stampaPiePaginaFoglio(pagina, q, *f.scheda);
     }

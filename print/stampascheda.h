@@ -64,11 +64,7 @@ enum class TipoFoglio { Alunno, Soluzioni };
 struct Foglio {
     const SchedaDaStampare* scheda;
     TipoFoglio tipo;
-    bool prova = false;
-    Quadretti quadretti = Quadretti::Nessuno;
-    Disposizione disposizione = Disposizione::InRiga;
-    bool esempio = false;
-    bool tabellina = false;
+    OpzioniPagina pagina{};
 };
 
 // Prints the pages in this order as one job, with one font check for all of them, and tells the

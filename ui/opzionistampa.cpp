@@ -168,13 +168,13 @@ ScelteStampa scelteRicordate()
     const int decimali = s->value(ChiaveDecimali, scelte.decimali).toInt(&ok);
     if (ok && decimali >= DecimaliMinimi && decimali <= DecimaliMassimi)
         scelte.decimali = decimali;
-    scelte.prova = siONo(s->value(ChiaveProva)).value_or(scelte.prova);
+    scelte.pagina.prova = siONo(s->value(ChiaveProva)).value_or(scelte.pagina.prova);
     if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
-        scelte.quadretti = *q;
+        scelte.pagina.quadretti = *q;
     if (const auto d = voceRicordata(TutteLeDisposizioni, s->value(ChiaveDisposizione).toString()))
-        scelte.disposizione = *d;
-    scelte.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.esempio);
-    scelte.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.tabellina);
+        scelte.pagina.disposizione = *d;
+    scelte.pagina.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.pagina.esempio);
+    scelte.pagina.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.pagina.tabellina);
     return scelte;
 }
 
@@ -189,11 +189,11 @@ void ricordaScelte(const ScelteStampa& scelte)
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
     s->setValue(ChiaveDecimali, scelte.decimali);
-    s->setValue(ChiaveProva, scelte.prova);
-    s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.quadretti).breve));
-    s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.disposizione).breve));
-    s->setValue(ChiaveEsempio, scelte.esempio);
-    s->setValue(ChiaveTabellina, scelte.tabellina);
+    s->setValue(ChiaveProva, scelte.pagina.prova);
+    s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.pagina.quadretti).breve));
+    s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.pagina.disposizione).breve));
+    s->setValue(ChiaveEsempio, scelte.pagina.esempio);
+    s->setValue(ChiaveTabellina, scelte.pagina.tabellina);
     s->sync();
     if (s->status() != QSettings::NoError)
         annota(QStringLiteral("impossibile scrivere ") + s->fileName());
@@ -224,11 +224,7 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
     r.alunno = scelte.alunno;
     r.soluzioni = scelte.soluzioni;
     r.schede = scelte.schede;
-    r.prova = scelte.prova;
-    r.quadretti = scelte.quadretti;
-    r.disposizione = scelte.disposizione;
-    r.esempio = scelte.esempio;
-    r.tabellina = scelte.tabellina;
+    r.pagina = scelte.pagina;
     if (!codice.trimmed().isEmpty()) {
         const auto letto = leggiCodice(codice.toStdString());
         if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {
@@ -236,31 +232,22 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
             return std::nullopt;
         }
         r.codici = {std::get<SchedaDelCodice>(letto)};
-        if (const auto motivo = motivoQuadrettiNonAmmessi(r.codici.front().tipo, r.quadretti)) {
-            problema = QString::fromStdString(*motivo);
-            return std::nullopt;
-        }
-        return r;
+    } else if (scelte.tipo != TipoDivisione::Da4a8) {
+        // A new worksheet of the kind chosen, of the digits and count of the one on screen; with the
+        // windows' own kind, the worksheet on screen itself.
+        if (!tabelle.Disegnata)
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                                ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                    ": le opzioni di stampa senza una scheda a video");
+        r.nuova = FormaScheda{.cifre = tabelle.Disegnata->cifre,
+                              .esercizi = tabelle.Disegnata->esercizi,
+                              .tipo = scelte.tipo,
+                              .decimali = descrizione(scelte.tipo).decimali ? scelte.decimali : 0};
     }
-    if (scelte.tipo == TipoDivisione::Da4a8)
-        return r; // the worksheet on screen
-    if (!tabelle.Disegnata)
-        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
-                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
-                                ": le opzioni di stampa senza una scheda a video");
-    const FormaScheda forma{.cifre = tabelle.Disegnata->cifre,
-                            .esercizi = tabelle.Disegnata->esercizi,
-                            .tipo = scelte.tipo,
-                            .decimali = descrizione(scelte.tipo).decimali ? scelte.decimali : 0};
-    if (const auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre)) {
-        problema = QString::fromStdString(*motivo);
+    if (const auto motivo = motivoNonStampabile(r)) {
+        problema = QString::fromStdString(motivo->testo);
         return std::nullopt;
     }
-    if (const auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, r.quadretti)) {
-        problema = QString::fromStdString(*motivo);
-        return std::nullopt;
-    }
-    r.nuova = forma;
     return r;
 }
 
@@ -412,11 +399,11 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
     m_decimaliScelti = scelte.decimali;
     m_decimali->setCurrentIndex(m_decimali->findData(scelte.decimali));
-    m_prova->setChecked(scelte.prova);
-    m_quadretti->setCurrentIndex(m_quadretti->findData(static_cast<int>(scelte.quadretti)));
-    m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.disposizione)));
-    m_esempio->setChecked(scelte.esempio);
-    m_tabellina->setChecked(scelte.tabellina);
+    m_prova->setChecked(scelte.pagina.prova);
+    m_quadretti->setCurrentIndex(m_quadretti->findData(static_cast<int>(scelte.pagina.quadretti)));
+    m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.pagina.disposizione)));
+    m_esempio->setChecked(scelte.pagina.esempio);
+    m_tabellina->setChecked(scelte.pagina.tabellina);
 
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
     for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
@@ -506,11 +493,11 @@ ScelteStampa DialogoStampa::scelte() const
     s.schede = m_schede->value();
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
     s.decimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
-    s.prova = m_prova->isChecked();
-    s.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
-    s.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());
-    s.esempio = m_esempio->isChecked();
-    s.tabellina = m_tabellina->isChecked();
+    s.pagina.prova = m_prova->isChecked();
+    s.pagina.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
+    s.pagina.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());
+    s.pagina.esempio = m_esempio->isChecked();
+    s.pagina.tabellina = m_tabellina->isChecked();
     return s;
 }
 

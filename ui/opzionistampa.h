@@ -50,11 +50,7 @@ struct ScelteStampa {
     // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
     // while another kind is chosen.
     int decimali = DecimaliPredefiniti;
-    bool prova = false;
-    Quadretti quadretti = Quadretti::Nessuno;
-    Disposizione disposizione = Disposizione::InRiga;
-    bool esempio = false;
-    bool tabellina = false;
+    OpzioniPagina pagina{};
 
     friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
 };

@@ -93,15 +93,16 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("senza-alunno");
     if (!r.richiesta.soluzioni)
         d << QStringLiteral("senza-soluzioni");
-    if (r.richiesta.prova)
+    if (r.richiesta.pagina.prova)
         d << QStringLiteral("prova");
-    if (r.richiesta.quadretti != Quadretti::Nessuno)
-        d << QStringLiteral("quadretti=") + QString::fromUtf8(voceDi(r.richiesta.quadretti).breve);
-    if (r.richiesta.disposizione != Disposizione::InRiga)
-        d << QStringLiteral("disposizione=") + QString::fromUtf8(voceDi(r.richiesta.disposizione).breve);
-    if (r.richiesta.esempio)
+    if (r.richiesta.pagina.quadretti != Quadretti::Nessuno)
+        d << QStringLiteral("quadretti=") + QString::fromUtf8(voceDi(r.richiesta.pagina.quadretti).breve);
+    if (r.richiesta.pagina.disposizione != Disposizione::InRiga)
+        d << QStringLiteral("disposizione=") +
+                 QString::fromUtf8(voceDi(r.richiesta.pagina.disposizione).breve);
+    if (r.richiesta.pagina.esempio)
         d << QStringLiteral("esempio");
-    if (r.richiesta.tabellina)
+    if (r.richiesta.pagina.tabellina)
         d << QStringLiteral("tabellina");
     return d.join(u' ');
 }

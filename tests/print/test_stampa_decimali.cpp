@@ -52,8 +52,8 @@ std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina)
 
 // The characters of each line of the grid from `l0` to `l1` (not included) in places [c0, c1), left
 // to right, keyed by their line from l0.
-std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, const QuadernoFoglio& q, int l0, int l1,
-                                        int c0, int c1)
+std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, const QuadernoFoglio& q,
+                                             int l0, int l1, int c0, int c1)
 {
     std::map<int, std::vector<SegnoLetto>> r;
     for (const SegnoLetto& g : s)
@@ -61,7 +61,8 @@ std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, c
             if (g.y >= q.y(l) && g.y < q.y(l + 1) && g.x >= q.x(c0) && g.x < q.x(c1))
                 r[l - l0].push_back(g);
     for (auto& [l, riga] : r)
-        std::sort(riga.begin(), riga.end(), [](const SegnoLetto& a, const SegnoLetto& b) { return a.x < b.x; });
+        std::sort(riga.begin(), riga.end(),
+                  [](const SegnoLetto& a, const SegnoLetto& b) { return a.x < b.x; });
     return r;
 }
 
@@ -221,7 +222,7 @@ void TestStampaDecimali::pagine()
     const SchedaDaStampare& scheda = c.scheda;
     const Foglio modello{nullptr, TipoFoglio::Alunno, prova, static_cast<Quadretti>(quadretti),
                          static_cast<Disposizione>(disposizione)};
-    const bool inColonna = modello.disposizione == Disposizione::InColonna;
+    const bool inColonna = modello.pagina.disposizione == Disposizione::InColonna;
     QStringList avvisi;
     const LetturaPdf lettura = stampaInPdf(scheda, modello, avvisi);
     QCOMPARE(avvisi, QStringList());
@@ -229,7 +230,9 @@ void TestStampaDecimali::pagine()
     const QString toccano = sovrapposizioni(lettura.parole);
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
     const QuadernoFoglio q = impaginaFoglio(
-        scheda.divisioni, {prova, modello.quadretti, modello.disposizione, false, scheda.decimali},
+        scheda.divisioni,
+        {{.prova = prova, .quadretti = modello.pagina.quadretti, .disposizione = modello.pagina.disposizione},
+         scheda.decimali},
         areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
 
@@ -272,7 +275,7 @@ void TestStampaDecimali::pagine()
         const bool provaAccanto = prova && q.lineaProva == 0;
         const int c1 = b.colonna + (provaAccanto ? q.colonnaProva - 1 : q.larghezzaBlocco);
         const int l1 = b.linea + (prova && q.lineaProva > 0 ? q.lineaProva : q.altezzaBlocco);
-        const PostiDivisione posti = postiDivisione(d, modello.disposizione);
+        const PostiDivisione posti = postiDivisione(d, modello.pagina.disposizione);
         const bool cambio = d.virgole->divisore.decimali > 0;
         const QString dato = testoDi(dividendoDato(d));
         const QString divisoreDato = testoDi(restolino::divisoreDato(d));
@@ -407,8 +410,10 @@ void TestStampaDecimali::soloLeSchedeDecimaliHannoLIstruzione()
     QCOMPARE(avvisi, QStringList());
     for (const ParolaPdf& p : lettura.parole)
         QVERIFY2(p.testo != QStringLiteral("Se") && !p.testo.contains(u','), qPrintable(p.testo));
-    const QuadernoFoglio q = impaginaFoglio(intera.divisioni, {true, Quadretti::Mm5, Disposizione::InColonna},
-                                            areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
+    const QuadernoFoglio q = impaginaFoglio(
+        intera.divisioni,
+        {{.prova = true, .quadretti = Quadretti::Mm5, .disposizione = Disposizione::InColonna}},
+        areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(q.yArea, 1700.0);
     QCOMPARE(q.yIstruzione, 0.0);
 }
@@ -436,9 +441,11 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
                             continue;
                         for (const VoceDisposizione& d : TutteLeDisposizioni)
                             for (bool prova : {false, true}) {
-                                const QuadernoFoglio q =
-                                    impaginaFoglio(s.divisioni, {prova, v.valore, d.valore, false, decimali},
-                                                   areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
+                                const QuadernoFoglio q = impaginaFoglio(
+                                    s.divisioni,
+                                    {{.prova = prova, .quadretti = v.valore, .disposizione = d.valore},
+                                     decimali},
+                                    areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
                                 if (q.larghezzaBlocco > q.colonneArea || q.altezzaBlocco > q.lineeArea)
                                     larghe << QStringLiteral("%1, %2 digits, %3 decimals, %4, %5, %6%7: %8 x "
                                                              "%9 in %10 x %11")

@@ -99,9 +99,9 @@ private slots:
             foglioAtteso(paginaAttesaAlunno(tabelle, esercizi, cifre, ""), true, Da4a8, s.codice), "Courier",
             lavoro.pagina(0));
         QVERIFY2(alunno.isEmpty(), qPrintable(alunno));
-        const QString differenza =
-            primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice),
-                            "Courier", lavoro.comePrima(1));
+        const QString differenza = primaDifferenzaNeiTesti(
+            foglioAtteso(paginaAttesa(tabelle, esercizi, cifre), false, Da4a8, s.codice), "Courier",
+            lavoro.comePrima(1));
         QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
     }
 
@@ -132,7 +132,7 @@ private slots:
             const Scheda ridisegnata = tabelleDelCodice(std::get<SchedaDelCodice>(letto));
             const QString differenza =
                 primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
-                                "Courier", lavoro.comePrima(2 * n + 1));
+                                        "Courier", lavoro.comePrima(2 * n + 1));
             QVERIFY2(differenza.isEmpty(), qPrintable(differenza));
         }
         QCOMPARE(codici.size(), std::size_t(5));
@@ -223,14 +223,14 @@ private slots:
         RichiestaStampa richiesta;
         richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
         richiesta.schede = 2;
-        richiesta.prova = true;
+        richiesta.pagina.prova = true;
         SorgentePredefinita casuale(22);
         const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
         QCOMPARE(lavoro.schede.size(), std::size_t(2));
         for (const SchedaDaStampare& s : lavoro.schede)
             QCOMPARE(s.tipo, TipoDivisione::DueCifre);
         for (const Foglio& f : lavoro.fogli)
-            QVERIFY(f.prova);
+            QVERIFY(f.pagina.prova);
         const Lavoro stampato(lavoro.fogli);
         QCOMPARE(stampato.avvisi, QStringList());
         // However many pages each takes, every division has its proof's label once on its pupil pages
@@ -243,10 +243,10 @@ private slots:
                      std::string("Livello di difficoltà: Divisore a due cifre"));
         }
         QCOMPARE(prove, 2 * 2 * 10);
-        richiesta.prova = false;
+        richiesta.pagina.prova = false;
         SorgentePredefinita ancora(22);
         for (const Foglio& f : lavoroDellaRichiesta(richiesta, ancora).fogli)
-            QVERIFY(!f.prova);
+            QVERIFY(!f.pagina.prova);
     }
 
     // A worksheet drawn from a scripted source has no seed and so no code; further sheets need seeds.
@@ -291,9 +291,9 @@ private slots:
         QFETCH(int, quadretti);
         RichiestaStampa richiesta;
         richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
-        richiesta.esempio = esempio;
-        richiesta.tabellina = tabellina;
-        richiesta.quadretti = static_cast<Quadretti>(quadretti);
+        richiesta.pagina.esempio = esempio;
+        richiesta.pagina.tabellina = tabellina;
+        richiesta.pagina.quadretti = static_cast<Quadretti>(quadretti);
         SorgentePredefinita casuale(5);
         const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
         const Lavoro stampato(lavoro.fogli);
@@ -329,7 +329,8 @@ private slots:
         // example.
         const Divisione& prima = divisioni.front();
         const bool quoziente = std::any_of(alunno.begin(), alunno.end(), [&](const std::string& t) {
-            return t.ends_with(" = " + std::to_string(prima.quoziente)) || t == std::to_string(prima.quoziente);
+            return t.ends_with(" = " + std::to_string(prima.quoziente)) ||
+                   t == std::to_string(prima.quoziente);
         });
         if (quadretti == 0)
             QCOMPARE(quoziente, esempio);

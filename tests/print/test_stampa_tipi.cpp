@@ -78,7 +78,11 @@ const std::vector<Caso>& casi()
                 if (!disegnabile(tipo.numero, cifre))
                     continue;
                 // The kinds with decimal numbers carried on to 1, 2 or 3 decimals, by the digits.
-                const SchedaDelCodice codice{cifre, esercizi, 20261219, tipo.numero, estrazioneNuova(tipo.numero),
+                const SchedaDelCodice codice{cifre,
+                                             esercizi,
+                                             20261219,
+                                             tipo.numero,
+                                             estrazioneNuova(tipo.numero),
                                              tipo.decimali ? cifre - 1 : 0};
                 c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
@@ -146,13 +150,14 @@ LetturaPdf stampaInPdf(const SchedaDaStampare& scheda, const Foglio& modello, co
 
 // The words of a page whose middle stands on line `linea` of the grid and whose left in places
 // [c0, c1), left to right.
-std::vector<ParolaPdf> parole(const LetturaPdf& l, const QuadernoFoglio& q, int pagina, int linea, int c0, int c1)
+std::vector<ParolaPdf> parole(const LetturaPdf& l, const QuadernoFoglio& q, int pagina, int linea, int c0,
+                              int c1)
 {
     std::vector<ParolaPdf> r;
     for (const ParolaPdf& p : l.parole) {
         const double mezzo = (yTwips(p) + (p.yMax - OrigineAreaStampabile.y()) * 20) / 2;
-        if (p.pagina == pagina && mezzo >= q.y(linea) && mezzo < q.y(linea + 1) && xTwips(p) >= q.x(c0) - Decimo &&
-            xTwips(p) < q.x(c1))
+        if (p.pagina == pagina && mezzo >= q.y(linea) && mezzo < q.y(linea + 1) &&
+            xTwips(p) >= q.x(c0) - Decimo && xTwips(p) < q.x(c1))
             r.push_back(p);
     }
     std::sort(r.begin(), r.end(), [](const ParolaPdf& a, const ParolaPdf& b) { return a.x < b.x; });
@@ -187,8 +192,8 @@ void TestStampaTipi::pagine_data()
     // Every paper, squares, layout and proof, each with the next worksheet of the list in turn, so
     // that every kind and number of digits comes round with some of them and the widest with all.
     std::size_t prossimo = 1;
-    for (const auto& [nome, id] :
-         {std::pair{"A4", QPageSize::A4}, std::pair{"A5", QPageSize::A5}, std::pair{"Letter", QPageSize::Letter}})
+    for (const auto& [nome, id] : {std::pair{"A4", QPageSize::A4}, std::pair{"A5", QPageSize::A5},
+                                   std::pair{"Letter", QPageSize::Letter}})
         for (const VoceQuadretti& v : TuttiIQuadretti)
             for (const VoceDisposizione& d : TutteLeDisposizioni)
                 for (bool prova : {false, true})
@@ -219,14 +224,17 @@ void TestStampaTipi::pagine()
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
 
     // The grid the pages stand on, to find each division's words; what is checked is read off the page.
-    const QuadernoFoglio q =
-        impaginaFoglio(scheda.divisioni, {prova, modello.quadretti, modello.disposizione, false, scheda.decimali},
-                       areaDi(PaginaPdf::impaginazione(carta)));
+    const QuadernoFoglio q = impaginaFoglio(
+        scheda.divisioni,
+        {{.prova = prova, .quadretti = modello.pagina.quadretti, .disposizione = modello.pagina.disposizione},
+         scheda.decimali},
+        areaDi(PaginaPdf::impaginazione(carta)));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
     // A writing line is a square, or 5 mm with none.
-    const double mm = voceDi(modello.quadretti).millimetri;
+    const double mm = millimetriDi(modello.pagina.quadretti);
     const double passoMinimo = (mm > 0 ? mm : 5) * 1440 / 25.4;
-    const QString piede = QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(descrizione(scheda.tipo).nome.data());
+    const QString piede =
+        QStringLiteral("Livello di difficoltà: ") + QString::fromUtf8(descrizione(scheda.tipo).nome.data());
     std::set<std::tuple<int, int, int>> quadrettiPieni;
     for (const ParolaPdf& p : lettura.parole) {
         const double y = yTwips(p);
@@ -245,9 +253,12 @@ void TestStampaTipi::pagine()
         const int l = static_cast<int>(std::floor((y0 - q.yArea) / q.passo));
         QVERIFY2((ink.right() - OrigineAreaStampabile.x()) * 20 <= q.x(c + 1) &&
                      (ink.bottom() - OrigineAreaStampabile.y()) * 20 <= q.y(l + 1),
-                 qPrintable(QStringLiteral("%1 at (%2, %3) across a square's edge").arg(p.testo).arg(p.x).arg(p.y)));
-        QVERIFY2(quadrettiPieni.insert({p.pagina, c, l}).second,
-                 qPrintable(QStringLiteral("two digits in the square of %1 at (%2, %3)").arg(p.testo).arg(p.x).arg(p.y)));
+                 qPrintable(
+                     QStringLiteral("%1 at (%2, %3) across a square's edge").arg(p.testo).arg(p.x).arg(p.y)));
+        QVERIFY2(
+            quadrettiPieni.insert({p.pagina, c, l}).second,
+            qPrintable(
+                QStringLiteral("two digits in the square of %1 at (%2, %3)").arg(p.testo).arg(p.x).arg(p.y)));
     }
     for (int pagina = 0; pagina < lettura.pagine; ++pagina) {
         QString pie;
@@ -269,7 +280,8 @@ void TestStampaTipi::pagine()
         std::vector<double> posti[2];
         for (int soluzioni : {0, 1}) {
             const int pagina = soluzioni * q.pagine + b.pagina;
-            const std::vector<ParolaPdf> prima = parole(lettura, q, pagina, b.linea, b.colonna, b.colonna + D);
+            const std::vector<ParolaPdf> prima =
+                parole(lettura, q, pagina, b.linea, b.colonna, b.colonna + D);
             QCOMPARE(unite(prima).remove(u':'), QString::fromStdString(cifreDi(d.dividendo)));
             for (const ParolaPdf& p : prima)
                 posti[soluzioni].push_back(p.x);
@@ -278,9 +290,8 @@ void TestStampaTipi::pagine()
             if (soluzioni == 1) {
                 for (int k = 0; k < D; ++k)
                     QVERIFY2(std::abs(posti[0][k] - posti[1][k]) * 20 <= Decimo, qPrintable(dove));
-                QVERIFY2(std::abs(prima.front().y - parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D)
-                                                        .front()
-                                                        .y) *
+                QVERIFY2(std::abs(prima.front().y -
+                                  parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D).front().y) *
                                  20 <=
                              Decimo,
                          qPrintable(dove));
@@ -310,7 +321,8 @@ void TestStampaTipi::pagine()
         }
         // Under the dividend a writing line for each step line and one more, 5 mm or more apart,
         // before anything else in its places: the next division below, or the footer.
-        const double yDividendo = yTwips(parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D).front());
+        const double yDividendo =
+            yTwips(parole(lettura, q, b.pagina, b.linea, b.colonna, b.colonna + D).front());
         double ySotto = q.yPiePagina;
         for (const ParolaPdf& p : lettura.parole)
             if (p.pagina == b.pagina && yTwips(p) > yDividendo + 100 && xTwips(p) >= q.x(b.colonna) &&

@@ -94,7 +94,7 @@ private slots:
                "tipo=esatte\n");
         QVERIFY(scelteRicordate() == (ScelteStampa{.tipo = TipoDivisione::Esatte}));
         scrivi("[stampa]\nprova=true\ncopiaAlunno=false\nsoluzioni=true\nschedeDiverse=3\n");
-        QVERIFY(scelteRicordate() == (ScelteStampa{.alunno = false, .schede = 3, .prova = true}));
+        QVERIFY(scelteRicordate() == (ScelteStampa{.alunno = false, .schede = 3, .pagina = {.prova = true}}));
         std::unique_ptr<DialogoStampa> d(nuovoDialogo());
         salvaUnPdf(*d);
         QCOMPARE(messaggi, QStringList());

@@ -63,15 +63,15 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("alunno");
     if (r.soluzioni)
         d << QStringLiteral("soluzioni");
-    if (r.prova)
+    if (r.pagina.prova)
         d << QStringLiteral("prova");
-    if (r.quadretti != Quadretti::Nessuno)
-        d << QString::fromUtf8(voceDi(r.quadretti).breve);
-    if (r.disposizione != Disposizione::InRiga)
-        d << QString::fromUtf8(voceDi(r.disposizione).breve);
-    if (r.esempio)
+    if (r.pagina.quadretti != Quadretti::Nessuno)
+        d << QString::fromUtf8(voceDi(r.pagina.quadretti).breve);
+    if (r.pagina.disposizione != Disposizione::InRiga)
+        d << QString::fromUtf8(voceDi(r.pagina.disposizione).breve);
+    if (r.pagina.esempio)
         d << QStringLiteral("esempio");
-    if (r.tabellina)
+    if (r.pagina.tabellina)
         d << QStringLiteral("tabellina");
     return d.join(u' ');
 }
@@ -222,7 +222,7 @@ private slots:
         QTest::newRow("as it opens: the sheet on screen") << 2 << 20 << ScelteStampa{} << ""
                                                           << "a-video schede=1 alunno soluzioni";
         QTest::newRow("the proof, the solutions only, four sheets")
-            << 3 << 10 << ScelteStampa{.alunno = false, .schede = 4, .prova = true} << ""
+            << 3 << 10 << ScelteStampa{.alunno = false, .schede = 4, .pagina = {.prova = true}} << ""
             << "a-video schede=4 soluzioni prova";
         QTest::newRow("exact divisions: a new sheet of the screen's digits and count")
             << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::Esatte} << ""
@@ -254,12 +254,13 @@ private slots:
             << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) +
                    " schede=1 alunno soluzioni";
         QTest::newRow("decimal numbers on 1 cm squares")
-            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DividendoDecimale, .quadretti = Quadretti::Cm1}
+            << 3 << 10
+            << ScelteStampa{.tipo = TipoDivisione::DividendoDecimale, .pagina = {.quadretti = Quadretti::Cm1}}
             << ""
             << "no:" + QString::fromStdString(
                            *motivoQuadrettiNonAmmessi(TipoDivisione::DividendoDecimale, Quadretti::Cm1));
         QTest::newRow("a code of decimal numbers on 1 cm squares")
-            << 3 << 10 << ScelteStampa{.quadretti = Quadretti::Cm1}
+            << 3 << 10 << ScelteStampa{.pagina = {.quadretti = Quadretti::Cm1}}
             << codiceDi(3, 20, 8, TipoDivisione::DivisoreDecimale, 1)
             << "no:" + QString::fromStdString(
                            *motivoQuadrettiNonAmmessi(TipoDivisione::DivisoreDecimale, Quadretti::Cm1));
@@ -282,8 +283,8 @@ private slots:
         d.schedeDiverse()->setValue(scelte.schede);
         scegliTipo(d, scelte.tipo);
         scegliDecimali(d, scelte.decimali);
-        d.prova()->setChecked(scelte.prova);
-        d.quadretti()->setCurrentIndex(d.quadretti()->findData(static_cast<int>(scelte.quadretti)));
+        d.prova()->setChecked(scelte.pagina.prova);
+        d.quadretti()->setCurrentIndex(d.quadretti()->findData(static_cast<int>(scelte.pagina.quadretti)));
         d.codiceScheda()->setText(codice);
         QString problema;
         const std::optional<RichiestaStampa> r = d.richiesta(problema);
@@ -679,11 +680,11 @@ private slots:
                                   .schede = 3,
                                   .tipo = TipoDivisione::Esatte,
                                   .decimali = 3,
-                                  .prova = true,
-                                  .quadretti = Quadretti::Cm1,
-                                  .disposizione = Disposizione::InColonna,
-                                  .esempio = true,
-                                  .tabellina = true};
+                                  .pagina = {.prova = true,
+                                             .quadretti = Quadretti::Cm1,
+                                             .disposizione = Disposizione::InColonna,
+                                             .esempio = true,
+                                             .tabellina = true}};
         {
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);

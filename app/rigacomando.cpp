@@ -160,7 +160,7 @@ QString elencoDeiTipiDecimali()
 {
     std::vector<DescrizioneTipo> decimali;
     std::copy_if(TabellaTipi.begin(), TabellaTipi.end(), std::back_inserter(decimali),
-                 [](const DescrizioneTipo& tipo) { return tipo.decimali; });
+                 [](const DescrizioneTipo& tipo) { return tipo.conVirgola; });
     return elencoDi(decimali);
 }
 
@@ -411,7 +411,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
             usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(elencoDi(TabellaTipi), nome));
         forma.tipo = *letto;
     }
-    const bool conVirgola = descrizione(forma.tipo).decimali;
+    const bool conVirgola = descrizione(forma.tipo).conVirgola;
     if (parser.isSet(o.decimali)) {
         forma.decimali = intero(
             QStringLiteral("decimali"), parser.value(o.decimali),

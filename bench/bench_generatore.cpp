@@ -31,7 +31,7 @@ static void DisegnaDivisioni20(benchmark::State& state)
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
     const int cifre = static_cast<int>(state.range(1));
     const auto estrazione = static_cast<Estrazione>(state.range(2));
-    const int decimali = descrizione(tipo).decimali ? 2 : 0;
+    const int decimali = descrizione(tipo).conVirgola ? 2 : 0;
     std::uint64_t seme = 1;
     for (auto _ : state) {
         const std::vector<Divisione> divisioni = DisegnaDivisioni({.cifre = cifre,

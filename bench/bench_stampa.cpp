@@ -113,8 +113,8 @@ static void Serie200SchedePdf(benchmark::State& state)
     const QString pdf = cartella.filePath(QStringLiteral("serie.pdf"));
     RichiestaStampa richiesta;
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
-    richiesta.nuova =
-        FormaScheda{.cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).decimali ? 2 : 0};
+    richiesta.nuova = FormaScheda{
+        .cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).conVirgola ? 2 : 0};
     richiesta.schede = MassimoSchedeRigaDiComando;
     richiesta.pagina.prova = state.range(1) != 0;
     for (auto _ : state) {

@@ -146,7 +146,7 @@ std::string CodiceNonValido::testo() const
 
 std::uint64_t semeDelCodice(TipoDivisione tipo, std::uint64_t seme)
 {
-    return seme % (descrizione(tipo).decimali ? UnoSemeDecimali : UnoSeme);
+    return seme % (descrizione(tipo).conVirgola ? UnoSemeDecimali : UnoSeme);
 }
 
 std::string codiceScheda(const SchedaDelCodice& scheda)
@@ -154,13 +154,13 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
         motivoDecimaliNonAmmessi(scheda.tipo, scheda.decimali) ||
-        !generatore(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
+        !disegnataCosi(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
         semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     const DescrizioneTipo& descritto = descrizione(scheda.tipo);
     const int venti = scheda.esercizi == 20 ? 1 : 0;
     std::uint64_t valore = 0;
-    if (descritto.decimali) {
+    if (descritto.conVirgola) {
         const auto forma = static_cast<std::uint64_t>(
             descritto.primaFormaDecimale +
             ((scheda.cifre - descritto.cifreMinime) * 3 + scheda.decimali - DecimaliMinimi) * 2 + venti);
@@ -219,7 +219,7 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
         for (const DescrizioneTipo& t : TabellaTipi) {
             const int n = forma - t.primaFormaDecimale;
             const int cifre = t.cifreMinime + n / 6;
-            if (t.decimali && n >= 0 && cifre <= t.cifreMassime)
+            if (t.conVirgola && n >= 0 && cifre <= t.cifreMassime)
                 return SchedaDelCodice{cifre,    n % 2 == 1 ? 20 : 10, valore % UnoSemeDecimali,
                                        t.numero, Estrazione::Varia,    DecimaliMinimi + n % 6 / 2};
         }
@@ -229,14 +229,14 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
     if (tipo >= PrimoTipoVario) {
         for (const DescrizioneTipo& t : TabellaTipi) {
             const int cifre = t.cifreMinime + (tipo - t.primoTipoVario) / 2;
-            if (t.disegnaVario && !t.decimali && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
+            if (t.viaVaria && !t.conVirgola && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
                 return SchedaDelCodice{cifre, esercizi, valore % UnoSeme, t.numero, Estrazione::Varia};
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     }
     const int genere = tipo / TipiPerGenere;
     const int cifre = tipo % TipiPerGenere / 2 + 2;
-    if (genere >= NumeroTipi || !generatore(static_cast<TipoDivisione>(genere), Estrazione::Prima))
+    if (genere >= NumeroTipi || !disegnataCosi(static_cast<TipoDivisione>(genere), Estrazione::Prima))
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     if (!disegnabile(static_cast<TipoDivisione>(genere), cifre))
         return CodiceNonValido{Motivo::CifreNonAmmesse, cifre, {}, static_cast<TipoDivisione>(genere)};

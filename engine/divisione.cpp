@@ -237,4 +237,24 @@ void verificaDivisione(const Divisione& d)
         verificaVirgole(d, *d.virgole);
 }
 
+int quozienteDiProva(int parziale, int divisore)
+{
+    return std::min(9, parziale / 10 / (divisore / 10));
+}
+
+std::vector<int> dividendiParziali(const Divisione& d)
+{
+    const std::string cifre = cifreDi(d.dividendo);
+    int parziale = 0;
+    std::size_t k = 0;
+    for (; k < cifre.size() && k < static_cast<std::size_t>(d.cifrePrimoParziale); ++k)
+        parziale = parziale * 10 + (cifre[k] - '0');
+    std::vector<int> parziali{parziale};
+    for (; k < cifre.size(); ++k) {
+        parziale = parziale % d.divisore * 10 + (cifre[k] - '0');
+        parziali.push_back(parziale);
+    }
+    return parziali;
+}
+
 } // namespace restolino

@@ -130,4 +130,11 @@ ProvaDecimale provaDi(const Divisione& d);
 // ErroreRuntime(RisultatoNonValido) at the first that fails.
 void verificaDivisione(const Divisione& d);
 
+// The trial quotient of a step with a two-digit divisor: the partial dividend's digits but the last,
+// divided by the divisor's tens digit, at most 9.
+int quozienteDiProva(int parziale, int divisore);
+
+// The partial dividends of a division, one for each digit of its quotient.
+std::vector<int> dividendiParziali(const Divisione& d);
+
 } // namespace restolino

@@ -249,6 +249,36 @@ std::vector<int> mazzoDiDivisori(const std::vector<int>& divisori, int esercizi,
     return mazzo;
 }
 
+// A sheet dealt out as cards: for each card of a deck of `esercizi` (mazzoDiDivisori) a division
+// from `prova`, which gives none when it finds none; drawn again, with the card itself a few times
+// and then with any card, while it gives none or one already on the sheet (by `chiave`).
+template <typename Prova, typename Chiave>
+std::vector<Divisione> unaPerCarta(const std::vector<int>& carte, int esercizi, SorgenteCasuale& casuale,
+                                   Prova prova, Chiave chiave)
+{
+    constexpr int ProveStessaCarta = 20;
+    constexpr int ProveInTutto = 2000;
+    if (carte.empty())
+        throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
+    std::set<decltype(chiave(std::declval<const Divisione&>()))> giaNellaScheda;
+    std::vector<Divisione> divisioni;
+    divisioni.reserve(static_cast<std::size_t>(esercizi));
+    for (int carta : mazzoDiDivisori(carte, esercizi, casuale)) {
+        for (int volta = 0;; ++volta) {
+            if (volta == ProveInTutto)
+                throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
+                                    ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
+                                        ": troppo poche divisioni diverse per la scheda");
+            std::optional<Divisione> nuova = prova(volta < ProveStessaCarta ? carta : unoDi(carte, casuale));
+            if (nuova && giaNellaScheda.insert(chiave(*nuova)).second) {
+                divisioni.push_back(std::move(*nuova));
+                break;
+            }
+        }
+    }
+    return divisioni;
+}
+
 // The row of the kind of a shape it can draw, and its generator of that way; the one place a drawing
 // checks its kind.
 std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(const FormaScheda& forma)
@@ -343,29 +373,12 @@ std::vector<int> divisoriDelTipo(const PassiDelTipo& tipo, int cifre)
 std::vector<Divisione> divisioniVarie(const PassiDelTipo& tipo, const std::vector<int>& divisori, int cifre,
                                       int esercizi, SorgenteCasuale& casuale)
 {
-    // A division drawn again this many times with its card's divisor, before another divisor is tried.
-    constexpr int ProveStessoDivisore = 20;
-    constexpr int ProveInTutto = 2000;
-    if (divisori.empty())
-        throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
-    std::set<std::pair<int, int>> giaNellaScheda;
-    std::vector<Divisione> divisioni;
-    divisioni.reserve(static_cast<std::size_t>(esercizi));
-    for (int divisore : mazzoDiDivisori(divisori, esercizi, casuale)) {
-        for (int prova = 0;; ++prova) {
-            if (prova == ProveInTutto)
-                throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
-                                    ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
-                                        ": troppo poche divisioni diverse per la scheda");
-            const int d = prova < ProveStessoDivisore ? divisore : unoDi(divisori, casuale);
-            std::optional<Divisione> nuova = variaConDivisore(tipo, cifre, d, casuale);
-            if (nuova && giaNellaScheda.emplace(nuova->dividendo, nuova->divisore).second) {
-                divisioni.push_back(std::move(*nuova));
-                break;
-            }
-        }
-    }
-    return divisioni;
+    return unaPerCarta(
+        divisori, esercizi, casuale,
+        [&](int divisore) { return variaConDivisore(tipo, cifre, divisore, casuale); },
+        [](const Divisione& d) {
+            return std::pair{d.dividendo, d.divisore};
+        });
 }
 
 namespace {
@@ -408,108 +421,178 @@ std::vector<NumeroDecimale> divisoriDecimali(const TipoDecimale& tipo)
     return divisori;
 }
 
+namespace {
+
+// A division of a kind with decimal numbers by this divisor: the quotient's first digit that is not 0
+// evenly among those the divisor allows, then the dividend's decimals, then the dividend; none when
+// the divisor allows no first digit.
+std::optional<Divisione> decimaleConDivisore(const TipoDecimale& tipo, const FormaScheda& forma,
+                                             NumeroDecimale divisore, int decimaliMassimi,
+                                             SorgenteCasuale& casuale)
+{
+    const auto coppia = descrizione(forma.tipo).coppia;
+    const auto ammesso = [&](std::int64_t cifre, int decimali) {
+        return (decimali == 0 || cifre % 10 != 0) && coppia({cifre, decimali}, divisore);
+    };
+    // For each number of the dividend's decimals, its dividends by the quotient's first digit
+    // that is not 0, each a few runs, and whether a run holds a dividend of the kind.
+    using Corse = std::vector<std::pair<std::int64_t, std::int64_t>>;
+    std::array<std::array<Corse, 10>, 3> perPrimaCifra;
+    std::array<std::vector<int>, 10> decimaliPerCifra;
+    std::vector<int> primeCifre;
+    for (int c = 1; c <= 9; ++c) {
+        for (int decimali = tipo.decimaliMinimi; decimali <= decimaliMassimi; ++decimali) {
+            Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(c)];
+            corse = dividendiPerPrimaCifra(c, divisore, decimali, forma.cifre);
+            bool qualcuno = false;
+            for (const auto& [da, a] : corse) {
+                for (std::int64_t n = da; n < a && !qualcuno; ++n)
+                    qualcuno = ammesso(n, decimali);
+            }
+            if (qualcuno)
+                decimaliPerCifra[static_cast<std::size_t>(c)].push_back(decimali);
+        }
+        if (!decimaliPerCifra[static_cast<std::size_t>(c)].empty())
+            primeCifre.push_back(c);
+    }
+    if (primeCifre.empty())
+        return std::nullopt;
+    // The first digit evenly among those the divisor allows, then the dividend's decimals evenly
+    // among those that give it, then evenly among the dividends of the kind in the digit's runs:
+    // any of the runs' dividends evenly, drawn again until it is of the kind.
+    const int prima = unoDi(primeCifre, casuale);
+    const int decimali = unoDi(decimaliPerCifra[static_cast<std::size_t>(prima)], casuale);
+    const Corse& corse = perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(prima)];
+    std::int64_t lunghezza = 0;
+    for (const auto& [da, a] : corse)
+        lunghezza += a - da;
+    std::int64_t cifre = 0;
+    do {
+        std::int64_t k = estrai(casuale, static_cast<int>(lunghezza));
+        for (const auto& [da, a] : corse) {
+            if (k < a - da) {
+                cifre = da + k;
+                break;
+            }
+            k -= a - da;
+        }
+    } while (!ammesso(cifre, decimali));
+    return svolgiDivisioneDecimale({cifre, decimali}, divisore, forma.decimali);
+}
+
+} // namespace
+
 std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaScheda& forma,
                                          SorgenteCasuale& casuale)
 {
-    constexpr int ProveStessoDivisore = 20;
-    constexpr int ProveInTutto = 2000;
     const std::vector<NumeroDecimale> divisori = divisoriDecimali(tipo);
     const int decimaliMassimi = std::min(
         {tipo.decimaliMassimi, forma.cifre - 1, tipo.entroLaScheda ? forma.decimali : tipo.decimaliMassimi});
-    if (divisori.empty() || decimaliMassimi < tipo.decimaliMinimi)
+    if (decimaliMassimi < tipo.decimaliMinimi || !descrizione(forma.tipo).coppia)
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
     std::vector<int> carte(divisori.size());
     for (std::size_t k = 0; k < carte.size(); ++k)
         carte[k] = static_cast<int>(k);
-
-    std::set<std::tuple<std::int64_t, int, std::int64_t, int>> giaNellaScheda;
-    std::vector<Divisione> divisioni;
-    divisioni.reserve(static_cast<std::size_t>(forma.esercizi));
-    for (int carta : mazzoDiDivisori(carte, forma.esercizi, casuale)) {
-        for (int prova = 0;; ++prova) {
-            if (prova == ProveInTutto)
-                throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
-                                    ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) +
-                                        ": troppo poche divisioni diverse per la scheda");
-            const NumeroDecimale divisore = divisori[static_cast<std::size_t>(
-                prova < ProveStessoDivisore ? carta : unoDi(carte, casuale))];
-            const auto ammesso = [&](std::int64_t cifre, int decimali) {
-                return (decimali == 0 || cifre % 10 != 0) && tipo.coppia({cifre, decimali}, divisore);
-            };
-            // For each number of the dividend's decimals, its dividends by the quotient's first digit
-            // that is not 0, each a few runs, and whether a run holds a dividend of the kind.
-            using Corse = std::vector<std::pair<std::int64_t, std::int64_t>>;
-            std::array<std::array<Corse, 10>, 3> perPrimaCifra;
-            std::array<std::vector<int>, 10> decimaliPerCifra;
-            std::vector<int> primeCifre;
-            for (int c = 1; c <= 9; ++c) {
-                for (int decimali = tipo.decimaliMinimi; decimali <= decimaliMassimi; ++decimali) {
-                    Corse& corse =
-                        perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(c)];
-                    corse = dividendiPerPrimaCifra(c, divisore, decimali, forma.cifre);
-                    bool qualcuno = false;
-                    for (const auto& [da, a] : corse) {
-                        for (std::int64_t n = da; n < a && !qualcuno; ++n)
-                            qualcuno = ammesso(n, decimali);
-                    }
-                    if (qualcuno)
-                        decimaliPerCifra[static_cast<std::size_t>(c)].push_back(decimali);
-                }
-                if (!decimaliPerCifra[static_cast<std::size_t>(c)].empty())
-                    primeCifre.push_back(c);
-            }
-            if (primeCifre.empty())
-                continue;
-            // The first digit evenly among those the divisor allows, then the dividend's decimals evenly
-            // among those that give it, then evenly among the dividends of the kind in the digit's runs:
-            // any of the runs' dividends evenly, drawn again until it is of the kind.
-            const int prima = unoDi(primeCifre, casuale);
-            const int decimali = unoDi(decimaliPerCifra[static_cast<std::size_t>(prima)], casuale);
-            const Corse& corse =
-                perPrimaCifra[static_cast<std::size_t>(decimali)][static_cast<std::size_t>(prima)];
-            std::int64_t lunghezza = 0;
-            for (const auto& [da, a] : corse)
-                lunghezza += a - da;
-            std::int64_t cifre = 0;
-            do {
-                std::int64_t k = estrai(casuale, static_cast<int>(lunghezza));
-                for (const auto& [da, a] : corse) {
-                    if (k < a - da) {
-                        cifre = da + k;
-                        break;
-                    }
-                    k -= a - da;
-                }
-            } while (!ammesso(cifre, decimali));
-            const NumeroDecimale dividendo{cifre, decimali};
-            if (giaNellaScheda.emplace(dividendo.cifre, dividendo.decimali, divisore.cifre, divisore.decimali)
-                    .second) {
-                divisioni.push_back(svolgiDivisioneDecimale(dividendo, divisore, forma.decimali));
-                break;
-            }
-        }
-    }
-    return divisioni;
+    return unaPerCarta(
+        carte, forma.esercizi, casuale,
+        [&](int carta) {
+            return decimaleConDivisore(tipo, forma, divisori[static_cast<std::size_t>(carta)],
+                                       decimaliMassimi, casuale);
+        },
+        [](const Divisione& d) {
+            const NumeroDecimale dividendo = dividendoDato(d);
+            const NumeroDecimale divisore = divisoreDato(d);
+            return std::tuple{dividendo.cifre, dividendo.decimali, divisore.cifre, divisore.decimali};
+        });
 }
 
-int quozienteDiProva(int parziale, int divisore)
+namespace {
+
+using T = TipoDivisione;
+
+// A generator of the whole numbers' first kinds, for the worksheet of a shape.
+template <std::vector<Divisione> (*Disegna)(int cifre, int esercizi, SorgenteCasuale& casuale)>
+std::vector<Divisione> perForma(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
-    return std::min(9, parziale / 10 / (divisore / 10));
+    return Disegna(forma.cifre, forma.esercizi, casuale);
 }
 
-std::vector<int> dividendiParziali(const Divisione& d)
+// A one-digit divisor kind's generator: "Divisore da 2 a 9" with what the kind adds.
+template <DifficoltaUnaCifra Difficolta>
+std::vector<Divisione> aUnaCifra(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
-    const std::string cifre = cifreDi(d.dividendo);
-    int parziale = 0;
-    std::size_t k = 0;
-    for (; k < cifre.size() && k < static_cast<std::size_t>(d.cifrePrimoParziale); ++k)
-        parziale = parziale * 10 + (cifre[k] - '0');
-    std::vector<int> parziali{parziale};
-    for (; k < cifre.size(); ++k) {
-        parziale = parziale % d.divisore * 10 + (cifre[k] - '0');
-        parziali.push_back(parziale);
-    }
-    return parziali;
+    return divisioniAUnaCifra(Difficolta, forma.cifre, forma.esercizi, casuale);
+}
+using Difficolta = DifficoltaUnaCifra;
+
+// A kind's generator, the varied way, with its divisors for each number of digits reckoned once.
+template <PassiDelTipo Passi> std::vector<Divisione> vari(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    static const std::array<std::vector<int>, 5> divisori{
+        {{}, {}, divisoriDelTipo(Passi, 2), divisoriDelTipo(Passi, 3), divisoriDelTipo(Passi, 4)}};
+    return divisioniVarie(Passi, divisori.at(static_cast<std::size_t>(forma.cifre)), forma.cifre,
+                          forma.esercizi, casuale);
+}
+using P = PassiDelTipo;
+constexpr P UnaCifra{};
+constexpr P DueCifre{
+    .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
+
+template <const TipoDecimale& Tipo>
+std::vector<Divisione> decimale(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    return divisioniDecimali(Tipo, forma, casuale);
+}
+constexpr DivisoriDecimali DaDueANove{0, 2, 9};
+constexpr TipoDecimale DividendoDecimale{
+    .divisori = {{DaDueANove}}, .decimaliMinimi = 1, .decimaliMassimi = 2, .entroLaScheda = true};
+constexpr TipoDecimale QuozienteDecimale{.divisori = {{DaDueANove}}};
+constexpr TipoDecimale DividendoMinore{.divisori = {{{0, 11, 99}}}};
+constexpr TipoDecimale DivisoreDecimale{.divisori = {{{1, 2, 9}, {1, 11, 99}, {2, 11, 99}}},
+                                        .decimaliMassimi = 2};
+
+// The generators of each kind, the first way and the varied way, in the order of the kinds' numbers:
+// what a seed draws is fixed for good, since sheet codes name it. The kinds' table says which ways a
+// kind is drawn in, and test_tipi that these rows have exactly those.
+struct GeneratoriTipo {
+    TipoDivisione numero;
+    GeneratoreTipo prima = nullptr;
+    GeneratoreTipo varia = nullptr;
+};
+// clang-format off
+constexpr std::array<GeneratoriTipo, NumeroTipi> TabellaGeneratori{{
+    {.numero = T::Da4a8, .prima = perForma<divisioniDa4a8>},
+    {.numero = T::Da2a9, .prima = aUnaCifra<Difficolta{}>, .varia = vari<UnaCifra>},
+    {.numero = T::PrimaCifraPiccola, .prima = aUnaCifra<Difficolta{.primaCifraPiccola = true}>,
+     .varia = vari<P{.cifrePrimoMinime = 2, .cifrePrimoMassime = 2}>},
+    {.numero = T::ZeroNelQuoziente, .prima = aUnaCifra<Difficolta{.zeroNelQuoziente = true}>,
+     .varia = vari<P{.zero = true}>},
+    {.numero = T::Esatte, .prima = aUnaCifra<Difficolta{.esatta = true}>, .varia = vari<P{.esatta = true}>},
+    {.numero = T::DueCifre, .prima = perForma<divisioniADueCifre>, .varia = vari<DueCifre>},
+    {.numero = T::DueCifreSubito,
+     .varia = vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 2,
+                     .tutteGiuste = true}>},
+    {.numero = T::DueCifreDiMeno,
+     .varia = vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 2,
+                     .unaDaAbbassare = true}>},
+    {.numero = T::DueCifreTreCifre,
+     .varia = vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 3, .cifrePrimoMassime = 3}>},
+    {.numero = T::DividendoDecimale, .varia = decimale<DividendoDecimale>},
+    {.numero = T::QuozienteDecimale, .varia = decimale<QuozienteDecimale>},
+    {.numero = T::DividendoMinore, .varia = decimale<DividendoMinore>},
+    {.numero = T::DivisoreDecimale, .varia = decimale<DivisoreDecimale>},
+}};
+// clang-format on
+
+} // namespace
+
+GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione)
+{
+    const int n = static_cast<int>(tipo);
+    if (n < 0 || n >= NumeroTipi)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    const GeneratoriTipo& g = TabellaGeneratori[static_cast<std::size_t>(n)];
+    return estrazione == Estrazione::Varia ? g.varia : estrazione == Estrazione::Prima ? g.prima : nullptr;
 }
 
 Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casuale, Estrazione estrazione,

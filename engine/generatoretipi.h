@@ -23,6 +23,13 @@
 
 namespace restolino {
 
+// The worksheet of a shape (its digits the kind draws) from the source as it stands, in one way.
+using GeneratoreTipo = std::vector<Divisione> (*)(const FormaScheda& forma, SorgenteCasuale& casuale);
+
+// The generator of a kind drawn this way (its row of the generators' table); none when the kind is
+// not drawn so.
+GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione);
+
 // One division of a kind with dividends of `cifre` digits (and for a kind with decimal numbers, its
 // quotient carried on to `decimali` digits), from the source as it stands. Throws
 // SchedaNonDisegnabile for digits or decimals the kind does not draw, ErroreRuntime(ChiamataNonValida)
@@ -40,8 +47,8 @@ std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasual
 // which is the worksheet its sheet code names.
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma);
 
-// The generators of the kinds' rows (tipodivisione.cpp), each `esercizi` divisions with dividends of
-// `cifre` digits from the source as it stands; a seed draws the same divisions for good.
+// What the generators' rows are made of, each `esercizi` divisions with dividends of `cifre` digits
+// from the source as it stands; a seed draws the same divisions for good.
 //
 // "Divisore da 4 a 8": GeneraOperazione on tables of its own, converted.
 std::vector<Divisione> divisioniDa4a8(int cifre, int esercizi, SorgenteCasuale& casuale);
@@ -89,9 +96,8 @@ struct DivisoriDecimali {
     int minimo = 0;   // the divisors' digits, from minimo to massimo: 0,2 to 0,9 is {1, 2, 9}; of a
     int massimo = 0;  // two-digit range the multiples of 10 are left out; none when massimo is 0
 };
+// The divisions are those whose dividend and divisor as given keep the kind's rule (its row's coppia).
 struct TipoDecimale {
-    // Whether a division as given (4,08 : 1,2) is of the kind.
-    bool (*coppia)(NumeroDecimale dividendo, NumeroDecimale divisore) = nullptr;
     std::array<DivisoriDecimali, 3> divisori{};
     // The dividend's decimals, never more than its digits less one, and when entroLaScheda never more
     // than the worksheet's: its quotient has as many.
@@ -102,13 +108,6 @@ struct TipoDecimale {
 std::vector<NumeroDecimale> divisoriDecimali(const TipoDecimale& tipo);
 std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaScheda& forma,
                                          SorgenteCasuale& casuale);
-
-// The trial quotient of a step with a two-digit divisor: the partial dividend's digits but the last,
-// divided by the divisor's tens digit, at most 9.
-int quozienteDiProva(int parziale, int divisore);
-
-// The partial dividends of a division, one for each digit of its quotient.
-std::vector<int> dividendiParziali(const Divisione& d);
 
 // Exercise i as GeneraOperazione left it in the tables, in the general model; throws
 // ErroreRuntime(RisultatoNonValido) unless the stored quotient, remainders and step lines are those of

@@ -74,7 +74,7 @@ constexpr const VoceDisposizione& voceDi(Disposizione d)
 // under its squares.
 inline std::optional<std::string> motivoQuadrettiNonAmmessi(TipoDivisione tipo, Quadretti quadretti)
 {
-    if (quadretti == Quadretti::Cm1 && descrizione(tipo).decimali)
+    if (quadretti == Quadretti::Cm1 && descrizione(tipo).conVirgola)
         return "Con i quadretti da 1 cm le divisioni con la virgola non stanno nella pagina: scegli i "
                "quadretti "
                "da 5 mm o da 4 mm.";

@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tipodivisione.h"
 
-#include "generatoretipi.h"
-
 namespace restolino {
 
 namespace {
@@ -137,57 +135,17 @@ bool coppiaDivisoreDecimale(NumeroDecimale dividendo, NumeroDecimale divisore)
                divisore.cifre * potenzaDi10(dividendo.decimali);
 }
 
-constexpr DivisoriDecimali DaDueANove{0, 2, 9};
-constexpr TipoDecimale DividendoDecimale{coppiaDividendoDecimale, {{DaDueANove}}, 1, 2, true};
-constexpr TipoDecimale QuozienteDecimale{coppiaQuozienteDecimale, {{DaDueANove}}, 0, 0};
-constexpr TipoDecimale DividendoMinore{coppiaDividendoMinore, {{{0, 11, 99}}}, 0, 0};
-constexpr TipoDecimale DivisoreDecimale{
-    coppiaDivisoreDecimale, {{{1, 2, 9}, {1, 11, 99}, {2, 11, 99}}}, 0, 2};
-
-template <const TipoDecimale& Tipo> bool regolaDecimale(const Divisione& d)
+template <bool (*Coppia)(NumeroDecimale, NumeroDecimale)> bool regolaDecimale(const Divisione& d)
 {
-    return d.virgole && Tipo.coppia(dividendoDato(d), divisoreDato(d));
+    return d.virgole && Coppia(dividendoDato(d), divisoreDato(d));
 }
-
-template <const TipoDecimale& Tipo>
-std::vector<Divisione> decimale(const FormaScheda& forma, SorgenteCasuale& casuale)
-{
-    return divisioniDecimali(Tipo, forma, casuale);
-}
-
-// A generator of the whole numbers' first kinds, for the worksheet of a shape.
-template <std::vector<Divisione> (*Disegna)(int cifre, int esercizi, SorgenteCasuale& casuale)>
-std::vector<Divisione> perForma(const FormaScheda& forma, SorgenteCasuale& casuale)
-{
-    return Disegna(forma.cifre, forma.esercizi, casuale);
-}
-
-// A one-digit divisor kind's generator: "Divisore da 2 a 9" with what the kind adds.
-template <DifficoltaUnaCifra Difficolta>
-std::vector<Divisione> aUnaCifra(const FormaScheda& forma, SorgenteCasuale& casuale)
-{
-    return divisioniAUnaCifra(Difficolta, forma.cifre, forma.esercizi, casuale);
-}
-using Difficolta = DifficoltaUnaCifra;
-
-// A kind's generator, the varied way, with its divisors for each number of digits reckoned once.
-template <PassiDelTipo Passi> std::vector<Divisione> vari(const FormaScheda& forma, SorgenteCasuale& casuale)
-{
-    static const std::array<std::vector<int>, 5> divisori{
-        {{}, {}, divisoriDelTipo(Passi, 2), divisoriDelTipo(Passi, 3), divisoriDelTipo(Passi, 4)}};
-    return divisioniVarie(Passi, divisori.at(static_cast<std::size_t>(forma.cifre)), forma.cifre,
-                          forma.esercizi, casuale);
-}
-using P = PassiDelTipo;
-constexpr P UnaCifra{};
-constexpr P DueCifre{
-    .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
 
 constexpr std::string_view MotivoDueCifre =
     "Con il divisore a due cifre il dividendo deve avere 3 o 4 cifre: un dividendo di 2 cifre si divide in "
     "un passo solo, senza nessuna cifra da abbassare.";
 constexpr std::string_view MotivoDividendoMinore =
-    "Con il dividendo minore del divisore il dividendo deve avere 2 cifre, e il divisore 2 cifre, più grande: un "
+    "Con il dividendo minore del divisore il dividendo deve avere 2 cifre, e il divisore 2 cifre, più "
+    "grande: un "
     "dividendo di 3 o 4 cifre vorrebbe un divisore di 3 cifre o più.";
 constexpr std::string_view MotivoTreCifre =
     "Con tre cifre al primo dividendo parziale il dividendo deve avere 4 cifre: uno di 2 o 3 cifre si divide "
@@ -195,52 +153,51 @@ constexpr std::string_view MotivoTreCifre =
 
 } // namespace
 
-// In the order of the kinds' numbers. Each row: the number, the name, the short name; the digits of
-// the dividends, fewest and most, and why no fewer; the rule; the generator the first way, the
-// generator the varied way, and the first tipo of the varied way's codes. Both the digits and that
-// tipo are fixed for good once a code is printed.
+// In the order of the kinds' numbers. Both the digits and the varied way's first tipo are fixed for
+// good once a code is printed.
 // clang-format off
 constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
-    {T::Da4a8, "Divisore da 4 a 8", "4-8", 2, 4, {}, regolaDa4a8, perForma<divisioniDa4a8>},
-    {T::Da2a9, "Divisore da 2 a 9", "2-9", 2, 4, {}, regolaDa2a9, aUnaCifra<Difficolta{}>,
-        vari<UnaCifra>, 36},
-    {T::PrimaCifraPiccola, "Prima cifra più piccola del divisore", "prima-cifra", 2, 4, {},
-        regolaPrimaCifraPiccola, aUnaCifra<Difficolta{.primaCifraPiccola = true}>,
-        vari<P{.cifrePrimoMinime = 2, .cifrePrimoMassime = 2}>, 42},
-    {T::ZeroNelQuoziente, "Con lo zero nel quoziente", "zero", 2, 4, {},
-        regolaZeroNelQuoziente, aUnaCifra<Difficolta{.zeroNelQuoziente = true}>, vari<P{.zero = true}>, 48},
-    {T::Esatte, "Divisioni esatte", "esatte", 2, 4, {}, regolaEsatte, aUnaCifra<Difficolta{.esatta = true}>,
-        vari<P{.esatta = true}>, 54},
-    {T::DueCifre, "Divisore a due cifre", "due-cifre", 3, 4, MotivoDueCifre, regolaDueCifre,
-        perForma<divisioniADueCifre>,
-        vari<DueCifre>, 60},
-    {T::DueCifreSubito, "Divisore a due cifre: il quoziente va bene subito", "due-cifre-subito", 3, 4,
-        MotivoDueCifre, regolaDueCifreSubito, nullptr,
-        vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 2,
-               .tutteGiuste = true}>, 64},
-    {T::DueCifreDiMeno, "Divisore a due cifre: prova una o più volte di meno", "due-cifre-di-meno", 3, 4,
-        MotivoDueCifre, regolaDueCifreDiMeno, nullptr,
-        vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 2,
-               .unaDaAbbassare = true}>, 68},
-    {T::DueCifreTreCifre, "Divisore a due cifre: considera tre cifre al dividendo", "due-cifre-tre-cifre", 4, 4,
-        MotivoTreCifre, regolaDueCifreTreCifre, nullptr,
-        vari<P{.divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 3, .cifrePrimoMassime = 3}>, 72},
-    {T::DividendoDecimale, "Dividendo decimale", "dividendo-decimale", 2, 4, {},
-        regolaDecimale<DividendoDecimale>, nullptr, decimale<DividendoDecimale>, 0, true, 0},
-    {T::QuozienteDecimale, "Quoziente decimale", "quoziente-decimale", 2, 4, {},
-        regolaDecimale<QuozienteDecimale>, nullptr, decimale<QuozienteDecimale>, 0, true, 18},
-    {T::DividendoMinore, "Dividendo minore del divisore", "dividendo-minore", 2, 2, MotivoDividendoMinore,
-        regolaDecimale<DividendoMinore>, nullptr, decimale<DividendoMinore>, 0, true, 36},
-    {T::DivisoreDecimale, "Divisore decimale", "divisore-decimale", 2, 4, {},
-        regolaDecimale<DivisoreDecimale>, nullptr, decimale<DivisoreDecimale>, 0, true, 42},
+    {.numero = T::Da4a8, .nome = "Divisore da 4 a 8", .breve = "4-8", .regola = regolaDa4a8, .primaVia = true},
+    {.numero = T::Da2a9, .nome = "Divisore da 2 a 9", .breve = "2-9", .regola = regolaDa2a9, .primaVia = true,
+     .viaVaria = true, .primoTipoVario = 36},
+    {.numero = T::PrimaCifraPiccola, .nome = "Prima cifra più piccola del divisore", .breve = "prima-cifra",
+     .regola = regolaPrimaCifraPiccola, .primaVia = true, .viaVaria = true, .primoTipoVario = 42},
+    {.numero = T::ZeroNelQuoziente, .nome = "Con lo zero nel quoziente", .breve = "zero",
+     .regola = regolaZeroNelQuoziente, .primaVia = true, .viaVaria = true, .primoTipoVario = 48},
+    {.numero = T::Esatte, .nome = "Divisioni esatte", .breve = "esatte", .regola = regolaEsatte, .primaVia = true,
+     .viaVaria = true, .primoTipoVario = 54},
+    {.numero = T::DueCifre, .nome = "Divisore a due cifre", .breve = "due-cifre", .cifreMinime = 3,
+     .motivoCifre = MotivoDueCifre, .regola = regolaDueCifre, .primaVia = true, .viaVaria = true,
+     .primoTipoVario = 60},
+    {.numero = T::DueCifreSubito, .nome = "Divisore a due cifre: il quoziente va bene subito",
+     .breve = "due-cifre-subito", .cifreMinime = 3, .motivoCifre = MotivoDueCifre,
+     .regola = regolaDueCifreSubito, .viaVaria = true, .primoTipoVario = 64},
+    {.numero = T::DueCifreDiMeno, .nome = "Divisore a due cifre: prova una o più volte di meno",
+     .breve = "due-cifre-di-meno", .cifreMinime = 3, .motivoCifre = MotivoDueCifre,
+     .regola = regolaDueCifreDiMeno, .viaVaria = true, .primoTipoVario = 68},
+    {.numero = T::DueCifreTreCifre, .nome = "Divisore a due cifre: considera tre cifre al dividendo",
+     .breve = "due-cifre-tre-cifre", .cifreMinime = 4, .motivoCifre = MotivoTreCifre,
+     .regola = regolaDueCifreTreCifre, .viaVaria = true, .primoTipoVario = 72},
+    {.numero = T::DividendoDecimale, .nome = "Dividendo decimale", .breve = "dividendo-decimale",
+     .regola = regolaDecimale<coppiaDividendoDecimale>, .coppia = coppiaDividendoDecimale, .viaVaria = true,
+     .conVirgola = true, .primaFormaDecimale = 0},
+    {.numero = T::QuozienteDecimale, .nome = "Quoziente decimale", .breve = "quoziente-decimale",
+     .regola = regolaDecimale<coppiaQuozienteDecimale>, .coppia = coppiaQuozienteDecimale, .viaVaria = true,
+     .conVirgola = true, .primaFormaDecimale = 18},
+    {.numero = T::DividendoMinore, .nome = "Dividendo minore del divisore", .breve = "dividendo-minore",
+     .cifreMassime = 2, .motivoCifre = MotivoDividendoMinore, .regola = regolaDecimale<coppiaDividendoMinore>,
+     .coppia = coppiaDividendoMinore, .viaVaria = true, .conVirgola = true, .primaFormaDecimale = 36},
+    {.numero = T::DivisoreDecimale, .nome = "Divisore decimale", .breve = "divisore-decimale",
+     .regola = regolaDecimale<coppiaDivisoreDecimale>, .coppia = coppiaDivisoreDecimale, .viaVaria = true,
+     .conVirgola = true, .primaFormaDecimale = 42},
 }};
 // clang-format on
 
 namespace {
 
 // The first way's codes take tipo 0 .. 35 (codice.h); the varied way's follow, kind after kind.
-// The rows' rules and generators are checked by test_tipi instead: GCC does not take the address of a
-// function for a constant under the sanitizers.
+// The rows' rules are checked by test_tipi instead: GCC does not take the address of a function for a
+// constant under the sanitizers.
 // The kinds with decimal numbers take forms 0 .. 255 of their own code tipo.
 constexpr int PrimoTipoVario = 36;
 constexpr int TipiDeiCodici = 74;
@@ -256,7 +213,12 @@ constexpr bool righeComplete()
             t.cifreMinime < 2 || t.cifreMassime > 4 || t.cifreMinime > t.cifreMassime ||
             (t.cifreMinime > 2 || t.cifreMassime < 4) == t.motivoCifre.empty())
             return false;
-        if (t.decimali) {
+        // Every kind but the windows' own is drawn the varied way, whole ones with codes of their
+        // own; the kinds with decimal numbers came after it and are drawn no other way.
+        if (t.viaVaria != (t.numero != TipoDivisione::Da4a8) || (t.conVirgola && t.primaVia) ||
+            (t.viaVaria && !t.conVirgola && t.primoTipoVario == 0))
+            return false;
+        if (t.conVirgola) {
             if (t.primoTipoVario != 0 || t.primaFormaDecimale != prossimaForma)
                 return false;
             prossimaForma += (t.cifreMassime - t.cifreMinime + 1) * 6;
@@ -304,10 +266,10 @@ std::optional<std::string> motivoNonDisegnabile(TipoDivisione tipo, int cifre)
 std::optional<std::string> motivoDecimaliNonAmmessi(TipoDivisione tipo, int decimali)
 {
     const DescrizioneTipo& t = descrizione(tipo);
-    if (!t.decimali && decimali != 0)
+    if (!t.conVirgola && decimali != 0)
         return "Le cifre decimali si scelgono solo per le divisioni con la virgola: \"" +
                std::string(t.nome) + "\" ha solo numeri interi.";
-    if (t.decimali && (decimali < DecimaliMinimi || decimali > DecimaliMassimi))
+    if (t.conVirgola && (decimali < DecimaliMinimi || decimali > DecimaliMassimi))
         return "Le cifre decimali del quoziente possono essere " + std::to_string(DecimaliMinimi) + ", " +
                std::to_string(DecimaliMinimi + 1) + " o " + std::to_string(DecimaliMassimi) + ".";
     return std::nullopt;
@@ -315,21 +277,19 @@ std::optional<std::string> motivoDecimaliNonAmmessi(TipoDivisione tipo, int deci
 
 Estrazione estrazioneNuova(TipoDivisione tipo)
 {
-    return descrizione(tipo).disegnaVario ? Estrazione::Varia : Estrazione::Prima;
+    return descrizione(tipo).viaVaria ? Estrazione::Varia : Estrazione::Prima;
 }
 
-GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione)
+bool disegnataCosi(TipoDivisione tipo, Estrazione estrazione)
 {
     const DescrizioneTipo& t = descrizione(tipo);
-    return estrazione == Estrazione::Varia   ? t.disegnaVario
-           : estrazione == Estrazione::Prima ? t.disegna
-                                             : nullptr;
+    return estrazione == Estrazione::Varia ? t.viaVaria : estrazione == Estrazione::Prima && t.primaVia;
 }
 
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre, int decimali)
 {
     if (!disegnabile(tipo, cifre) || motivoDecimaliNonAmmessi(tipo, decimali) || d.dividendo < 1 ||
-        descrizione(tipo).decimali != d.virgole.has_value() ||
+        descrizione(tipo).conVirgola != d.virgole.has_value() ||
         std::to_string(dividendoDato(d).cifre).size() != static_cast<std::size_t>(cifre))
         return false;
     // Carried on to the worksheet's decimals, or stopped at a remainder of 0.

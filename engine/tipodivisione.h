@@ -2,11 +2,12 @@
 #pragma once
 
 // The kinds of division a worksheet can hold: a worksheet has one kind, and every kind is one row of
-// TabellaTipi, which says all the program knows of it: its number, its Italian name (shown on the
+// TabellaTipi, which says what the program knows of it: its number, its Italian name (shown on the
 // pages and in the options), its short ASCII name (the command line's), the digits of the dividends it
-// draws and why it draws no others, the rule every division of it keeps, and its generator. The
-// options dialog, the command line, the pages, the sheet codes and the tests read the table; a new
-// kind is a new row.
+// draws and why it draws no others, the rule every division of it keeps, and the ways it is drawn.
+// The options dialog, the command line, the pages, the sheet codes and the tests read the table; a new
+// kind is a new row here and its generators a row of the generators' table (generatoretipi.cpp), which
+// draws from this one and which this one knows nothing of.
 //
 // A kind's number is part of every sheet code of that kind, so the numbers are fixed for good: a new
 // kind takes the next number, and no number is ever reused.
@@ -67,9 +68,6 @@ enum class Estrazione : int {
     Varia = 1  // no repeats, the divisors dealt out evenly, the first digits and the zeros spread
 };
 
-struct FormaScheda;
-using GeneratoreTipo = std::vector<Divisione> (*)(const FormaScheda& forma, SorgenteCasuale& casuale);
-
 struct DescrizioneTipo {
     TipoDivisione numero;
     std::string_view nome;  // "Divisore da 4 a 8"
@@ -78,21 +76,22 @@ struct DescrizioneTipo {
     int cifreMinime = 2;
     int cifreMassime = 4;
     std::string_view motivoCifre{};
-    // Whether a division whose dividend has digits the kind draws is of the kind.
+    // Whether a division whose dividend has digits the kind draws is of the kind; for a kind with
+    // decimal numbers, through `coppia`, whether a dividend and a divisor as given are.
     bool (*regola)(const Divisione& d) = nullptr;
-    // The worksheet of a shape (its digits the kind draws), from the source as it stands, the first
-    // way; none for a kind that came after the varied way. What a seed draws is fixed for good: sheet
-    // codes name it.
-    GeneratoreTipo disegna = nullptr;
-    // The same the varied way, none for "Divisore da 4 a 8"; and the first of the sheet codes' tipo
-    // values this way takes (codice.h): two for each number of digits, from the fewest; 0 for a kind
-    // with decimal numbers, whose codes are of another form.
-    GeneratoreTipo disegnaVario = nullptr;
+    bool (*coppia)(NumeroDecimale dividendo, NumeroDecimale divisore) = nullptr;
+    // The ways it is drawn: the first (each division on its own; the kinds that came before the varied
+    // way, for their first codes), the varied one (every kind but "Divisore da 4 a 8"). What a seed
+    // draws is fixed for good: sheet codes name it.
+    bool primaVia = false;
+    bool viaVaria = false;
+    // The first of the sheet codes' tipo values the varied way takes (codice.h): two for each number of
+    // digits, from the fewest; 0 for a kind with decimal numbers, whose codes are of another form.
     int primoTipoVario = 0;
     // Whether its divisions have decimal numbers, and so its worksheets a number of decimal digits to
     // carry the quotient on to; then the first of its codes' forms (codice.h): six for each number of
     // digits, from the fewest.
-    bool decimali = false;
+    bool conVirgola = false;
     int primaFormaDecimale = 0;
 };
 
@@ -130,8 +129,8 @@ std::optional<std::string> motivoDecimaliNonAmmessi(TipoDivisione tipo, int deci
 // The way a kind draws a new worksheet: the varied one, where it has one.
 Estrazione estrazioneNuova(TipoDivisione tipo);
 
-// The generator of a kind drawn this way; none when the kind has no such way.
-GeneratoreTipo generatore(TipoDivisione tipo, Estrazione estrazione);
+// Whether a kind is drawn this way.
+bool disegnataCosi(TipoDivisione tipo, Estrazione estrazione);
 
 // Whether a division belongs to a kind, with dividends of `cifre` digits (as given, the comma left
 // out) and, for a kind with decimal numbers, its quotient carried on to `decimali` digits after the

@@ -242,7 +242,7 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         r.nuova = FormaScheda{.cifre = tabelle.Disegnata->cifre,
                               .esercizi = tabelle.Disegnata->esercizi,
                               .tipo = scelte.tipo,
-                              .decimali = descrizione(scelte.tipo).decimali ? scelte.decimali : 0};
+                              .decimali = descrizione(scelte.tipo).conVirgola ? scelte.decimali : 0};
     }
     if (const auto motivo = motivoNonStampabile(r)) {
         problema = QString::fromStdString(motivo->testo);
@@ -446,7 +446,7 @@ void DialogoStampa::codiceCambiato()
 void DialogoStampa::abilitaDecimali()
 {
     m_decimali->setEnabled(m_tipo->isEnabled() &&
-                           descrizione(static_cast<TipoDivisione>(m_tipo->currentData().toInt())).decimali);
+                           descrizione(static_cast<TipoDivisione>(m_tipo->currentData().toInt())).conVirgola);
 }
 
 // The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet

@@ -458,7 +458,7 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
     constexpr Estrazione V = Estrazione::Varia;
     std::uint64_t forma = 0;
     for (const DescrizioneTipo& t : TabellaTipi) {
-        for (int cifre = t.cifreMinime; cifre <= t.cifreMassime && t.decimali; ++cifre) {
+        for (int cifre = t.cifreMinime; cifre <= t.cifreMassime && t.conVirgola; ++cifre) {
             for (int decimali = 1; decimali <= 3; ++decimali) {
                 for (int esercizi : {10, 20}) {
                     const SchedaDelCodice s{cifre,    esercizi, (UnoSemeDecimali - 1) / (forma + 1),

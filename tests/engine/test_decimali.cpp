@@ -198,7 +198,7 @@ TEST(DivisioneDecimale, ADivisionBelongsToTheKindsOfItsNumbers)
             EXPECT_EQ(rispettaTipo(decimale, tipo.numero, 3, decimali),
                       tipo.numero == T::DividendoDecimale && decimali >= 1)
                 << tipo.breve << " " << decimali;
-            if (tipo.decimali) {
+            if (tipo.conVirgola) {
                 EXPECT_FALSE(rispettaTipo(intera, tipo.numero, 3, decimali)) << tipo.breve;
             }
         }
@@ -218,7 +218,7 @@ TEST(DivisioneDecimale, TheDecimalsAWorksheetTakes)
 {
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int decimali = -1; decimali <= 4; ++decimali) {
-            const bool ammessi = tipo.decimali ? decimali >= 1 && decimali <= 3 : decimali == 0;
+            const bool ammessi = tipo.conVirgola ? decimali >= 1 && decimali <= 3 : decimali == 0;
             EXPECT_EQ(!motivoDecimaliNonAmmessi(tipo.numero, decimali).has_value(), ammessi)
                 << tipo.breve << " " << decimali;
             if (!ammessi && disegnabile(tipo.numero, 3)) {
@@ -252,7 +252,7 @@ std::vector<Forma> tutteLeForme()
 {
     std::vector<Forma> forme;
     for (const DescrizioneTipo& tipo : TabellaTipi) {
-        for (int cifre = 2; cifre <= 4 && tipo.decimali; ++cifre) {
+        for (int cifre = 2; cifre <= 4 && tipo.conVirgola; ++cifre) {
             for (int decimali = DecimaliMinimi;
                  decimali <= DecimaliMassimi && disegnabile(tipo.numero, cifre); ++decimali)
                 forme.push_back({tipo.numero, cifre, decimali});

@@ -244,7 +244,7 @@ TEST(Serie, AKindItsDigitsCannotBeDrawnInIsRefusedWithTheReason)
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         if (tipo.cifreMinime == 2) {
             const FormaScheda forma{
-                2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.decimali ? 1 : 0};
+                2, 10, 1, tipo.numero, estrazioneNuova(tipo.numero), tipo.conVirgola ? 1 : 0};
             EXPECT_EQ(schedaDelCodice(forma).divisioni.size(), 10U);
         }
     }

@@ -221,9 +221,13 @@ TEST(TipoDivisione, EveryRowHasItsRuleAndTheWaysItsCodesNeed)
     for (std::size_t n = 0; n < TabellaTipi.size(); ++n) {
         const DescrizioneTipo& tipo = TabellaTipi[n];
         EXPECT_NE(tipo.regola, nullptr) << tipo.breve;
-        EXPECT_EQ(tipo.disegna != nullptr, n < TipiConLaPrimaVia) << tipo.breve;
-        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.numero != TipoDivisione::Da4a8) << tipo.breve;
-        EXPECT_EQ(tipo.disegnaVario != nullptr, tipo.primoTipoVario != 0 || tipo.decimali) << tipo.breve;
+        EXPECT_EQ(tipo.primaVia, n < TipiConLaPrimaVia) << tipo.breve;
+        EXPECT_EQ(tipo.viaVaria, tipo.numero != TipoDivisione::Da4a8) << tipo.breve;
+        EXPECT_EQ(tipo.viaVaria, tipo.primoTipoVario != 0 || tipo.conVirgola) << tipo.breve;
+        EXPECT_EQ(tipo.coppia != nullptr, tipo.conVirgola) << tipo.breve;
+        // Its generators are those the row says, and no other.
+        EXPECT_EQ(generatore(tipo.numero, Estrazione::Prima) != nullptr, tipo.primaVia) << tipo.breve;
+        EXPECT_EQ(generatore(tipo.numero, Estrazione::Varia) != nullptr, tipo.viaVaria) << tipo.breve;
     }
 }
 
@@ -240,7 +244,7 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
             const bool atteso = cifre >= minime && cifre <= massime;
             EXPECT_EQ(disegnabile(tipo, cifre), atteso) << descritto.nome << " " << cifre;
             if (!atteso) {
-                const int decimali = descritto.decimali ? 2 : 0;
+                const int decimali = descritto.conVirgola ? 2 : 0;
                 EXPECT_THROW(GeneraDivisione(tipo, cifre, sorgenteCasuale(), estrazioneNuova(tipo), decimali),
                              SchedaNonDisegnabile);
                 EXPECT_THROW(DisegnaDivisioni({cifre, 10, 1, tipo, estrazioneNuova(tipo), decimali}),
@@ -283,7 +287,7 @@ std::vector<Richiesta> tutteLeRichieste(Estrazione estrazione)
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4; ++cifre) {
             // The kinds with decimal numbers have tests of their own (test_decimali).
-            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione) && !tipo.decimali)
+            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione) && !tipo.conVirgola)
                 richieste.push_back({tipo.numero, cifre});
         }
     }

@@ -429,15 +429,15 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
         for (int cifre = 2; cifre <= 4; ++cifre) {
             if (!disegnabile(tipo.numero, cifre))
                 continue;
-            for (int decimali = tipo.decimali ? DecimaliMinimi : 0;
-                 decimali <= (tipo.decimali ? DecimaliMassimi : 0); ++decimali) {
+            for (int decimali = tipo.conVirgola ? DecimaliMinimi : 0;
+                 decimali <= (tipo.conVirgola ? DecimaliMassimi : 0); ++decimali) {
                 const SchedaDaStampare s =
                     schedaDelCodice({cifre, 20, 7, tipo.numero, estrazioneNuova(tipo.numero), decimali});
                 for (const auto& [carta, nome] :
                      {std::pair{QPageSize::A4, "A4"}, std::pair{QPageSize::A5, "A5"},
                       std::pair{QPageSize::Letter, "Letter"}})
                     for (const VoceQuadretti& v : TuttiIQuadretti) {
-                        if (tipo.decimali && v.valore == Quadretti::Cm1)
+                        if (tipo.conVirgola && v.valore == Quadretti::Cm1)
                             continue;
                         for (const VoceDisposizione& d : TutteLeDisposizioni)
                             for (bool prova : {false, true}) {

@@ -83,7 +83,7 @@ const std::vector<Caso>& casi()
                                              20261219,
                                              tipo.numero,
                                              estrazioneNuova(tipo.numero),
-                                             tipo.decimali ? cifre - 1 : 0};
+                                             tipo.conVirgola ? cifre - 1 : 0};
                 c.push_back({std::string(tipo.breve) + ", " + std::to_string(cifre) + " cifre, " +
                                  std::to_string(esercizi),
                              [codice] { return schedaDelCodice(codice); }});

@@ -318,7 +318,7 @@ private slots:
         QVERIFY(!decimali->isEnabled());
         for (const DescrizioneTipo& t : TabellaTipi) {
             scegliTipo(d, t.numero);
-            QCOMPARE(decimali->isEnabled(), t.decimali);
+            QCOMPARE(decimali->isEnabled(), t.conVirgola);
         }
         scegliDecimali(d, 1);
         d.codiceScheda()->setText(codiceDi(2, 10, 3, TipoDivisione::DividendoMinore, 3));

@@ -413,7 +413,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     }
     const bool conVirgola = descrizione(forma.tipo).conVirgola;
     if (parser.isSet(o.decimali)) {
-        forma.decimali = intero(
+        forma.cifreDecimali = intero(
             QStringLiteral("decimali"), parser.value(o.decimali),
             [](int n) { return n >= DecimaliMinimi && n <= DecimaliMassimi; },
             QStringLiteral("%1, %2 o %3").arg(DecimaliMinimi).arg(DecimaliMinimi + 1).arg(DecimaliMassimi));
@@ -422,7 +422,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
                                         "\"%2\" ha solo numeri interi")
                              .arg(elencoDeiTipiDecimali(), testo(descrizione(forma.tipo).nome)));
     } else if (conVirgola) {
-        forma.decimali = DecimaliPredefiniti;
+        forma.cifreDecimali = DecimaliPredefiniti;
     }
     OpzioniPagina& pagina = r.richiesta.pagina;
     pagina.prova = parser.isSet(o.prova);
@@ -455,7 +455,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     if (motivo->delCodice)
         usoSbagliato(QStringLiteral("--codice %1: %2").arg(QString::fromStdString(codiceScheda(f)), detto));
     if (motivo->scelta == MotivoNonStampabile::Scelta::Decimali)
-        usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.decimali).arg(tipo, detto));
+        usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.cifreDecimali).arg(tipo, detto));
     usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
 }
 

@@ -39,7 +39,7 @@ static void DisegnaDivisioni20(benchmark::State& state)
                                                                    .seme = seme++,
                                                                    .tipo = tipo,
                                                                    .estrazione = estrazione,
-                                                                   .decimali = decimali});
+                                                                   .cifreDecimali = decimali});
         int quoziente = divisioni.back().quoziente;
         benchmark::DoNotOptimize(quoziente);
     }

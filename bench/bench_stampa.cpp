@@ -114,7 +114,7 @@ static void Serie200SchedePdf(benchmark::State& state)
     RichiestaStampa richiesta;
     const auto tipo = static_cast<TipoDivisione>(state.range(0));
     richiesta.nuova = FormaScheda{
-        .cifre = 4, .esercizi = 20, .tipo = tipo, .decimali = descrizione(tipo).conVirgola ? 2 : 0};
+        .cifre = 4, .esercizi = 20, .tipo = tipo, .cifreDecimali = descrizione(tipo).conVirgola ? 2 : 0};
     richiesta.schede = MassimoSchedeRigaDiComando;
     richiesta.pagina.prova = state.range(1) != 0;
     for (auto _ : state) {

@@ -153,7 +153,7 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
     if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        motivoDecimaliNonAmmessi(scheda.tipo, scheda.decimali) ||
+        motivoDecimaliNonAmmessi(scheda.tipo, scheda.cifreDecimali) ||
         !disegnataCosi(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
         semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
@@ -163,7 +163,7 @@ std::string codiceScheda(const SchedaDelCodice& scheda)
     if (descritto.conVirgola) {
         const auto forma = static_cast<std::uint64_t>(
             descritto.primaFormaDecimale +
-            ((scheda.cifre - descritto.cifreMinime) * 3 + scheda.decimali - DecimaliMinimi) * 2 + venti);
+            ((scheda.cifre - descritto.cifreMinime) * 3 + scheda.cifreDecimali - DecimaliMinimi) * 2 + venti);
         valore = TipoDecimali * UnoSeme + forma * UnoSemeDecimali + scheda.seme;
     } else {
         const auto tipo = static_cast<std::uint64_t>(

@@ -33,13 +33,13 @@ int valoreDi(const std::string& cifre)
 void verificaVirgole(const Divisione& d, const Virgole& v)
 {
     const auto fuori = [](int n) { return n < 0 || n > DecimaliDiUnNumero; };
-    if (fuori(v.dividendo.decimali) || fuori(v.divisore.decimali) || fuori(v.decimali) || v.zeri < 0 ||
-        v.divisore.cifre != d.divisore || v.dividendo.cifre < 1)
+    if (fuori(v.dividendo.decimali) || fuori(v.divisore.decimali) || fuori(v.decimaliQuoziente) ||
+        v.zeri < 0 || v.divisore.cifre != d.divisore || v.dividendo.cifre < 1)
         nonTorna(d, "le virgole sono fuori posto");
     const int decimaliCambiato = std::max(0, v.dividendo.decimali - v.divisore.decimali);
     const std::int64_t cambiato =
         v.dividendo.cifre * potenzaDi10(std::max(0, v.divisore.decimali - v.dividendo.decimali));
-    if (v.decimali != decimaliCambiato + v.zeri || cambiato * potenzaDi10(v.zeri) != d.dividendo ||
+    if (v.decimaliQuoziente != decimaliCambiato + v.zeri || cambiato * potenzaDi10(v.zeri) != d.dividendo ||
         cambiato < potenzaDi10(decimaliCambiato))
         nonTorna(d, "il dividendo non è quello dato con gli zeri aggiunti");
     for (int j = 1; j <= v.zeri; ++j) {
@@ -143,19 +143,19 @@ std::string testoDecimale(NumeroDecimale n)
 
 NumeroDecimale quozienteDi(const Divisione& d)
 {
-    return {d.quoziente, d.virgole ? d.virgole->decimali : 0};
+    return {d.quoziente, d.virgole ? d.virgole->decimaliQuoziente : 0};
 }
 
 NumeroDecimale dividendoLavorato(const Divisione& d)
 {
-    return {d.dividendo, d.virgole ? d.virgole->decimali : 0};
+    return {d.dividendo, d.virgole ? d.virgole->decimaliQuoziente : 0};
 }
 
 NumeroDecimale dividendoCambiato(const Divisione& d)
 {
     if (!d.virgole)
         return {d.dividendo, 0};
-    return {d.dividendo / potenzaDi10(d.virgole->zeri), d.virgole->decimali - d.virgole->zeri};
+    return {d.dividendo / potenzaDi10(d.virgole->zeri), d.virgole->decimaliQuoziente - d.virgole->zeri};
 }
 
 NumeroDecimale dividendoDato(const Divisione& d)

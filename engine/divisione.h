@@ -59,10 +59,10 @@ std::string testoDecimale(NumeroDecimale n);
 
 // The commas of a division of decimal numbers, and the division as it was given.
 struct Virgole {
-    NumeroDecimale dividendo; // as given: 4,08
-    NumeroDecimale divisore;  // as given: 1,2; the division worked is both × 10^decimali
-    int decimali = 0;         // after the comma of the dividend as worked and of the quotient
-    int zeri = 0;             // added after the changed dividend to carry on
+    NumeroDecimale dividendo;  // as given: 4,08
+    NumeroDecimale divisore;   // as given: 1,2; the division worked is both × 10^decimali
+    int decimaliQuoziente = 0; // after the comma of the dividend as worked and of the quotient
+    int zeri = 0;              // added after the changed dividend to carry on
 
     friend bool operator==(const Virgole&, const Virgole&) = default;
 };

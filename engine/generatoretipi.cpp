@@ -285,7 +285,7 @@ std::pair<const DescrizioneTipo&, GeneratoreTipo> daDisegnare(const FormaScheda&
 {
     if (const std::optional<std::string> motivo = motivoNonDisegnabile(forma.tipo, forma.cifre))
         throw SchedaNonDisegnabile(forma.tipo, forma.cifre, *motivo);
-    if (const std::optional<std::string> motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.decimali))
+    if (const std::optional<std::string> motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.cifreDecimali))
         throw SchedaNonDisegnabile(forma.tipo, forma.cifre, *motivo);
     const GeneratoreTipo disegna = generatore(forma.tipo, forma.estrazione);
     if (!disegna)
@@ -324,7 +324,7 @@ int valoreResto(const RigaPasso& riga, bool ultima)
 // The kind's own rule, once the division itself is checked.
 Divisione delTipo(Divisione d, const DescrizioneTipo& tipo, const FormaScheda& forma)
 {
-    if (!rispettaTipo(d, tipo.numero, forma.cifre, forma.decimali))
+    if (!rispettaTipo(d, tipo.numero, forma.cifre, forma.cifreDecimali))
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido,
                             ErroreRuntime::testoPredefinito(CodiceErrore::RisultatoNonValido) + ": " +
                                 testoDecimale(dividendoDato(d)) + " : " + testoDecimale(divisoreDato(d)) +
@@ -477,7 +477,7 @@ std::optional<Divisione> decimaleConDivisore(const TipoDecimale& tipo, const For
             k -= a - da;
         }
     } while (!ammesso(cifre, decimali));
-    return svolgiDivisioneDecimale({cifre, decimali}, divisore, forma.decimali);
+    return svolgiDivisioneDecimale({cifre, decimali}, divisore, forma.cifreDecimali);
 }
 
 } // namespace
@@ -486,8 +486,8 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
                                          SorgenteCasuale& casuale)
 {
     const std::vector<NumeroDecimale> divisori = divisoriDecimali(tipo);
-    const int decimaliMassimi = std::min(
-        {tipo.decimaliMassimi, forma.cifre - 1, tipo.entroLaScheda ? forma.decimali : tipo.decimaliMassimi});
+    const int decimaliMassimi = std::min({tipo.decimaliMassimi, forma.cifre - 1,
+                                          tipo.entroLaScheda ? forma.cifreDecimali : tipo.decimaliMassimi});
     if (decimaliMassimi < tipo.decimaliMinimi || !descrizione(forma.tipo).coppia)
         throw ErroreRuntime(CodiceErrore::RisultatoNonValido);
     std::vector<int> carte(divisori.size());

@@ -13,7 +13,7 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
     for (const FormaScheda& forma : schede) {
         if (auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre))
             return MotivoNonStampabile{Scelta::Cifre, forma, delCodice, std::move(*motivo)};
-        if (auto motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.decimali))
+        if (auto motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.cifreDecimali))
             return MotivoNonStampabile{Scelta::Decimali, forma, delCodice, std::move(*motivo)};
         if (auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, richiesta.pagina.quadretti))
             return MotivoNonStampabile{Scelta::Quadretti, forma, delCodice, std::move(*motivo)};

@@ -29,7 +29,7 @@ SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
     s.tipo = codice.tipo;
     s.estrazione = codice.estrazione;
     s.cifre = codice.cifre;
-    s.decimali = codice.decimali;
+    s.cifreDecimali = codice.cifreDecimali;
     // "Divisore da 4 a 8" through GeneraOperazione and its tables, the other kinds from their generators.
     s.divisioni = DisegnaDivisioni(codice);
     s.seme = codice.seme;
@@ -45,7 +45,7 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
     // The first one's shape, copied: the set grows under it.
     const TipoDivisione tipo = serie.front().tipo;
     const int cifre = serie.front().cifre;
-    const int decimali = serie.front().decimali;
+    const int decimali = serie.front().cifreDecimali;
     const int esercizi = static_cast<int>(serie.front().divisioni.size());
     std::vector<std::uint64_t> semi;
     for (const SchedaDaStampare& s : serie) {

@@ -26,8 +26,8 @@ namespace restolino {
 struct SchedaDaStampare {
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
-    int cifre = 0;    // of every dividend; 0 for a worksheet never drawn
-    int decimali = 0; // how far its quotients are carried on after the comma; 0 for whole numbers
+    int cifre = 0;         // of every dividend; 0 for a worksheet never drawn
+    int cifreDecimali = 0; // how far its quotients are carried on after the comma; 0 for whole numbers
     // Every exercise, in print order; none for a worksheet never drawn.
     std::vector<Divisione> divisioni;
     // The seed it was drawn from; none when it was not drawn from a seed (only a test's scripted

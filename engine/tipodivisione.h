@@ -30,7 +30,7 @@
 // dividend by a divisor of one digit, a whole division carried on after the comma, a dividend smaller
 // than its two-digit divisor (the quotient starts "0,"), a divisor with decimals made whole by the
 // invariant property. Their worksheets say how far the quotient is carried on after the comma: 1, 2
-// or 3 decimal digits (FormaScheda::decimali); a division stops earlier when its remainder is 0.
+// or 3 decimal digits (FormaScheda::cifreDecimali); a division stops earlier when its remainder is 0.
 
 #include "casuale.h"
 #include "divisione.h"
@@ -147,7 +147,7 @@ struct FormaScheda {
     std::uint64_t seme = 0;
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
-    int decimali = 0; // 1 to 3 for a kind with decimal numbers, 0 for the others
+    int cifreDecimali = 0; // 1 to 3 for a kind with decimal numbers, 0 for the others
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };

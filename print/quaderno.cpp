@@ -52,7 +52,7 @@ void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma,
     q.passo = g.passo;
     q.punti = g.punti;
     q.disposizione = forma.pagina.disposizione;
-    q.decimali = forma.decimali;
+    q.cifreDecimali = forma.cifreDecimali;
     const double margine = area.larghezza >= 10000 ? 400 : 300;
     q.xSinistra = margine;
     q.yTitolo = 500;

@@ -56,7 +56,7 @@ struct QuadernoFoglio {
     bool griglia = false;
     double punti = 12;
     Disposizione disposizione = Disposizione::InRiga;
-    int decimali = 0;
+    int cifreDecimali = 0;
 
     // One block, in places and lines; where its proof and its multiples start in it.
     int larghezzaBlocco = 0;

@@ -234,7 +234,7 @@ void scriviCambio(Penna& p, const Divisione& d, const FormaFoglio& forma)
         return;
     const NumeroScritto divisore = intero(d.divisore);
     p.riga(1, 2, scritto(dividendoCambiato(d)), divisore, false, nullptr, true);
-    const int zeri = zeriInPiu(d, forma.decimali);
+    const int zeri = zeriInPiu(d, forma.cifreDecimali);
     p.spazio(0, 2, 1 + p.postiRiga(posti(scritto(dividendoLavorato(d))) + zeri, posti(divisore)), 1);
 }
 
@@ -256,7 +256,7 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
     const NumeroScritto dato = scritto(dividendoDato(d));
     const int passi = static_cast<int>(d.righe.size());
     if (forma.pagina.disposizione == Disposizione::InColonna) {
-        const int zeri = zeriInPiu(d, forma.decimali);
+        const int zeri = zeriInPiu(d, forma.cifreDecimali);
         if (!cambio) {
             p.quando = Quando::Data;
             scriviColonna(p, d, c, l, dato, zeri, false);
@@ -378,7 +378,7 @@ std::vector<std::string> righeTabellina(int divisore)
 
 int zeriInPiu(const Divisione& d, int decimali)
 {
-    return d.virgole ? std::max(0, decimali - d.virgole->decimali) : 0;
+    return d.virgole ? std::max(0, decimali - d.virgole->decimaliQuoziente) : 0;
 }
 
 bool conCambio(const Divisione& d)

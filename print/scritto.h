@@ -23,7 +23,7 @@ namespace restolino {
 // the worksheet carries its quotients on after the comma.
 struct FormaFoglio {
     OpzioniPagina pagina;
-    int decimali = 0;
+    int cifreDecimali = 0;
 };
 
 // The grid a form is measured on: a place's width and a line's height in twips, the digits' size in

@@ -184,7 +184,7 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFogli
 // Under the header of a worksheet whose quotients are carried on after the comma, how far to go.
 void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
 {
-    const std::string riga = rigaIstruzione(s.decimali);
+    const std::string riga = rigaIstruzione(s.cifreDecimali);
     if (q.yIstruzione > 0 && !riga.empty())
         stampaIn(pagina, {q.xSinistra, q.yIstruzione}, riga);
 }
@@ -214,7 +214,7 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
 // PDF page that switches between two sizes at every division takes a quarter longer to make.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
-    const FormaFoglio forma{f.pagina, f.scheda->decimali};
+    const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
     const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
     const QuadernoFoglio& q = foglio.quaderno;
     const Quaderno qd(pagina, q);

@@ -165,9 +165,9 @@ ScelteStampa scelteRicordate()
         scelte.schede = schede;
     if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
-    const int decimali = s->value(ChiaveDecimali, scelte.decimali).toInt(&ok);
+    const int decimali = s->value(ChiaveDecimali, scelte.cifreDecimali).toInt(&ok);
     if (ok && decimali >= DecimaliMinimi && decimali <= DecimaliMassimi)
-        scelte.decimali = decimali;
+        scelte.cifreDecimali = decimali;
     scelte.pagina.prova = siONo(s->value(ChiaveProva)).value_or(scelte.pagina.prova);
     if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
         scelte.pagina.quadretti = *q;
@@ -188,7 +188,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveSchede, scelte.schede);
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
-    s->setValue(ChiaveDecimali, scelte.decimali);
+    s->setValue(ChiaveDecimali, scelte.cifreDecimali);
     s->setValue(ChiaveProva, scelte.pagina.prova);
     s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.pagina.quadretti).breve));
     s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.pagina.disposizione).breve));
@@ -239,10 +239,11 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
             throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": le opzioni di stampa senza una scheda a video");
-        r.nuova = FormaScheda{.cifre = tabelle.Disegnata->cifre,
-                              .esercizi = tabelle.Disegnata->esercizi,
-                              .tipo = scelte.tipo,
-                              .decimali = descrizione(scelte.tipo).conVirgola ? scelte.decimali : 0};
+        r.nuova =
+            FormaScheda{.cifre = tabelle.Disegnata->cifre,
+                        .esercizi = tabelle.Disegnata->esercizi,
+                        .tipo = scelte.tipo,
+                        .cifreDecimali = descrizione(scelte.tipo).conVirgola ? scelte.cifreDecimali : 0};
     }
     if (const auto motivo = motivoNonStampabile(r)) {
         problema = QString::fromStdString(motivo->testo);
@@ -397,8 +398,8 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_schede->setValue(scelte.schede);
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
-    m_decimaliScelti = scelte.decimali;
-    m_decimali->setCurrentIndex(m_decimali->findData(scelte.decimali));
+    m_decimaliScelti = scelte.cifreDecimali;
+    m_decimali->setCurrentIndex(m_decimali->findData(scelte.cifreDecimali));
     m_prova->setChecked(scelte.pagina.prova);
     m_quadretti->setCurrentIndex(m_quadretti->findData(static_cast<int>(scelte.pagina.quadretti)));
     m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.pagina.disposizione)));
@@ -433,8 +434,8 @@ void DialogoStampa::codiceCambiato()
         }
         m_tipo->setEnabled(false);
         m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(codice->tipo)));
-        if (codice->decimali != 0)
-            m_decimali->setCurrentIndex(m_decimali->findData(codice->decimali));
+        if (codice->cifreDecimali != 0)
+            m_decimali->setCurrentIndex(m_decimali->findData(codice->cifreDecimali));
     } else if (!m_tipo->isEnabled()) {
         m_tipo->setEnabled(true);
         m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
@@ -492,7 +493,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
-    s.decimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
+    s.cifreDecimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
     s.pagina.prova = m_prova->isChecked();
     s.pagina.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
     s.pagina.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());

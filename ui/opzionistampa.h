@@ -49,7 +49,7 @@ struct ScelteStampa {
     TipoDivisione tipo = TipoDivisione::Da4a8;
     // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
     // while another kind is chosen.
-    int decimali = DecimaliPredefiniti;
+    int cifreDecimali = DecimaliPredefiniti;
     OpzioniPagina pagina{};
 
     friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;

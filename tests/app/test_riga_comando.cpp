@@ -85,8 +85,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
         if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8)
             d << QString::fromLatin1(descrizione(r.richiesta.nuova->tipo).breve.data());
-        if (r.richiesta.nuova->decimali != 0)
-            d << QStringLiteral("decimali=%1").arg(r.richiesta.nuova->decimali);
+        if (r.richiesta.nuova->cifreDecimali != 0)
+            d << QStringLiteral("decimali=%1").arg(r.richiesta.nuova->cifreDecimali);
     }
     d << QStringLiteral("schede=%1").arg(r.richiesta.schede);
     if (!r.richiesta.alunno)

@@ -484,7 +484,7 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
              {3, 20, 1, T::DividendoMinore, V, 2},
              {3, 20, 1, T::Da2a9, V, 2},
          })
-        EXPECT_THROW(codiceScheda(s), ErroreRuntime) << descrizione(s.tipo).breve << " " << s.decimali;
+        EXPECT_THROW(codiceScheda(s), ErroreRuntime) << descrizione(s.tipo).breve << " " << s.cifreDecimali;
     EXPECT_EQ(semeDelCodice(T::QuozienteDecimale, 0xFFFFFFFFFFFFULL), UnoSemeDecimali - 1);
     EXPECT_EQ(semeDelCodice(T::Da2a9, 0xFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFULL);
 

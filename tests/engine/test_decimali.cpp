@@ -157,8 +157,8 @@ TEST(DivisioneDecimale, TheCheckRefusesCommasOutOfPlace)
 {
     const Divisione buona = svolgiDivisioneDecimale({456, 1}, {3, 0}, 2);
     const std::vector<std::function<void(Divisione&)>> guasti{
-        [](Divisione& d) { d.virgole->decimali = 2; }, // a comma one place off
-        [](Divisione& d) { d.virgole->zeri = 1; },     // a zero that is not there
+        [](Divisione& d) { d.virgole->decimaliQuoziente = 2; }, // a comma one place off
+        [](Divisione& d) { d.virgole->zeri = 1; },              // a zero that is not there
         [](Divisione& d) {
             d.virgole->dividendo = {4561, 2};
         }, // another dividend given

@@ -51,8 +51,8 @@ private:
 
 SchedaDelCodice forma(const SchedaDaStampare& s)
 {
-    return {s.cifre,   static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione,
-            s.decimali};
+    return {s.cifre,        static_cast<int>(s.divisioni.size()), s.seme.value_or(0), s.tipo, s.estrazione,
+            s.cifreDecimali};
 }
 
 std::vector<SchedaDelCodice> forme(const std::vector<SchedaDaStampare>& serie)
@@ -257,7 +257,8 @@ TEST(Serie, ASetOfDecimalNumbersIsDrawnFromTheSeedsItsCodesHold)
 {
     constexpr std::uint64_t Alto = std::uint64_t{1} << 44;
     RichiestaStampa r;
-    r.nuova = FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DivisoreDecimale, .decimali = 3};
+    r.nuova =
+        FormaScheda{.cifre = 3, .esercizi = 10, .tipo = TipoDivisione::DivisoreDecimale, .cifreDecimali = 3};
     r.schede = 3;
     SemiScritti casuale(Alto + 5, {Alto + 6, 6, 7, 8});
     const std::vector<SchedaDaStampare> serie = schedeDellaRichiesta(r, casuale);
@@ -266,7 +267,7 @@ TEST(Serie, ASetOfDecimalNumbersIsDrawnFromTheSeedsItsCodesHold)
     for (std::size_t k = 0; k < serie.size(); ++k) {
         const SchedaDaStampare& s = serie[k];
         EXPECT_EQ(s.seme, semi[k]);
-        EXPECT_EQ(s.decimali, 3);
+        EXPECT_EQ(s.cifreDecimali, 3);
         const auto letto = leggiCodice(s.codice);
         ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << s.codice;
         EXPECT_EQ(std::get<SchedaDelCodice>(letto), forma(s));

@@ -76,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
         guasto("a worksheet of another length", testo);
     for (const Divisione& d : divisioni) {
         verificaDivisione(d);
-        if (!rispettaTipo(d, scheda.tipo, scheda.cifre, scheda.decimali))
+        if (!rispettaTipo(d, scheda.tipo, scheda.cifre, scheda.cifreDecimali))
             guasto("a division outside its kind", testo);
     }
     return 0;

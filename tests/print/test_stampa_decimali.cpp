@@ -143,7 +143,7 @@ SchedaDaStampare esempi()
     SchedaDaStampare s;
     s.tipo = TipoDivisione::DivisoreDecimale;
     s.cifre = 2;
-    s.decimali = 3;
+    s.cifreDecimali = 3;
     s.codice = "BA9S3CDA1WGC";
     // Each to the decimals of its example: 79,54 : 23 = 3,45 and 23,7 : 2,4 = 9 leaving 2,1.
     for (const auto& [dividendo, divisore, decimali] :
@@ -232,7 +232,7 @@ void TestStampaDecimali::pagine()
     const QuadernoFoglio q = impaginaFoglio(
         scheda.divisioni,
         {{.prova = prova, .quadretti = modello.pagina.quadretti, .disposizione = modello.pagina.disposizione},
-         scheda.decimali},
+         scheda.cifreDecimali},
         areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
 
@@ -240,7 +240,7 @@ void TestStampaDecimali::pagine()
     const QString istruzione = QStringList{QStringLiteral("Se c'è il resto, trova una cifra decimale."),
                                            QStringLiteral("Se c'è il resto, trova due cifre decimali."),
                                            QStringLiteral("Se c'è il resto, trova tre cifre decimali.")}
-                                   .at(scheda.decimali - 1);
+                                   .at(scheda.cifreDecimali - 1);
     for (int pagina = 0; pagina < lettura.pagine; ++pagina) {
         QStringList parole;
         for (const ParolaPdf& p : lettura.parole)

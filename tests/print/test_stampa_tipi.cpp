@@ -227,7 +227,7 @@ void TestStampaTipi::pagine()
     const QuadernoFoglio q = impaginaFoglio(
         scheda.divisioni,
         {{.prova = prova, .quadretti = modello.pagina.quadretti, .disposizione = modello.pagina.disposizione},
-         scheda.decimali},
+         scheda.cifreDecimali},
         areaDi(PaginaPdf::impaginazione(carta)));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
     // A writing line is a square, or 5 mm with none.

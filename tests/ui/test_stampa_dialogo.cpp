@@ -54,8 +54,8 @@ QString descrizione(const RichiestaStampa& r)
                  .arg(r.nuova->cifre)
                  .arg(r.nuova->esercizi)
                  .arg(testo(descrizione(r.nuova->tipo).breve));
-    if (r.nuova && r.nuova->decimali != 0)
-        d << QStringLiteral("decimali=%1").arg(r.nuova->decimali);
+    if (r.nuova && r.nuova->cifreDecimali != 0)
+        d << QStringLiteral("decimali=%1").arg(r.nuova->cifreDecimali);
     if (r.codici.empty() && !r.nuova)
         d << QStringLiteral("a-video");
     d << QStringLiteral("schede=%1").arg(r.schede);
@@ -240,16 +240,16 @@ private slots:
             << 2 << 20 << ScelteStampa{.alunno = false, .soluzioni = false} << ""
             << "no:" + QString::fromUtf8(MessaggioNienteDaStampare);
         QTest::newRow("a decimal divisor to the thousandths")
-            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DivisoreDecimale, .decimali = 3} << ""
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DivisoreDecimale, .cifreDecimali = 3} << ""
             << "nuova=3x10 divisore-decimale decimali=3 schede=1 alunno soluzioni";
         QTest::newRow("the decimals left for a whole kind")
-            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::Esatte, .decimali = 3} << ""
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::Esatte, .cifreDecimali = 3} << ""
             << "nuova=3x10 esatte schede=1 alunno soluzioni";
         QTest::newRow("a smaller dividend on 3 digits")
-            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DividendoMinore, .decimali = 1} << ""
+            << 3 << 10 << ScelteStampa{.tipo = TipoDivisione::DividendoMinore, .cifreDecimali = 1} << ""
             << "no:" + QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DividendoMinore, 3));
         QTest::newRow("a code of decimal numbers names its own decimals")
-            << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::QuozienteDecimale, .decimali = 1}
+            << 2 << 20 << ScelteStampa{.tipo = TipoDivisione::QuozienteDecimale, .cifreDecimali = 1}
             << codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3)
             << "codice=" + codiceDi(4, 20, 8, TipoDivisione::QuozienteDecimale, 3) +
                    " schede=1 alunno soluzioni";
@@ -282,7 +282,7 @@ private slots:
         d.soluzioni()->setChecked(scelte.soluzioni);
         d.schedeDiverse()->setValue(scelte.schede);
         scegliTipo(d, scelte.tipo);
-        scegliDecimali(d, scelte.decimali);
+        scegliDecimali(d, scelte.cifreDecimali);
         d.prova()->setChecked(scelte.pagina.prova);
         d.quadretti()->setCurrentIndex(d.quadretti()->findData(static_cast<int>(scelte.pagina.quadretti)));
         d.codiceScheda()->setText(codice);
@@ -327,7 +327,7 @@ private slots:
         d.codiceScheda()->clear();
         QVERIFY(decimali->isEnabled());
         QCOMPARE(decimali->currentData().toInt(), 1);
-        QCOMPARE(d.scelte().decimali, 1);
+        QCOMPARE(d.scelte().cifreDecimali, 1);
 
         scegliTipo(d, TipoDivisione::ZeroNelQuoziente);
         d.codiceScheda()->setText(codiceDi(3, 20, 5, TipoDivisione::PrimaCifraPiccola));
@@ -679,7 +679,7 @@ private slots:
                                   .soluzioni = true,
                                   .schede = 3,
                                   .tipo = TipoDivisione::Esatte,
-                                  .decimali = 3,
+                                  .cifreDecimali = 3,
                                   .pagina = {.prova = true,
                                              .quadretti = Quadretti::Cm1,
                                              .disposizione = Disposizione::InColonna,

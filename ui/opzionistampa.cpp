@@ -23,9 +23,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QPushButton>
-#include <QSettings>
 #include <QSpinBox>
-#include <QStandardPaths>
 #include <QVBoxLayout>
 
 #include <memory>
@@ -34,82 +32,6 @@
 namespace restolino {
 
 namespace {
-
-// Why the choices could not be read or kept, the first time they were not; told once a run.
-struct ProblemaImpostazioni {
-    QString causa;
-    bool detto = false;
-};
-
-ProblemaImpostazioni& problemaImpostazioni()
-{
-    static ProblemaImpostazioni problema;
-    return problema;
-}
-
-void annota(const QString& causa)
-{
-    if (problemaImpostazioni().causa.isEmpty())
-        problemaImpostazioni().causa = causa;
-}
-
-// The user's settings file of the program: on Linux ~/.config/Restolino/Restolino.conf, on Windows
-// the registry key HKCU\Software\Restolino\Restolino, which the uninstaller removes
-// (windows/installatore.nsh.in). Nothing when one of the files it would read is there but is no
-// regular file: reading a FIFO would wait for a writer that never comes, and writing would replace it
-// by a file.
-std::unique_ptr<QSettings> impostazioni()
-{
-    for (const QString& cartella : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
-        for (const QString& nome :
-             {QStringLiteral("Restolino/Restolino.conf"), QStringLiteral("Restolino.conf")}) {
-            const QFileInfo file(cartella + u'/' + nome);
-            if (file.exists() && !file.isFile()) {
-                annota(file.filePath() + QStringLiteral(" non è un file"));
-                return nullptr;
-            }
-        }
-    }
-    auto s = std::make_unique<QSettings>(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
-    if (s->status() != QSettings::NoError)
-        annota(QStringLiteral("impossibile leggere ") + s->fileName());
-    return s;
-}
-
-// A yes or no as the settings write it; anything else (a hand-edited "maybe") is no value at all.
-std::optional<bool> siONo(const QVariant& valore)
-{
-    if (valore.typeId() == QMetaType::Bool)
-        return valore.toBool();
-    const QString detto = valore.toString();
-    if (detto == QLatin1String("true"))
-        return true;
-    if (detto == QLatin1String("false"))
-        return false;
-    return std::nullopt;
-}
-
-const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
-const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
-const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
-const QString ChiaveTipo = QStringLiteral("stampa/tipo");
-const QString ChiaveDecimali = QStringLiteral("stampa/decimali");
-const QString ChiaveProva = QStringLiteral("stampa/prova");
-const QString ChiaveQuadretti = QStringLiteral("stampa/quadretti");
-const QString ChiaveDisposizione = QStringLiteral("stampa/disposizione");
-const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
-const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
-
-// The choice of a table that a remembered short name names; none for another text.
-template <typename Voci>
-auto voceRicordata(const Voci& voci, const QString& breve) -> std::optional<decltype(voci[0].valore)>
-{
-    for (const auto& v : voci) {
-        if (breve == QString::fromUtf8(v.breve))
-            return v.valore;
-    }
-    return std::nullopt;
-}
 
 // A box of a table's choices by their Italian names, each holding its value.
 template <typename Voci> QComboBox* sceltaDi(const Voci& voci, const char* nome, QWidget* genitore)
@@ -120,9 +42,6 @@ template <typename Voci> QComboBox* sceltaDi(const Voci& voci, const char* nome,
         c->addItem(QString::fromUtf8(v.nome), static_cast<int>(v.valore));
     return c;
 }
-// The folder of the last PDF saved, where "Salva PDF…" starts next time.
-const QString ChiaveCartellaPdf = QStringLiteral("stampa/cartellaPdf");
-
 // A label that moves the focus to its field on Alt+its letter, and gives the field the name a screen
 // reader reads.
 QLabel* etichettaDi(QWidget* campo, const QString& testoConTasto, QWidget* genitore)
@@ -151,107 +70,6 @@ QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* g
 
 } // namespace
 
-ScelteStampa scelteRicordate()
-{
-    ScelteStampa scelte;
-    const std::unique_ptr<QSettings> s = impostazioni();
-    if (!s)
-        return scelte;
-    scelte.alunno = siONo(s->value(ChiaveAlunno)).value_or(scelte.alunno);
-    scelte.soluzioni = siONo(s->value(ChiaveSoluzioni)).value_or(scelte.soluzioni);
-    bool ok = false;
-    const int schede = s->value(ChiaveSchede, scelte.schede).toInt(&ok);
-    if (ok && schede >= 1 && schede <= MassimoSchedeDialogo)
-        scelte.schede = schede;
-    if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
-        scelte.tipo = *tipo;
-    const int decimali = s->value(ChiaveDecimali, scelte.cifreDecimali).toInt(&ok);
-    if (ok && decimali >= DecimaliMinimi && decimali <= DecimaliMassimi)
-        scelte.cifreDecimali = decimali;
-    scelte.pagina.prova = siONo(s->value(ChiaveProva)).value_or(scelte.pagina.prova);
-    if (const auto q = voceRicordata(TuttiIQuadretti, s->value(ChiaveQuadretti).toString()))
-        scelte.pagina.quadretti = *q;
-    if (const auto d = voceRicordata(TutteLeDisposizioni, s->value(ChiaveDisposizione).toString()))
-        scelte.pagina.disposizione = *d;
-    scelte.pagina.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.pagina.esempio);
-    scelte.pagina.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.pagina.tabellina);
-    return scelte;
-}
-
-void ricordaScelte(const ScelteStampa& scelte)
-{
-    const std::unique_ptr<QSettings> s = impostazioni();
-    if (!s)
-        return;
-    s->setValue(ChiaveAlunno, scelte.alunno);
-    s->setValue(ChiaveSoluzioni, scelte.soluzioni);
-    s->setValue(ChiaveSchede, scelte.schede);
-    // The kind by its short name, which stays the same for good, like its number.
-    s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
-    s->setValue(ChiaveDecimali, scelte.cifreDecimali);
-    s->setValue(ChiaveProva, scelte.pagina.prova);
-    s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.pagina.quadretti).breve));
-    s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.pagina.disposizione).breve));
-    s->setValue(ChiaveEsempio, scelte.pagina.esempio);
-    s->setValue(ChiaveTabellina, scelte.pagina.tabellina);
-    s->sync();
-    if (s->status() != QSettings::NoError)
-        annota(QStringLiteral("impossibile scrivere ") + s->fileName());
-}
-
-void diLeImpostazioniPerse(const Avvisa& avvisa)
-{
-    ProblemaImpostazioni& problema = problemaImpostazioni();
-    if (problema.causa.isEmpty() || problema.detto || !avvisa)
-        return;
-    problema.detto = true;
-    avvisa(Avviso{MessaggioSceltePerse, problema.causa.toStdString()});
-}
-
-void dimenticaImpostazioniPerse()
-{
-    problemaImpostazioni() = {};
-}
-
-std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
-                                                    const Scheda& tabelle, QString& problema)
-{
-    if (!scelte.alunno && !scelte.soluzioni) {
-        problema = QString::fromUtf8(MessaggioNienteDaStampare);
-        return std::nullopt;
-    }
-    RichiestaStampa r;
-    r.alunno = scelte.alunno;
-    r.soluzioni = scelte.soluzioni;
-    r.schede = scelte.schede;
-    r.pagina = scelte.pagina;
-    if (!codice.trimmed().isEmpty()) {
-        const auto letto = leggiCodice(codice.toStdString());
-        if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {
-            problema = QString::fromStdString(errore->testo());
-            return std::nullopt;
-        }
-        r.codici = {std::get<SchedaDelCodice>(letto)};
-    } else if (scelte.tipo != TipoDivisione::Da4a8) {
-        // A new worksheet of the kind chosen, of the digits and count of the one on screen; with the
-        // windows' own kind, the worksheet on screen itself.
-        if (!tabelle.Disegnata)
-            throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
-                                ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
-                                    ": le opzioni di stampa senza una scheda a video");
-        r.nuova =
-            FormaScheda{.cifre = tabelle.Disegnata->cifre,
-                        .esercizi = tabelle.Disegnata->esercizi,
-                        .tipo = scelte.tipo,
-                        .cifreDecimali = descrizione(scelte.tipo).conVirgola ? scelte.cifreDecimali : 0};
-    }
-    if (const auto motivo = motivoNonStampabile(r)) {
-        problema = QString::fromStdString(motivo->testo);
-        return std::nullopt;
-    }
-    return r;
-}
-
 void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa)
 {
     QPrinter stampante(QPrinter::HighResolution);
@@ -265,33 +83,6 @@ void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const A
             avvisa);
     });
     anteprima.exec();
-}
-
-QString cartellaPdfIniziale()
-{
-    const std::unique_ptr<QSettings> s = impostazioni();
-    const QString ultima = s ? s->value(ChiaveCartellaPdf).toString() : QString();
-    if (!ultima.isEmpty() && QDir(ultima).exists())
-        return ultima;
-    const QString documenti = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return !documenti.isEmpty() && QDir(documenti).exists() ? documenti : QDir::homePath();
-}
-
-QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi)
-{
-    if (!richiesta.codici.empty())
-        return QStringLiteral("scheda-%1.pdf")
-            .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
-    const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
-    const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
-                      : tabelle.Disegnata ? tabelle.Disegnata->cifre
-                                          : 0;
-    QString nome =
-        richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
-    nome += testo(descrizione(tipo).breve);
-    if (cifre > 0)
-        nome += QStringLiteral("-%1-cifre").arg(cifre);
-    return nome + oggi.toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".pdf");
 }
 
 DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* genitore)
@@ -309,6 +100,15 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
       m_annulla(pulsante(QStringLiteral("Annulla"), "annulla", this))
+{
+    descriviCampi();
+    disponiCampi();
+    mostraScelte(scelteRicordate());
+    collegaCampi();
+}
+
+// Each field's name, range and the texts a screen reader reads of it.
+void DialogoStampa::descriviCampi()
 {
     setObjectName(QStringLiteral("DialogoStampa"));
     setWindowTitle(QStringLiteral("Stampa la scheda"));
@@ -355,7 +155,12 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
     // Enter presses "Stampa…", or the button that has the focus, as in the program's windows.
     m_stampa->setDefault(true);
+}
 
+// The fields from top to bottom, the first page's picture beside them, the buttons under them; the
+// order in which they are read.
+void DialogoStampa::disponiCampi()
+{
     auto* campi = new QFormLayout;
     campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
@@ -391,8 +196,10 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
                          m_tabellina, m_anteprima, m_stampa,    m_salvaPdf,     m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
+}
 
-    const ScelteStampa scelte = scelteRicordate();
+void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
+{
     m_alunno->setChecked(scelte.alunno);
     m_soluzioni->setChecked(scelte.soluzioni);
     m_schede->setValue(scelte.schede);
@@ -405,7 +212,11 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
     m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.pagina.disposizione)));
     m_esempio->setChecked(scelte.pagina.esempio);
     m_tabellina->setChecked(scelte.pagina.tabellina);
+}
 
+// A choice redraws the picture; the code and the kind say whether the decimals can be chosen.
+void DialogoStampa::collegaCampi()
+{
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
     for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
@@ -609,8 +420,7 @@ void DialogoStampa::scegliFilePdf()
     if (file.exec() != QDialog::Accepted || file.selectedFiles().isEmpty())
         return;
     const QString scelto = file.selectedFiles().constFirst();
-    if (const std::unique_ptr<QSettings> s = impostazioni())
-        s->setValue(ChiaveCartellaPdf, QFileInfo(scelto).absolutePath());
+    ricordaCartellaPdf(QFileInfo(scelto).absolutePath());
     salvaPdf(scelto);
 }
 

@@ -14,6 +14,8 @@
 
 #include "lavoro.h"
 #include "richiesta.h"
+#include "richiestascelte.h"
+#include "sceltestampa.h"
 #include "scheda.h"
 #include "stampascheda.h"
 
@@ -34,55 +36,9 @@ class QSpinBox;
 
 namespace restolino {
 
-inline constexpr const char* MessaggioNienteDaStampare =
-    "Scegli che cosa stampare: la copia per l'alunno, le soluzioni o tutte e due.";
-
 inline constexpr const char* MessaggioNessunaStampante =
     "Non c'è nessuna stampante installata. Si possono salvare le pagine in un file PDF, da stampare poi "
     "anche su un altro computer.";
-
-// What the dialog lets a person choose, but the code.
-struct ScelteStampa {
-    bool alunno = true;
-    bool soluzioni = true;
-    int schede = 1;
-    TipoDivisione tipo = TipoDivisione::Da4a8;
-    // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
-    // while another kind is chosen.
-    int cifreDecimali = DecimaliPredefiniti;
-    OpzioniPagina pagina{};
-
-    friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
-};
-
-// The choices last used in the dialog, from the user's settings; the defaults for any value missing
-// or not one the dialog offers (a hand-edited file, a kind from a later version). Settings that
-// cannot be read or written (a settings file that is a FIFO, a folder nobody may write) give the
-// defaults and keep nothing; diLeImpostazioniPerse then tells it, once a run.
-ScelteStampa scelteRicordate();
-void ricordaScelte(const ScelteStampa& scelte);
-
-inline constexpr const char* MessaggioSceltePerse = "Le scelte di stampa non verranno ricordate.";
-
-// Tells through avvisa, the first time only, why the choices could not be read or kept, if they
-// could not; dimenticaImpostazioniPerse starts afresh, as at program start.
-void diLeImpostazioniPerse(const Avvisa& avvisa);
-void dimenticaImpostazioniPerse();
-
-// The request these choices make with this code ("" for none) for the worksheet the tables hold,
-// which must have been drawn; or why it cannot be printed, in Italian. With no code and a kind other
-// than today's worksheet, a new worksheet of that kind with the digits and count of the one on screen;
-// a code names its own kind.
-std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
-                                                    const Scheda& tabelle, QString& problema);
-
-// Where "Salva PDF…" starts: the folder of the last PDF saved there, while it exists; else the
-// user's Documents folder (QStandardPaths: Documenti, Documents), else the home folder.
-QString cartellaPdfIniziale();
-// The file name "Salva PDF…" proposes, which says what the file holds: the code's sheet
-// ("scheda-<code>.pdf"), or the kind, the digits and the day ("schede-divisioni-esatte-3-cifre-
-// 2026-12-19.pdf" for more than one sheet).
-QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi);
 
 // The print preview of a job, its pages in print order; a failure is told through avvisa.
 void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa);
@@ -132,6 +88,10 @@ public:
     void impostaVerificaStampanti(std::function<bool()> ciSonoStampanti);
 
 private:
+    void descriviCampi();
+    void disponiCampi();
+    void mostraScelte(const ScelteStampa& scelte);
+    void collegaCampi();
     void offriPdf();
     // The job of the dialog's request, drawn once for the same choices: the preview and then the
     // printout of a set of new worksheets show the same worksheets. Nothing, after telling why.

@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "richiestascelte.h"
+
+#include "codice.h"
+#include "errore.h"
+#include "traduzione.h"
+
+#include <variant>
+
+namespace restolino {
+
+std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, const QString& codice,
+                                                    const Scheda& tabelle, QString& problema)
+{
+    if (!scelte.alunno && !scelte.soluzioni) {
+        problema = QString::fromUtf8(MessaggioNienteDaStampare);
+        return std::nullopt;
+    }
+    RichiestaStampa r;
+    r.alunno = scelte.alunno;
+    r.soluzioni = scelte.soluzioni;
+    r.schede = scelte.schede;
+    r.pagina = scelte.pagina;
+    if (!codice.trimmed().isEmpty()) {
+        const auto letto = leggiCodice(codice.toStdString());
+        if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {
+            problema = QString::fromStdString(errore->testo());
+            return std::nullopt;
+        }
+        r.codici = {std::get<SchedaDelCodice>(letto)};
+    } else if (scelte.tipo != TipoDivisione::Da4a8) {
+        // A new worksheet of the kind chosen, of the digits and count of the one on screen; with the
+        // windows' own kind, the worksheet on screen itself.
+        if (!tabelle.Disegnata)
+            throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                                ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                    ": le opzioni di stampa senza una scheda a video");
+        r.nuova =
+            FormaScheda{.cifre = tabelle.Disegnata->cifre,
+                        .esercizi = tabelle.Disegnata->esercizi,
+                        .tipo = scelte.tipo,
+                        .cifreDecimali = descrizione(scelte.tipo).conVirgola ? scelte.cifreDecimali : 0};
+    }
+    if (const auto motivo = motivoNonStampabile(r)) {
+        problema = QString::fromStdString(motivo->testo);
+        return std::nullopt;
+    }
+    return r;
+}
+
+QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle, QDate oggi)
+{
+    if (!richiesta.codici.empty())
+        return QStringLiteral("scheda-%1.pdf")
+            .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
+    const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
+    const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
+                      : tabelle.Disegnata ? tabelle.Disegnata->cifre
+                                          : 0;
+    QString nome =
+        richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
+    nome += testo(descrizione(tipo).breve);
+    if (cifre > 0)
+        nome += QStringLiteral("-%1-cifre").arg(cifre);
+    return nome + oggi.toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".pdf");
+}
+
+} // namespace restolino

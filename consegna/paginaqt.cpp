@@ -101,8 +101,18 @@ void PaginaAnteprima::consegna(const DocumentoFinito& documento)
     documento.disegnaSu(m_stampante);
 }
 
+QStringList PaginaPdfIntera::elencaFont()
+{
+    return PaginaPdf::fontStandardPdf() + fontInstallati();
+}
+
+FormaDocumento PaginaPdfIntera::forma()
+{
+    return {{}, m_impaginazione};
+}
+
 PaginaPdf::PaginaPdf(const QString& percorso, const QPageLayout& impaginazione)
-    : m_percorso(percorso), m_impaginazione(impaginazione)
+    : PaginaPdfIntera(impaginazione), m_percorso(percorso)
 {
     if (!m_impaginazione.isValid())
         guasto("formato della carta non valido");
@@ -138,34 +148,14 @@ QStringList PaginaPdf::fontStandardPdf()
     };
 }
 
-QStringList PaginaPdf::elencaFont()
-{
-    return fontStandardPdf() + fontInstallati();
-}
-
-FormaDocumento PaginaPdf::forma()
-{
-    return {{}, m_impaginazione};
-}
-
 void PaginaPdf::consegna(const DocumentoFinito& documento)
 {
     salvaFileIntero(m_percorso, documento.pdf());
 }
 
 PaginaUscitaStandard::PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi)
-    : m_impaginazione(impaginazione), m_scrivi(std::move(scrivi))
+    : PaginaPdfIntera(impaginazione), m_scrivi(std::move(scrivi))
 {
-}
-
-QStringList PaginaUscitaStandard::elencaFont()
-{
-    return PaginaPdf::fontStandardPdf() + fontInstallati();
-}
-
-FormaDocumento PaginaUscitaStandard::forma()
-{
-    return {{}, m_impaginazione};
 }
 
 void PaginaUscitaStandard::consegna(const DocumentoFinito& documento)

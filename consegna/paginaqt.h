@@ -51,11 +51,26 @@ private:
     std::optional<QPageSize> m_carta;
 };
 
+// A PDF made whole on a paper and handed, once the job is closed, to where it goes: a file or standard
+// output. It offers the 14 faces every PDF reader has, then the installed families.
+class PaginaPdfIntera : public PaginaDocumento {
+public:
+    std::optional<AreaPagina> area() const final { return areaDi(m_impaginazione); }
+
+protected:
+    explicit PaginaPdfIntera(const QPageLayout& impaginazione) : m_impaginazione(impaginazione) {}
+    // The standard faces, then the installed families.
+    QStringList elencaFont() final;
+    FormaDocumento forma() final;
+
+    QPageLayout m_impaginazione;
+};
+
 // A PDF file, on A4 with the printable area of the generic PDF printer queue (18 pt left and right,
 // 36 pt top and bottom) unless told another paper, so that a file and a printout on that queue put
 // every text at the same place on the sheet. The file is written only when the job is closed, and an
 // existing file is replaced only by a complete one.
-class PaginaPdf final : public PaginaDocumento {
+class PaginaPdf final : public PaginaPdfIntera {
 public:
     explicit PaginaPdf(const QString& percorso,
                        const QPageLayout& impaginazione = PaginaPdf::impaginazione());
@@ -68,17 +83,11 @@ public:
     // ("Courier" is Nimbus Mono PS with fonts-urw-base35), just as it does for the printer.
     static QStringList fontStandardPdf();
 
-    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
-
 protected:
-    // The standard faces, then the installed families.
-    QStringList elencaFont() override;
-    FormaDocumento forma() override;
     void consegna(const DocumentoFinito& documento) override;
 
 private:
     QString m_percorso;
-    QPageLayout m_impaginazione;
 };
 
 // The printer as the print dialog leaves it: a queue, with the copies, sides, paper, page range and
@@ -119,21 +128,16 @@ private:
 // whether every byte was written. Like a file, it is written only once the whole job has been laid out
 // and made into a PDF, so a failure writes nothing there at all. It offers the faces of PaginaPdf, so
 // that the output is the file's byte for byte in layout.
-class PaginaUscitaStandard final : public PaginaDocumento {
+class PaginaUscitaStandard final : public PaginaPdfIntera {
 public:
     using Scrivi = std::function<bool(const QByteArray& dati)>;
 
     PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi);
 
-    std::optional<AreaPagina> area() const override { return areaDi(m_impaginazione); }
-
 protected:
-    QStringList elencaFont() override;
-    FormaDocumento forma() override;
     void consegna(const DocumentoFinito& documento) override;
 
 private:
-    QPageLayout m_impaginazione;
     Scrivi m_scrivi;
 };
 

@@ -40,16 +40,15 @@ void stampaIn(Pagina& pagina, Posto posto, const std::string& testo)
     pagina.stampa(testo);
 }
 
-// The title in 16 points at `yTitolo`, and the header's second line under it in 12.
-void stampaIntestazione(Pagina& pagina, double yTitolo, const std::string& secondaRiga)
+// The title in 16 points at `titolo`, and the header's second line in 12 at `seconda`.
+void stampaIntestazione(Pagina& pagina, Posto titolo, Posto seconda, const std::string& secondaRiga)
 {
-    const GeometriaPagina& g = GeometriaScheda;
-    pagina.impostaX(g.xSinistra);
-    pagina.impostaY(yTitolo);
+    pagina.impostaX(titolo.x);
+    pagina.impostaY(titolo.y);
     pagina.impostaDimensioneFont(16);
     pagina.stampa("SCHEDA RESTOLINO");
-    pagina.impostaX(g.xSinistra);
-    pagina.impostaY(yTitolo + g.staccoSecondaRiga);
+    pagina.impostaX(seconda.x);
+    pagina.impostaY(seconda.y);
     pagina.impostaDimensioneFont(12);
     pagina.stampa(secondaRiga);
 }
@@ -174,11 +173,8 @@ private:
 // and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni".
 void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFoglio tipo)
 {
-    pagina.impostaDimensioneFont(16);
-    stampaIn(pagina, {q.xSinistra, q.yTitolo}, "SCHEDA RESTOLINO");
-    pagina.impostaDimensioneFont(12);
-    stampaIn(pagina, {q.xSinistra, q.ySecondaRiga},
-             tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
+    stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
+                       tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
 }
 
 // Under the header of a worksheet whose quotients are carried on after the comma, how far to go.
@@ -311,7 +307,9 @@ void stampaLavoro(const std::vector<DisegnaPagina>& pagine, const ApriPagina& ap
 
 void StampaIntestazione(Pagina& pagina, const std::string& secondaRiga)
 {
-    stampaIntestazione(pagina, GeometriaScheda.yTitolo, secondaRiga);
+    const GeometriaPagina& g = GeometriaScheda;
+    stampaIntestazione(pagina, {g.xSinistra, g.yTitolo}, {g.xSinistra, g.yTitolo + g.staccoSecondaRiga},
+                       secondaRiga);
 }
 
 std::string rigaCodice(const std::string& codice)

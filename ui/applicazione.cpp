@@ -3,8 +3,12 @@
 
 #include "attesastampa.h"
 #include "errore.h"
+#include "form1.h"
+#include "frminizio.h"
+#include "gestore.h"
 #include "icona.h"
 #include "messaggio.h"
+#include "navigazione.h"
 #include "traduzione.h"
 #include "versione.h"
 
@@ -12,35 +16,6 @@
 #include <QStyleFactory>
 
 namespace restolino {
-
-namespace {
-
-void terminaConErrore(const QString& testo)
-{
-    // Events delivered while the box is open may fail again; one box is enough.
-    static bool terminando = false;
-    if (!terminando) {
-        terminando = true;
-        mostraMessaggio(testo);
-    }
-    QCoreApplication::exit(Applicazione::UscitaPerErrore);
-}
-
-// Calls `azione`; if it throws, reports the error and ends the program. Returns whether it ran through.
-template <typename Azione> bool protetto(Azione&& azione)
-{
-    try {
-        azione();
-        return true;
-    } catch (const ErroreRuntime& e) {
-        terminaConErrore(testoErroreRuntime(e.numero(), QString::fromStdString(e.testo())));
-    } catch (const std::exception& e) {
-        terminaConErrore(testoErroreRuntime(0, QString::fromLocal8Bit(e.what())));
-    }
-    return false;
-}
-
-} // namespace
 
 QPalette tavolozzaPropria(const QStyle& stile)
 {
@@ -77,6 +52,9 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
     installaAttesaConFinestra();
     // The program ends when its last window unloads, not when the last one is merely hidden.
     setQuitOnLastWindowClosed(false);
+    // The application takes each window to the other.
+    connect(&Navigazione::istanza(), &Navigazione::allaScheda, this, [] { Form1::istanza().mostra(); });
+    connect(&Navigazione::istanza(), &Navigazione::allInizio, this, [] { frmInizio::istanza().mostra(); });
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento)
@@ -84,16 +62,6 @@ bool Applicazione::notify(QObject* destinatario, QEvent* evento)
     bool risultato = true;
     protetto([&] { risultato = QApplication::notify(destinatario, evento); });
     return risultato;
-}
-
-void eseguiGestore(const std::function<void()>& gestore)
-{
-    protetto(gestore);
-}
-
-QString testoErroreRuntime(int numero, const QString& testo)
-{
-    return QStringLiteral("Errore di run-time %1:\n\n%2").arg(numero).arg(testo);
 }
 
 } // namespace restolino

@@ -1,11 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "finestra.h"
 
-#include "accessibilita.h"
 #include "controllato.h"
 #include "etichetta.h"
 #include "forma.h"
-#include "tastiera.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -90,8 +88,6 @@ float Finestra::altezzaInterna() const
 
 void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
 {
-    // Qt makes a control's accessible interface as the control is built.
-    installaAccessibilita();
     // Every control is on the window's screen.
     const MappaTwips mappa = mappaTwips(this);
     for (const DisegnoControllo& d : disegno) {
@@ -103,8 +99,6 @@ void Finestra::costruisci(std::span<const DisegnoControllo> disegno)
             w->hide();
         m_controlli.push_back(std::move(c));
     }
-    preparaTastiera(*this, disegno);
-    preparaAccessibilita(*this);
 }
 
 QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)

@@ -7,7 +7,7 @@
 // keeps the creation order, and its Posizioni table keeps each control's place as fractions of the
 // inner size, recorded at load and applied at every resize.
 
-#include "applicazione.h"
+#include "gestore.h"
 #include "controllo.h"
 #include "disegno.h"
 #include "errore.h"
@@ -63,10 +63,13 @@ public:
     // How many windows of the program are loaded; the program ends when it falls to zero.
     static int finestreCaricate() { return s_caricate; }
 
+    // The controls of a design table, each at its place; costruisciFinestra (costruzione.h) adds the
+    // keys and what a screen reader reads of them.
+    void costruisci(std::span<const DisegnoControllo> disegno);
+
 protected:
     explicit Finestra(const DisegnoFinestra& disegno);
 
-    void costruisci(std::span<const DisegnoControllo> disegno);
     // Builds the controls and runs the load handler, before the window is first shown.
     void carica();
 

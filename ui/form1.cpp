@@ -2,11 +2,12 @@
 #include "form1.h"
 
 #include "accessibilita.h"
+#include "costruzione.h"
 #include "etichetta.h"
 #include "form1_disegno.h"
-#include "frminizio.h"
 #include "generatore.h"
 #include "messaggio.h"
+#include "navigazione.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
 #include "traduzione.h"
@@ -99,7 +100,7 @@ Form1::ApriPaginaSostituita::~ApriPaginaSostituita()
 Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
-    costruisci(disegnoForm1());
+    costruisciFinestra(*this, disegnoForm1());
     risolviCaselle();
 
     for (int i = 0; i < 3; ++i)
@@ -364,7 +365,7 @@ void Form1::tornaAllInizio()
 {
     if (!m_inizioMostrato) {
         m_inizioMostrato = true;
-        frmInizio::istanza().mostra();
+        emit Navigazione::istanza().allInizio();
     }
     scarica();
 }

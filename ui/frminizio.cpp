@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frminizio.h"
 
-#include "form1.h"
+#include "costruzione.h"
 #include "frminizio_disegno.h"
+#include "navigazione.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -28,7 +29,7 @@ bool eFinestraDelProgramma(const QWindow* finestra)
 frmInizio::frmInizio() : FinestraUnica(disegnoFinestraInizio)
 {
     setObjectName(QStringLiteral("frmInizio"));
-    costruisci(disegnoInizio());
+    costruisciFinestra(*this, disegnoInizio());
     for (const char* nome : impilamentoBanner)
         trova(nome).widget()->raise();
 
@@ -74,7 +75,7 @@ void frmInizio::Deactivate()
 
 void frmInizio::clickCommand1()
 {
-    Form1::istanza().mostra();
+    emit Navigazione::istanza().allaScheda();
 }
 
 void frmInizio::clickCommand2()

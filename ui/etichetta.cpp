@@ -41,15 +41,21 @@ bool soloAscii(const QString& testo)
 
 } // namespace
 
-Etichetta::Via Etichetta::via()
+bool Etichetta::adatta() const
 {
     const QString t = text();
     const Qt::Alignment allineamento = alignment();
     // A disabled label's style may etch its text, and one with a buddy underlines its shortcut.
-    if (t.isEmpty() || textFormat() != Qt::PlainText || frameWidth() != 0 || margin() != 0 || indent() > 0 ||
-        (allineamento != Sinistra && allineamento != Centro) || layoutDirection() != Qt::LeftToRight ||
-        !isEnabled() || buddy() || t.isRightToLeft() || spezzaRiga(t))
-        return Via::QLabel;
+    return !t.isEmpty() && textFormat() == Qt::PlainText && frameWidth() == 0 && margin() == 0 &&
+           indent() <= 0 && (allineamento == Sinistra || allineamento == Centro) &&
+           layoutDirection() == Qt::LeftToRight && isEnabled() && !buddy() && !t.isRightToLeft() &&
+           !spezzaRiga(t);
+}
+
+void Etichetta::preparaPittura()
+{
+    if (!adatta())
+        return;
     // The font's measures at the label's resolution, asked again only when either changes.
     const qreal scala = devicePixelRatioF();
     const int dpi = logicalDpiY();
@@ -62,31 +68,44 @@ Etichetta::Via Etichetta::via()
         m_piuLargo = misure.maxWidth();
         m_testo.clear();
     }
-    const int larghezza = contentsRect().width();
-    if (t != m_testo) {
-        // A new text: a glyph run would cost more than drawing it once. No character is wider than
-        // the font's widest (with no spacing added between letters or words), so a text that fits
-        // so never wraps, and lands on the first line's baseline.
+    const QString t = text();
+    m_nuovo = t != m_testo;
+    if (m_nuovo) {
+        // A new text: a glyph run would cost more than drawing it once.
         m_testo = t;
         m_preparati = false;
         m_glifi = QStaticText();
-        const bool entra = static_cast<qreal>(t.size()) * m_piuLargo <= larghezza &&
+        return;
+    }
+    // Painted again: its glyph run, made once, where one can be drawn.
+    if (m_preparati ||
+        (alignment() == Centro && (t.contains(QLatin1Char(' ')) || scala != std::floor(scala))))
+        return;
+    const QFont qui(font(), this);
+    m_glifi.setTextFormat(Qt::PlainText);
+    m_glifi.setText(t);
+    m_glifi.prepare(QTransform(), qui);
+    m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
+    m_preparati = true;
+}
+
+Etichetta::Via Etichetta::via() const
+{
+    if (!adatta() || text() != m_testo)
+        return Via::QLabel;
+    const int larghezza = contentsRect().width();
+    if (m_nuovo) {
+        // No character is wider than the font's widest (with no spacing added between letters or
+        // words), so a text that fits so never wraps, and lands on the first line's baseline.
+        const bool entra = static_cast<qreal>(m_testo.size()) * m_piuLargo <= larghezza &&
                            m_carattere.letterSpacing() == 0 && m_carattere.wordSpacing() == 0;
-        return allineamento == Sinistra && soloAscii(t) && entra ? Via::Diretta : Via::QLabel;
+        return alignment() == Sinistra && soloAscii(m_testo) && entra ? Via::Diretta : Via::QLabel;
     }
     // A centred text lands where QLabel puts it only without blanks, whose width QLabel counts in
     // its own way, and at a whole scale factor.
-    if (allineamento == Centro && (t.contains(QLatin1Char(' ')) || scala != std::floor(scala)))
+    if (alignment() == Centro && (m_testo.contains(QLatin1Char(' ')) || m_scala != std::floor(m_scala)))
         return Via::QLabel;
-    if (!m_preparati) {
-        const QFont qui(font(), this);
-        m_glifi.setTextFormat(Qt::PlainText);
-        m_glifi.setText(t);
-        m_glifi.prepare(QTransform(), qui);
-        m_larghezza = QFontMetricsF(qui).horizontalAdvance(t);
-        m_preparati = true;
-    }
-    return m_larghezza <= larghezza ? Via::Glifi : Via::QLabel;
+    return m_preparati && m_larghezza <= larghezza ? Via::Glifi : Via::QLabel;
 }
 
 bool Etichetta::event(QEvent* event)
@@ -115,6 +134,7 @@ bool Etichetta::event(QEvent* event)
 
 void Etichetta::paintEvent(QPaintEvent* event)
 {
+    preparaPittura();
     const Via via = this->via();
     if (via == Via::QLabel) {
         QLabel::paintEvent(event);
@@ -122,6 +142,26 @@ void Etichetta::paintEvent(QPaintEvent* event)
     }
     QPainter pittore(this);
     disegna(pittore, via, QPoint());
+}
+
+void Etichetta::affida()
+{
+    m_affidata = true;
+    setUpdatesEnabled(false);
+}
+
+void Etichetta::dipingiSu(QPainter& pittore, QPoint origine)
+{
+    preparaPittura();
+    const Via via = this->via();
+    if (via != Via::QLabel) {
+        disegna(pittore, via, origine);
+        return;
+    }
+    // QLabel's own painting, onto this painter: a painter drawn onto by render() keeps its own
+    // placement only with a world transform of its own, the identity here.
+    pittore.setWorldTransform(QTransform());
+    render(&pittore, origine, QRegion(), QWidget::RenderFlags());
 }
 
 void Etichetta::disegna(QPainter& pittore, Via via, QPoint origine)
@@ -152,10 +192,8 @@ void Cornice::dipingiEtichette()
             throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     }
     for (QObject* figlio : children()) {
-        if (auto* etichetta = dynamic_cast<Etichetta*>(figlio)) {
-            etichetta->m_affidata = true;
-            etichetta->setUpdatesEnabled(false);
-        }
+        if (auto* etichetta = dynamic_cast<Etichetta*>(figlio))
+            etichetta->affida();
     }
     m_dipinge = true;
     update();
@@ -178,22 +216,14 @@ void Cornice::paintEvent(QPaintEvent* event)
     for (QObject* figlio : children()) {
         auto* etichetta = dynamic_cast<Etichetta*>(figlio);
         const QRect posto = etichetta ? etichetta->geometry() : QRect();
-        if (!etichetta || !etichetta->m_affidata || etichetta->isHidden() ||
+        if (!etichetta || !etichetta->affidata() || etichetta->isHidden() ||
             !event->region().intersects(posto))
             continue;
         if (!pittore)
             pittore.emplace(this);
         // Clipped to the label, as its own painting is.
         pittore->setClipRect(posto);
-        const Etichetta::Via via = etichetta->via();
-        if (via == Etichetta::Via::QLabel) {
-            // QLabel's own painting, onto this painter: a painter drawn onto by render() keeps its
-            // own placement only with a world transform of its own, the identity here.
-            pittore->setWorldTransform(QTransform());
-            etichetta->render(&*pittore, posto.topLeft(), QRegion(), QWidget::RenderFlags());
-        } else {
-            etichetta->disegna(*pittore, via, posto.topLeft());
-        }
+        etichetta->dipingiSu(*pittore, posto.topLeft());
     }
 }
 

@@ -29,8 +29,12 @@ class Etichetta final : public QLabel {
 public:
     using QLabel::QLabel;
 
-    // Whether its frame paints it (see Cornice).
+    // Whether its frame paints it (see Cornice), from affida() on: Qt then paints it no more.
     bool affidata() const { return m_affidata; }
+    void affida();
+    // Paints it onto its frame's painter, its own way or QLabel's, with its top-left corner at
+    // `origine` of the painter's device.
+    void dipingiSu(QPainter& pittore, QPoint origine);
 
 protected:
     bool event(QEvent* event) override;
@@ -38,8 +42,13 @@ protected:
 
 private:
     enum class Via { QLabel, Diretta, Glifi };
-    // How this paint draws the text; keeps what it needs for it.
-    Via via();
+    // Whether the label is one this class may draw at all (see above).
+    bool adatta() const;
+    // Before a paint: the font's measures and the text being painted, and its glyph run from its
+    // second paint on.
+    void preparaPittura();
+    // How this paint draws the text, from what preparaPittura keeps.
+    Via via() const;
     // Draws the text the way `via` chose (not QLabel's), with the label's contents at `origine`.
     void disegna(QPainter& pittore, Via via, QPoint origine);
 
@@ -50,13 +59,12 @@ private:
     qreal m_ascesa = 0;
     qreal m_piuLargo = 0; // the font's widest character
 
-    QString m_testo; // the text last painted
+    QString m_testo;      // the text last painted
+    bool m_nuovo = false; // painted for the first time now
     bool m_preparati = false;
     QStaticText m_glifi;
     qreal m_larghezza = 0; // the text's advance: QLabel wraps a wider one
     bool m_affidata = false;
-
-    friend class Cornice;
 };
 
 // A frame without a border: a plain widget filled with its background colour, which can paint its

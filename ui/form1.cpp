@@ -41,22 +41,17 @@ QString consiglioFont(const Avviso& avviso)
 }
 
 // A label is changed only when what it must show differs from what it shows: every change costs a
-// repaint, and under X a show or hide costs a round trip to the server. Both say whether they changed
-// the label.
-bool mostraTesto(QLabel* etichetta, const QString& testo)
+// repaint, and under X a show or hide costs a round trip to the server.
+void mostraTesto(QLabel* etichetta, const QString& testo)
 {
-    if (etichetta->text() == testo)
-        return false;
-    etichetta->setText(testo);
-    return true;
+    if (etichetta->text() != testo)
+        etichetta->setText(testo);
 }
 
-bool mostraVisibile(QWidget* widget, bool visibile)
+void mostraVisibile(QWidget* widget, bool visibile)
 {
-    if (widget->isHidden() != visibile)
-        return false;
-    widget->setVisible(visibile);
-    return true;
+    if (widget->isHidden() == visibile)
+        widget->setVisible(visibile);
 }
 
 QString senzaSpazi(const QString& testo)
@@ -223,22 +218,20 @@ void Form1::svuotaCasella(int casella)
     mostraCasella(casella, {});
 }
 
-// Shows `contenuto` in a slot; each label changes only where its text or visibility differs. A slot
-// that changed is then repainted whole through its frame, which paints its labels (Cornice): Qt
-// repaints each changed slot once, from one rectangle, with one painter. A slot left as it was is not
+// Shows `contenuto` in a slot; each label changes only where its text or visibility differs. Its
+// frame, which paints its labels (Cornice), repaints the slot for whatever changed there: Qt repaints
+// each changed slot once, from one rectangle, with one painter. A slot left as it was is not
 // repainted.
 void Form1::mostraCasella(int casella, const ContenutoCasella& contenuto)
 {
     const Casella& c = m_caselle[static_cast<std::size_t>(casella)];
-    bool cambiata = mostraTesto(c.dividendo(), contenuto.dividendo);
-    cambiata |= mostraTesto(c.divisore(), contenuto.divisore);
-    cambiata |= mostraTesto(c.quoziente(), contenuto.quoziente);
+    mostraTesto(c.dividendo(), contenuto.dividendo);
+    mostraTesto(c.divisore(), contenuto.divisore);
+    mostraTesto(c.quoziente(), contenuto.quoziente);
     for (int k = 1; k <= Casella::RighePasso; ++k)
-        cambiata |= mostraTesto(c.riga(k), contenuto.righe[static_cast<std::size_t>(k - 1)]);
+        mostraTesto(c.riga(k), contenuto.righe[static_cast<std::size_t>(k - 1)]);
     for (QLabel* segno : {c.diviso(), c.uguale()})
-        cambiata |= mostraVisibile(segno, contenuto.segni);
-    if (cambiata)
-        c.cornice()->update();
+        mostraVisibile(segno, contenuto.segni);
 }
 
 // The drawing empties the digit texts too before each worksheet (disegnaEsercizi in generatore.cpp):

@@ -2,7 +2,7 @@
 #pragma once
 
 // No exception ever crosses Qt's event loop: every event handler of the windows runs through
-// eseguiGestore(), and the application object's notify() through the same. A run-time error that no
+// eseguiGestore(), and the application object's notify() through protetto(). A run-time error that no
 // handler caught shows a message box with its number and text and then ends the program with status
 // UscitaGestorePerErrore.
 

@@ -21,6 +21,7 @@
 #include <QTemporaryDir>
 
 #include <cstdio>
+#include <functional>
 
 using namespace restolino;
 
@@ -36,6 +37,40 @@ bool salva(QWidget& finestra, const QDir& cartella, const char* nome)
     }
     std::printf("%s\n", qPrintable(percorso));
     return true;
+}
+
+// A PDF that `disegna` draws onto the pages it is given, in `cartella`; its path on the output when
+// it was made and nothing failed before, `ok` false when it was not.
+void salvaPdf(const QDir& cartella, const char* nome, bool& ok,
+              const std::function<void(const ApriPagina&)>& disegna)
+{
+    const QString percorso = cartella.filePath(QString::fromLatin1(nome));
+    disegna([&] { return std::make_unique<PaginaPdf>(percorso); });
+    if (ok)
+        std::printf("%s\n", qPrintable(percorso));
+}
+
+// The pages of the worksheet on screen as "STAMPA" prints them, its pupil and solutions pages as the
+// print dialog makes them, and those of two other kinds with each division's proof.
+void salvaPagine(const QDir& cartella, const Avvisa& avvisa, bool& ok)
+{
+    salvaPdf(cartella, "5-page.pdf", ok,
+             [&](const ApriPagina& apri) { StampaScheda(restolino::scheda(), apri, avvisa); });
+    // The pupil page and the solutions page with the sheet's code, as the print dialog makes them.
+    const std::vector<SchedaDaStampare> schede{schedaAttuale(restolino::scheda())};
+    salvaPdf(cartella, "6-pupil-and-solutions.pdf", ok,
+             [&](const ApriPagina& apri) { StampaFogli(fogliDellaSerie(schede, true, true), apri, avvisa); });
+    // The pages of two new kinds with each division's proof: a two-digit divisor, and a first digit
+    // smaller than the divisor.
+    for (const auto& [nome, codice] :
+         {std::pair{"8-two-digit-divisor-proof.pdf", SchedaDelCodice{4, 20, 7, TipoDivisione::DueCifre}},
+          std::pair{"9-first-digit-smaller-proof.pdf",
+                    SchedaDelCodice{3, 20, 7, TipoDivisione::PrimaCifraPiccola}}}) {
+        const std::vector<SchedaDaStampare> tipo{schedaDelCodice(codice)};
+        salvaPdf(cartella, nome, ok, [&](const ApriPagina& apri) {
+            StampaFogli(fogliDellaSerie(tipo, true, true, true), apri, avvisa);
+        });
+    }
 }
 
 } // namespace
@@ -74,34 +109,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s %s\n", avviso.testo.c_str(), avviso.causa.c_str());
         ok = false;
     };
-    const QString pdf = cartella.filePath(QStringLiteral("5-page.pdf"));
-    StampaScheda(
-        restolino::scheda(), [&] { return std::make_unique<PaginaPdf>(pdf); }, avvisa);
-    if (ok)
-        std::printf("%s\n", qPrintable(pdf));
-
-    // The pupil page and the solutions page with the sheet's code, as the print dialog makes them.
-    const QString alunno = cartella.filePath(QStringLiteral("6-pupil-and-solutions.pdf"));
-    const std::vector<SchedaDaStampare> schede{schedaAttuale(restolino::scheda())};
-    StampaFogli(
-        fogliDellaSerie(schede, true, true), [&] { return std::make_unique<PaginaPdf>(alunno); }, avvisa);
-    if (ok)
-        std::printf("%s\n", qPrintable(alunno));
-
-    // The pages of two new kinds with each division's proof: a two-digit divisor, and a first digit
-    // smaller than the divisor.
-    for (const auto& [nome, codice] :
-         {std::pair{"8-two-digit-divisor-proof.pdf", SchedaDelCodice{4, 20, 7, TipoDivisione::DueCifre}},
-          std::pair{"9-first-digit-smaller-proof.pdf",
-                    SchedaDelCodice{3, 20, 7, TipoDivisione::PrimaCifraPiccola}}}) {
-        const QString percorso = cartella.filePath(QString::fromLatin1(nome));
-        const std::vector<SchedaDaStampare> tipo{schedaDelCodice(codice)};
-        StampaFogli(
-            fogliDellaSerie(tipo, true, true, true), [&] { return std::make_unique<PaginaPdf>(percorso); },
-            avvisa);
-        if (ok)
-            std::printf("%s\n", qPrintable(percorso));
-    }
+    salvaPagine(cartella, avvisa, ok);
 
     // The print options dialog of Ctrl+P, as it opens the first time.
     DialogoStampa opzioni(restolino::scheda(), avvisa);

@@ -392,10 +392,9 @@ void leggiCodici(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     r.richiesta.nuova.reset();
 }
 
-// Which worksheets: a new one of the shape asked for, or those of the codes; how many; the proof.
-void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+// The shape of a new worksheet: its digits, its count, its kind and how far its quotients go.
+void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda& forma)
 {
-    FormaScheda& forma = *r.richiesta.nuova;
     if (parser.isSet(o.cifre))
         forma.cifre = intero(
             QStringLiteral("cifre"), parser.value(o.cifre), [](int n) { return n >= 2 && n <= 4; },
@@ -424,7 +423,12 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     } else if (conVirgola) {
         forma.cifreDecimali = DecimaliPredefiniti;
     }
-    OpzioniPagina& pagina = r.richiesta.pagina;
+}
+
+// What every page carries.
+OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
+{
+    OpzioniPagina pagina;
     pagina.prova = parser.isSet(o.prova);
     if (parser.isSet(o.quadretti))
         pagina.quadretti = voceLetta(TuttiIQuadretti, QStringLiteral("quadretti"), parser.value(o.quadretti));
@@ -433,6 +437,33 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
             voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));
     pagina.esempio = parser.isSet(o.esempio);
     pagina.tabellina = parser.isSet(o.tabellina);
+    return pagina;
+}
+
+// Why the request cannot be printed, with the options it is about.
+[[noreturn]] void nonStampabile(const MotivoNonStampabile& motivo, const OpzioniPagina& pagina)
+{
+    const FormaScheda& f = motivo.forma;
+    const QString detto = QString::fromStdString(motivo.testo);
+    const QString tipo = testo(descrizione(f.tipo).breve);
+    if (motivo.scelta == MotivoNonStampabile::Scelta::Quadretti)
+        usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
+                         .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),
+                              motivo.delCodice ? QStringLiteral("--codice") : QStringLiteral("--tipo"),
+                              motivo.delCodice ? QString::fromStdString(codiceScheda(f)) : tipo, detto));
+    if (motivo.delCodice)
+        usoSbagliato(QStringLiteral("--codice %1: %2").arg(QString::fromStdString(codiceScheda(f)), detto));
+    if (motivo.scelta == MotivoNonStampabile::Scelta::Decimali)
+        usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.cifreDecimali).arg(tipo, detto));
+    usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
+}
+
+// Which worksheets: a new one of the shape asked for, or those of the codes; how many; what every
+// page carries; then whether they can be printed.
+void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
+    leggiForma(parser, o, *r.richiesta.nuova);
+    r.richiesta.pagina = opzioniPagina(parser, o);
     if (parser.isSet(o.schede)) {
         r.richiesta.schede = intero(
             QStringLiteral("schede"), parser.value(o.schede),
@@ -441,22 +472,8 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     }
     if (parser.isSet(o.codice))
         leggiCodici(parser, o, r);
-    const auto motivo = motivoNonStampabile(r.richiesta);
-    if (!motivo)
-        return;
-    const FormaScheda& f = motivo->forma;
-    const QString detto = QString::fromStdString(motivo->testo);
-    const QString tipo = testo(descrizione(f.tipo).breve);
-    if (motivo->scelta == MotivoNonStampabile::Scelta::Quadretti)
-        usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
-                         .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),
-                              motivo->delCodice ? QStringLiteral("--codice") : QStringLiteral("--tipo"),
-                              motivo->delCodice ? QString::fromStdString(codiceScheda(f)) : tipo, detto));
-    if (motivo->delCodice)
-        usoSbagliato(QStringLiteral("--codice %1: %2").arg(QString::fromStdString(codiceScheda(f)), detto));
-    if (motivo->scelta == MotivoNonStampabile::Scelta::Decimali)
-        usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.cifreDecimali).arg(tipo, detto));
-    usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
+    if (const auto motivo = motivoNonStampabile(r.richiesta))
+        nonStampabile(*motivo, r.richiesta.pagina);
 }
 
 // Which pages of each worksheet, and on which paper.

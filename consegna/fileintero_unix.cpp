@@ -18,6 +18,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
+#include <memory>
 
 namespace restolino {
 
@@ -66,44 +67,52 @@ private:
     int m_fd;
 };
 
-} // namespace
-
-// Unix: plain system calls, so that every failure is seen with its cause: the whole file is written
-// with its own descriptor beside the target, synced, closed and renamed over it. A symbolic link is
-// followed, so that the link stays and the file it names is replaced.
-void salvaFileIntero(const QString& percorso, const QByteArray& dati)
-{
-    const std::string nome = percorso.toStdString();
-    QByteArray bersaglio = QFile::encodeName(percorso);
+// Where the file goes: the target itself, or the regular file a symbolic link names, and its folder;
+// the target as it is, when there is one. Tells why it cannot be written there.
+struct Bersaglio {
+    QByteArray percorso;
+    QByteArray cartella;
+    bool esiste = false;
     struct stat stato {};
-    const bool esiste = ::stat(bersaglio.constData(), &stato) == 0;
-    if (!esiste && errno != ENOENT)
+};
+
+Bersaglio bersaglioDi(const std::string& nome, const QString& percorso)
+{
+    Bersaglio b;
+    b.percorso = QFile::encodeName(percorso);
+    b.esiste = ::stat(b.percorso.constData(), &b.stato) == 0;
+    if (!b.esiste && errno != ENOENT)
         fileNonScritto(nome, causaDiSistema(errno));
-    if (esiste) {
-        if (!S_ISREG(stato.st_mode))
-            fileNonScritto(nome, nonFileNormale(stato.st_mode));
-        if ((stato.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+    if (b.esiste) {
+        if (!S_ISREG(b.stato.st_mode))
+            fileNonScritto(nome, nonFileNormale(b.stato.st_mode));
+        if ((b.stato.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
             fileNonScritto(nome, "il file è di sola lettura");
         char vero[PATH_MAX];
-        if (::realpath(bersaglio.constData(), vero) == nullptr)
+        if (::realpath(b.percorso.constData(), vero) == nullptr)
             fileNonScritto(nome, causaDiSistema(errno));
-        bersaglio = vero;
+        b.percorso = vero;
     }
-    const QByteArray cartella = QFile::encodeName(QFileInfo(QFile::decodeName(bersaglio)).absolutePath());
+    b.cartella = QFile::encodeName(QFileInfo(QFile::decodeName(b.percorso)).absolutePath());
     struct stat statoCartella {};
-    if (::stat(cartella.constData(), &statoCartella) != 0) {
+    if (::stat(b.cartella.constData(), &statoCartella) != 0) {
         if (errno == ENOENT)
             fileNonScritto(nome, "la cartella non esiste");
         fileNonScritto(nome, causaDiSistema(errno));
     }
     if (!S_ISDIR(statoCartella.st_mode))
         fileNonScritto(nome, "una parte del percorso non è una cartella");
+    return b;
+}
 
-    // A short name of its own beside the target, so that a long target name still has room.
+// A new file of a short name of its own beside the target, so that a long target name still has
+// room; it keeps the target's owner, if this is root, and its mode.
+std::unique_ptr<FileAccanto> apriAccanto(const std::string& nome, const Bersaglio& b)
+{
     int fd = -1;
     QByteArray accanto;
     for (int prova = 0; prova < 100 && fd < 0; ++prova) {
-        accanto = cartella + "/.restolino-" +
+        accanto = b.cartella + "/.restolino-" +
                   QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
         fd = ::open(accanto.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd < 0 && errno != EEXIST)
@@ -111,14 +120,18 @@ void salvaFileIntero(const QString& percorso, const QByteArray& dati)
     }
     if (fd < 0)
         fileNonScritto(nome, causaDiSistema(EEXIST));
-    FileAccanto file(accanto, fd);
-    if (esiste) {
-        // The file that replaces it keeps its owner, if this is root, and its mode.
-        if (::geteuid() == 0 && (stato.st_uid != ::geteuid() || stato.st_gid != ::getegid()))
-            (void)::fchown(fd, stato.st_uid, stato.st_gid);
-        if (::fchmod(fd, stato.st_mode & 07777) != 0)
+    auto file = std::make_unique<FileAccanto>(accanto, fd);
+    if (b.esiste) {
+        if (::geteuid() == 0 && (b.stato.st_uid != ::geteuid() || b.stato.st_gid != ::getegid()))
+            (void)::fchown(fd, b.stato.st_uid, b.stato.st_gid);
+        if (::fchmod(fd, b.stato.st_mode & 07777) != 0)
             fileNonScritto(nome, causaDiSistema(errno));
     }
+    return file;
+}
+
+void scriviTutto(const std::string& nome, int fd, const QByteArray& dati)
+{
     const char* dove = dati.constData();
     auto resto = static_cast<std::size_t>(dati.size());
     while (resto > 0) {
@@ -131,13 +144,26 @@ void salvaFileIntero(const QString& percorso, const QByteArray& dati)
         dove += scritti;
         resto -= static_cast<std::size_t>(scritti);
     }
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != EROFS)
+}
+
+} // namespace
+
+// Unix: plain system calls, so that every failure is seen with its cause: the whole file is written
+// with its own descriptor beside the target, synced, closed and renamed over it. A symbolic link is
+// followed, so that the link stays and the file it names is replaced.
+void salvaFileIntero(const QString& percorso, const QByteArray& dati)
+{
+    const std::string nome = percorso.toStdString();
+    const Bersaglio bersaglio = bersaglioDi(nome, percorso);
+    const std::unique_ptr<FileAccanto> file = apriAccanto(nome, bersaglio);
+    scriviTutto(nome, file->fd(), dati);
+    if (::fsync(file->fd()) != 0 && errno != EINVAL && errno != EROFS)
         fileNonScritto(nome, causaDiSistema(errno));
-    if (const int errore = file.chiudi())
+    if (const int errore = file->chiudi())
         fileNonScritto(nome, causaDiSistema(errore));
-    if (::rename(accanto.constData(), bersaglio.constData()) != 0)
+    if (::rename(file->percorso().constData(), bersaglio.percorso.constData()) != 0)
         fileNonScritto(nome, causaDiSistema(errno));
-    file.rinominato();
+    file->rinominato();
 }
 
 } // namespace restolino

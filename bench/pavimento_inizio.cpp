@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The second floor of the start-up benchmark: the intro window as plain Qt widgets, straight from its
 // design table, with the same kinds of widget, places, fonts, colours, texts and style, and none of the
-// program's own code. Against it, the start-up benchmark shows what the program adds to what Qt
-// itself costs to put that window on the screen; against the bare window (pavimento.cpp), what the
-// window's content costs.
+// program's own classes: its widgets take the same plain Qt settings as the windows' controls, from the
+// functions the windows use (preparaEtichetta, preparaControllo, fontDelDisegno in ui/finestra.h).
+// Against it, the start-up benchmark shows what the program adds to what Qt itself costs to put that
+// window on the screen; against the bare window (pavimento.cpp), what the window's content costs.
 //
 // It mirrors, and must follow when they change: Finestra::crea and coloraSfondo (ui/finestra.cpp) for
 // each control, Forma (ui/forma.cpp) for the shapes, the Finestra constructor (ui/finestra.cpp) for
 // the window, the frmInizio constructor and frmInizio::Load (ui/frminizio.cpp) for the stacking and
 // the texts, and the Applicazione constructor (ui/applicazione.cpp) for the style.
 
+#include "finestra.h"
 #include "frminizio_disegno.h"
 
 #include <QApplication>
@@ -36,14 +38,6 @@ QRect inPixel(const RettangoloTwips& r)
     return QRect(qRound(r.left / 15), qRound(r.top / 15), qRound(r.width / 15), qRound(r.height / 15));
 }
 
-QFont carattere(const Carattere& c)
-{
-    QFont f(QString::fromUtf8(c.famiglia));
-    f.setPointSizeF(c.punti);
-    f.setBold(c.grassetto);
-    return f;
-}
-
 // As Finestra::crea (ui/finestra.cpp).
 QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
 {
@@ -52,12 +46,7 @@ QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
         auto* l = new QLabel(testo, contenitore);
-        l->setTextFormat(Qt::PlainText);
-        l->setWordWrap(true);
-        l->setAlignment(Qt::AlignTop |
-                        (d.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
-        if (d.bordo)
-            l->setFrameShape(QFrame::Box);
+        preparaEtichetta(*l, d);
         w = l;
         break;
     }
@@ -79,12 +68,7 @@ QWidget* crea(const DisegnoControllo& d, QWidget* contenitore)
         w = new QRadioButton(testo, contenitore);
         break;
     }
-    if (d.suggerimento)
-        w->setToolTip(QString::fromUtf8(d.suggerimento));
-    if (d.nomeAccessibile)
-        w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
-    if (d.carattere)
-        w->setFont(carattere(*d.carattere));
+    preparaControllo(*w, d);
     QPalette tavolozza = w->palette();
     if (d.sfondo) {
         tavolozza.setColor(w->backgroundRole(), colore(*d.sfondo));
@@ -112,7 +96,7 @@ int main(int argc, char** argv)
     // As the Finestra constructor (ui/finestra.cpp).
     QWidget finestra;
     finestra.setWindowTitle(QString::fromUtf8(disegnoFinestraInizio.titolo));
-    finestra.setFont(carattere(disegnoFinestraInizio.carattere));
+    finestra.setFont(fontDelDisegno(disegnoFinestraInizio.carattere));
     QPalette tavolozza = finestra.palette();
     tavolozza.setColor(QPalette::Window, colore(disegnoFinestraInizio.sfondo));
     finestra.setPalette(tavolozza);

@@ -25,17 +25,6 @@ QColor colore(Rgb c)
     return QColor(c.r, c.g, c.b);
 }
 
-QFont carattere(const Carattere& c)
-{
-    QFont font(QString::fromUtf8(c.famiglia));
-    // Windows always has Verdana, Arial and Courier New; elsewhere, or where one is missing, the face
-    // that stands in keeps the look (sans) or the digits' columns (monospace), never a serif.
-    font.setStyleHint(c.ripiego == Ripiego::Monospazio ? QFont::Monospace : QFont::SansSerif);
-    font.setPointSizeF(c.punti);
-    font.setBold(c.grassetto);
-    return font;
-}
-
 // Labels, frames and option buttons fill their own background; a command button's face is its
 // Button colour, which the style paints.
 void coloraSfondo(QWidget* widget, Rgb c)
@@ -54,7 +43,7 @@ Finestra::Finestra(const DisegnoFinestra& disegno) : QWidget(nullptr)
     setAttribute(Qt::WA_DeleteOnClose, false);
     setWindowTitle(QString::fromUtf8(disegno.titolo));
     coloraSfondo(this, disegno.sfondo);
-    setFont(carattere(disegno.carattere));
+    setFont(fontDelDisegno(disegno.carattere));
     resize(twipsAPixel(this, disegno.larghezzaInterna), twipsAPixel(this, disegno.altezzaInterna));
 }
 
@@ -108,12 +97,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     switch (d.tipo) {
     case TipoControllo::Etichetta: {
         auto* etichetta = new Etichetta(testo, contenitore);
-        etichetta->setTextFormat(Qt::PlainText);
-        etichetta->setWordWrap(true);
-        etichetta->setAlignment(Qt::AlignTop |
-                                (d.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
-        if (d.bordo)
-            etichetta->setFrameShape(QFrame::Box);
+        preparaEtichetta(*etichetta, d);
         w = etichetta;
         break;
     }
@@ -140,12 +124,7 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
     }
     w->setObjectName(d.indice < 0 ? QString::fromUtf8(d.nome)
                                   : QStringLiteral("%1_%2").arg(QString::fromUtf8(d.nome)).arg(d.indice));
-    if (d.suggerimento)
-        w->setToolTip(QString::fromUtf8(d.suggerimento));
-    if (d.nomeAccessibile)
-        w->setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
-    if (d.carattere)
-        w->setFont(carattere(*d.carattere));
+    preparaControllo(*w, d);
     if (d.sfondo)
         coloraSfondo(w, *d.sfondo);
     if (d.colore && d.tipo != TipoControllo::Forma) {
@@ -155,6 +134,37 @@ QWidget* Finestra::crea(const DisegnoControllo& d, QWidget* contenitore)
         w->setPalette(tavolozza);
     }
     return w;
+}
+
+QFont fontDelDisegno(const Carattere& c)
+{
+    QFont font(QString::fromUtf8(c.famiglia));
+    // Windows always has Verdana, Arial and Courier New; elsewhere, or where one is missing, the face
+    // that stands in keeps the look (sans) or the digits' columns (monospace), never a serif.
+    font.setStyleHint(c.ripiego == Ripiego::Monospazio ? QFont::Monospace : QFont::SansSerif);
+    font.setPointSizeF(c.punti);
+    font.setBold(c.grassetto);
+    return font;
+}
+
+void preparaEtichetta(QLabel& etichetta, const DisegnoControllo& d)
+{
+    etichetta.setTextFormat(Qt::PlainText);
+    etichetta.setWordWrap(true);
+    etichetta.setAlignment(Qt::AlignTop |
+                           (d.allineamento == Allineamento::Centro ? Qt::AlignHCenter : Qt::AlignLeft));
+    if (d.bordo)
+        etichetta.setFrameShape(QFrame::Box);
+}
+
+void preparaControllo(QWidget& widget, const DisegnoControllo& d)
+{
+    if (d.suggerimento)
+        widget.setToolTip(QString::fromUtf8(d.suggerimento));
+    if (d.nomeAccessibile)
+        widget.setAccessibleName(QString::fromUtf8(d.nomeAccessibile));
+    if (d.carattere)
+        widget.setFont(fontDelDisegno(*d.carattere));
 }
 
 void Finestra::carica()

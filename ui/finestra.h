@@ -7,11 +7,12 @@
 // keeps the creation order, and its Posizioni table keeps each control's place as fractions of the
 // inner size, recorded at load and applied at every resize.
 
-#include "gestore.h"
 #include "controllo.h"
 #include "disegno.h"
 #include "errore.h"
+#include "gestore.h"
 
+#include <QLabel>
 #include <QWidget>
 
 #include <functional>
@@ -138,5 +139,13 @@ protected:
 private:
     static inline W* s_istanza = nullptr;
 };
+
+// The plain Qt settings a control takes from its row of the design, whatever its class: those of a
+// label (its text format, wrapping, alignment and frame), and those of every control (its tooltip,
+// accessible name and font). The windows and the start-up benchmark's plain Qt window both use them.
+void preparaEtichetta(QLabel& etichetta, const DisegnoControllo& d);
+// A face of the design, with the kind of face to fall back on.
+QFont fontDelDisegno(const Carattere& c);
+void preparaControllo(QWidget& widget, const DisegnoControllo& d);
 
 } // namespace restolino

@@ -182,13 +182,29 @@ INSTANTIATE_TEST_SUITE_P(Cifre, InvariantiSuMoltiEsercizi, testing::Values(2, 3,
                              return std::to_string(caso.param) + "cifre";
                          });
 
+namespace {
+
+// A worksheet drawn from `seme` with the digits and last exercise of `prima`, and the same tables drawn
+// over with those of `poi`: what the tables held before and after.
+struct FormaTabelle {
+    int cifre;
+    int ultima;
+};
+std::pair<Scheda, Scheda> ridisegnata(unsigned seme, FormaTabelle prima, FormaTabelle poi)
+{
+    SorgentePredefinita casuale(seme);
+    Scheda s;
+    disegnaScheda(s, casuale, prima.cifre, prima.ultima);
+    const Scheda prime = s;
+    disegnaScheda(s, casuale, poi.cifre, poi.ultima);
+    return {prime, s};
+}
+
+} // namespace
+
 TEST(VociVecchie, ShorterWorksheetLeavesLaterExercisesUntouched)
 {
-    SorgentePredefinita casuale(1u);
-    Scheda s;
-    disegnaScheda(s, casuale, 3, 19);
-    const Scheda prima = s;
-    disegnaScheda(s, casuale, 3, 9);
+    const auto [prima, s] = ridisegnata(1u, {3, 19}, {3, 9});
     int cambiati = 0;
     for (int i = 0; i <= 9; ++i)
         cambiati += s.Dividendo(i) != prima.Dividendo(i);
@@ -203,11 +219,7 @@ TEST(VociVecchie, ShorterWorksheetLeavesLaterExercisesUntouched)
 
 TEST(VociVecchie, FewerDigitsLeaveHigherStepsUntouched)
 {
-    SorgentePredefinita casuale(2u);
-    Scheda s;
-    disegnaScheda(s, casuale, 4, 19);
-    const Scheda prima = s;
-    disegnaScheda(s, casuale, 2, 19);
+    const auto [prima, s] = ridisegnata(2u, {4, 19}, {2, 19});
     for (int i = 0; i <= 19; ++i) {
         EXPECT_EQ(s.Dividendo(i).size(), 4u);
         EXPECT_EQ(s.Riga(i, 2).size(), 2u);

@@ -23,23 +23,18 @@ using namespace restolino::prova;
 class TestStampaCupsFinestra : public QObject {
     Q_OBJECT
 
-    QString pdf;
-    MessaggiRaccolti messaggi;
+    SuCupsPrivato cups;
+    const QString& pdf = cups.pdf;
+    MessaggiRaccolti& messaggi = cups.messaggi;
 
 private slots:
     void init()
     {
-        pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
-        if (pdf.isEmpty())
+        if (!cups.prepara())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        messaggi.raccogli();
     }
 
-    void cleanup()
-    {
-        ripristinaProgramma();
-        messaggi.smetti();
-    }
+    void cleanup() { cups.ripristina(); }
 
     void stampaFromTheWindowReachesThePrinter()
     {

@@ -19,23 +19,18 @@ using namespace restolino::prova;
 class TestStampaCupsMemoria : public QObject {
     Q_OBJECT
 
-    QString pdf;
-    MessaggiRaccolti messaggi;
+    SuCupsPrivato cups;
+    const QString& pdf = cups.pdf;
+    MessaggiRaccolti& messaggi = cups.messaggi;
 
 private slots:
     void init()
     {
-        pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
-        if (pdf.isEmpty())
+        if (!cups.prepara())
             QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-        messaggi.raccogli();
     }
 
-    void cleanup()
-    {
-        ripristinaProgramma();
-        messaggi.smetti();
-    }
+    void cleanup() { cups.ripristina(); }
 
     // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
     // so a spool folder that cannot be written changes nothing.

@@ -62,6 +62,8 @@ protected:
     // The standard faces, then the installed families.
     QStringList elencaFont() final;
     FormaDocumento forma() final;
+    // Every page, on its paper: made into the PDF as it is drawn.
+    std::optional<QPageLayout> pdfPaginaPerPagina() const final { return m_impaginazione; }
 
     QPageLayout m_impaginazione;
 };

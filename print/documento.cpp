@@ -8,8 +8,8 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPen>
 #include <QPdfWriter>
+#include <QPen>
 #include <QPrinter>
 
 #include <algorithm>
@@ -105,7 +105,8 @@ void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTes
 
 } // namespace
 
-QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice)
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione,
+                           double puntiPerPollice)
 {
     const QSizeF carta = impaginazione.fullRect(QPageLayout::Inch).size() * puntiPerPollice;
     QImage immagine(carta.toSize(), QImage::Format_RGB32);
@@ -207,27 +208,10 @@ bool pdfIntero(const QByteArray& pdf)
 
 QByteArray pdfInMemoria(const Documento& documento, const QPageLayout& impaginazione)
 {
-    QByteArray pdf;
-    {
-        QBuffer buffer(&pdf);
-        if (!buffer.open(QIODevice::WriteOnly))
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile preparare la stampa in memoria");
-        QPdfWriter scrittore(&buffer);
-        scrittore.setResolution(1200);
-        scrittore.setCreator(QStringLiteral("Restolino"));
-        scrittore.setTitle(QStringLiteral("Scheda Restolino"));
-        if (!scrittore.setPageLayout(impaginazione))
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "il formato della carta non è accettato");
-        QPainter pittore;
-        if (!pittore.begin(&scrittore))
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile cominciare la stampa");
-        disegnaDocumento(pittore, scrittore, documento, impaginazione, scrittore.resolution());
-        if (!pittore.end())
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile finire la stampa");
-    }
-    if (!pdfIntero(pdf))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "la stampa preparata in memoria non è completa");
-    return pdf;
+    PdfInCorso pdf(impaginazione);
+    for (const PaginaDiTesti& pagina : documento)
+        pdf.aggiungi(pagina);
+    return pdf.finisci();
 }
 
 Documento pagineScelte(const Documento& documento, const QPageRanges& scelte)
@@ -242,19 +226,20 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte)
     return scelto;
 }
 
-void verificaGlifi(const Documento& documento)
+void CaratteriUsati::aggiungi(const PaginaDiTesti& pagina)
 {
-    std::map<QString, std::set<char16_t>> caratteriPerFont;
-    for (const PaginaDiTesti& pagina : documento) {
-        for (const TestoPagina& t : pagina) {
-            auto& caratteri = caratteriPerFont[t.font];
-            for (QChar c : t.testo) {
-                if (!c.isSpace())
-                    caratteri.insert(c.unicode());
-            }
+    for (const TestoPagina& t : pagina) {
+        auto& caratteri = m_perFont[t.font];
+        for (QChar c : t.testo) {
+            if (!c.isSpace())
+                caratteri.insert(c.unicode());
         }
     }
-    for (const auto& [font, caratteri] : caratteriPerFont) {
+}
+
+void CaratteriUsati::verifica() const
+{
+    for (const auto& [font, caratteri] : m_perFont) {
         // The face fontconfig gives for the name; with no fonts at all it has no glyph for anything.
         const QFontMetricsF metriche(carattere({font, 12, 0, 0, {}}));
         for (char16_t c : caratteri) {
@@ -265,6 +250,70 @@ void verificaGlifi(const Documento& documento)
                                        QString(QChar(c)).toStdString() + "\".");
         }
     }
+}
+
+void verificaGlifi(const Documento& documento)
+{
+    CaratteriUsati usati;
+    for (const PaginaDiTesti& pagina : documento)
+        usati.aggiungi(pagina);
+    usati.verifica();
+}
+
+struct PdfInCorso::Scrittura {
+    QByteArray pdf;
+    QBuffer buffer{&pdf};
+    std::optional<QPdfWriter> scrittore;
+    QPainter pittore;
+};
+
+PdfInCorso::PdfInCorso(const QPageLayout& impaginazione)
+    : m_scrittura(std::make_unique<Scrittura>()), m_impaginazione(impaginazione)
+{
+    Scrittura& s = *m_scrittura;
+    if (!s.buffer.open(QIODevice::WriteOnly))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile preparare la stampa in memoria");
+    QPdfWriter& scrittore = s.scrittore.emplace(&s.buffer);
+    scrittore.setResolution(1200);
+    scrittore.setCreator(QStringLiteral("Restolino"));
+    scrittore.setTitle(QStringLiteral("Scheda Restolino"));
+    if (!scrittore.setPageLayout(impaginazione))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "il formato della carta non è accettato");
+    if (!s.pittore.begin(&scrittore))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile cominciare la stampa");
+}
+
+PdfInCorso::~PdfInCorso()
+{
+    if (m_scrittura && m_scrittura->pittore.isActive())
+        m_scrittura->pittore.end();
+}
+
+void PdfInCorso::aggiungi(const PaginaDiTesti& pagina)
+{
+    Scrittura& s = *m_scrittura;
+    if (m_pagine > 0 && !s.scrittore->newPage())
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto,
+                           "impossibile cominciare la pagina " + std::to_string(m_pagine + 1));
+    ++m_pagine;
+    const int risoluzione = s.scrittore->resolution();
+    const double scala = scalaPerLaCarta(pagina, m_impaginazione, risoluzione);
+    s.pittore.save();
+    s.pittore.scale(scala, scala);
+    disegnaPagina(s.pittore, MappaTwips(risoluzione), pagina);
+    s.pittore.restore();
+}
+
+QByteArray PdfInCorso::finisci()
+{
+    Scrittura& s = *m_scrittura;
+    if (!s.pittore.end())
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile finire la stampa");
+    s.buffer.close();
+    QByteArray pdf = std::move(s.pdf);
+    if (!pdfIntero(pdf))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "la stampa preparata in memoria non è completa");
+    return pdf;
 }
 
 DocumentoFinito::DocumentoFinito(const Documento& registrato, const FormaDocumento& forma)

@@ -14,7 +14,10 @@
 #include <QPageRanges>
 #include <QString>
 
+#include <map>
+#include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class QPagedPaintDevice;
@@ -59,7 +62,8 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
 
 // One page as a picture of the whole sheet at this resolution, on white, the texts and lines where
 // they print: the options dialog's picture of the first page.
-QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione, double puntiPerPollice);
+QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impaginazione,
+                           double puntiPerPollice);
 
 // Draws the job straight onto a printer of Qt's, on its own paper and resolution: the preview, and
 // Qt's own printer path. Throws ErroreStampa when the printer will not open or take the pages.
@@ -79,6 +83,37 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte);
 // its texts use: the page would come out as empty boxes.
 void verificaGlifi(const Documento& documento);
 
+// The characters each face of a job uses, gathered page by page, and the same check of them.
+class CaratteriUsati {
+public:
+    void aggiungi(const PaginaDiTesti& pagina);
+    void verifica() const;
+
+private:
+    std::map<QString, std::set<char16_t>> m_perFont;
+};
+
+// A PDF made page by page as a job is drawn, in memory, on paper of this layout: each page is drawn
+// into it as it is finished and then forgotten, so that a job of thousands of pages keeps only its
+// PDF. Throws ErroreStampa when the PDF cannot be begun, a page cannot be added or the PDF made whole.
+class PdfInCorso {
+public:
+    explicit PdfInCorso(const QPageLayout& impaginazione);
+    ~PdfInCorso();
+    PdfInCorso(const PdfInCorso&) = delete;
+    PdfInCorso& operator=(const PdfInCorso&) = delete;
+
+    void aggiungi(const PaginaDiTesti& pagina);
+    // The whole PDF; nothing can be added after.
+    QByteArray finisci();
+
+private:
+    struct Scrittura;
+    std::unique_ptr<Scrittura> m_scrittura;
+    QPageLayout m_impaginazione;
+    int m_pagine = 0;
+};
+
 // How a delivery takes a finished job: which of its pages, and whether laid out as a PDF (on this
 // paper) or as pages for a printer of Qt's to draw on, on its own paper and resolution.
 struct FormaDocumento {
@@ -95,6 +130,8 @@ public:
     // Throws ErroreStampa: FontSenzaCifre when a face cannot draw the job (verificaGlifi, over every
     // page recorded), Guasto when the pages chosen are none or the PDF cannot be made whole.
     DocumentoFinito(const Documento& registrato, const FormaDocumento& forma);
+    // A job made into a whole PDF as it was drawn (PdfInCorso), its faces checked.
+    explicit DocumentoFinito(QByteArray pdf) : m_pdf(std::move(pdf)) {}
 
     // The whole PDF; empty in the form for a printer of Qt's.
     const QByteArray& pdf() const { return m_pdf; }

@@ -91,16 +91,39 @@ void PaginaDocumento::traccia(double x1, double y1, double x2, double y2, Tratto
     m_documento.back().push_back({{}, m_punti, x1, y1, {}, LineaPagina{x2, y2, tratto}});
 }
 
+void PaginaDocumento::passaAlPdf()
+{
+    const std::optional<QPageLayout> carta = pdfPaginaPerPagina();
+    if (!carta)
+        return;
+    if (!m_pdf)
+        m_pdf = std::make_unique<PdfInCorso>(*carta);
+    m_caratteri.aggiungi(m_documento.back());
+    m_pdf->aggiungi(m_documento.back());
+    m_documento.back().clear();
+}
+
 void PaginaDocumento::nuovaPagina()
 {
     verificaAperto();
-    m_documento.emplace_back();
+    if (pdfPaginaPerPagina())
+        passaAlPdf();
+    else
+        m_documento.emplace_back();
 }
 
 void PaginaDocumento::chiudiLavoro()
 {
     verificaAperto();
-    consegna(DocumentoFinito(m_documento, forma()));
+    if (pdfPaginaPerPagina()) {
+        passaAlPdf();
+        // Every face of the whole job checked before anything is handed on, as for a job laid out
+        // whole.
+        m_caratteri.verifica();
+        consegna(DocumentoFinito(m_pdf->finisci()));
+    } else {
+        consegna(DocumentoFinito(m_documento, forma()));
+    }
     m_stato = Stato::Chiuso;
 }
 
@@ -109,6 +132,7 @@ void PaginaDocumento::annullaLavoro() noexcept
     if (m_stato != Stato::Aperto)
         return;
     m_documento.clear();
+    m_pdf.reset();
     m_stato = Stato::Annullato;
 }
 

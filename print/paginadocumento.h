@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 namespace restolino {
@@ -39,6 +40,10 @@ protected:
     virtual QStringList elencaFont() = 0;
     // The form the delivery takes the finished job in; asked when the job is closed.
     virtual FormaDocumento forma() = 0;
+    // For a delivery that takes every page as a PDF on a paper it knows from the start: that paper.
+    // The PDF is then made page by page as the job is drawn (PdfInCorso), and the job keeps only the
+    // page being drawn and the PDF, whatever its length; forma() is not asked.
+    virtual std::optional<QPageLayout> pdfPaginaPerPagina() const { return std::nullopt; }
     // Hands the finished job to the device, whole; throws ErroreStampa when it cannot.
     virtual void consegna(const DocumentoFinito& documento) = 0;
 
@@ -47,6 +52,8 @@ private:
 
     void verificaAperto() const;
     const QStringList& font();
+    // Draws the page just finished into the PDF being made, when the delivery takes one so.
+    void passaAlPdf();
 
     std::optional<QStringList> m_font;
     QString m_nomeFont;
@@ -54,6 +61,8 @@ private:
     double m_x = 0;
     double m_y = 0;
     Documento m_documento{PaginaDiTesti{}};
+    std::unique_ptr<PdfInCorso> m_pdf;
+    CaratteriUsati m_caratteri;
     Stato m_stato = Stato::Aperto;
 };
 

@@ -7,6 +7,7 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
@@ -66,32 +67,41 @@ constexpr double QuartoDiPollice = TwipsPerPollice / 4;
 
 // A division's lines in black, half a point wide; the squares behind it in light grey, a quarter
 // point wide, so that a digit written over them still reads first.
-void traccia(QPainter& pittore, const MappaTwips& mappa, const TestoPagina& t)
+QPen pennaDi(Tratto tratto, const MappaTwips& mappa)
 {
-    const bool grigia = t.linea->tratto == Tratto::Grigio;
+    const bool grigia = tratto == Tratto::Grigio;
     QPen penna(grigia ? QColor(175, 175, 175) : QColor(Qt::black));
     penna.setWidthF(mappa.aDispositivo(grigia ? 5 : 10));
     penna.setCapStyle(Qt::FlatCap);
-    pittore.save();
-    pittore.setPen(penna);
-    pittore.drawLine(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y)),
-                     QPointF(mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
-    pittore.restore();
+    return penna;
 }
 
-// A page's texts and lines, once the painter stands at the printable area's top-left.
+// A page's texts and lines, once the painter stands at the printable area's top-left. The pen
+// changes only where a line of another kind follows, or a text a line: the squares of a page are
+// hundreds of lines of one pen.
 void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTesti& pagina)
 {
     std::pair<QString, double> fontAttuale;
     bool primo = true;
     qreal ascesa = 0;
+    const QPen pennaDelTesto = pittore.pen();
+    std::optional<Tratto> trattoAttuale;
     for (const TestoPagina& t : pagina) {
         if (t.linea) {
-            traccia(pittore, mappa, t);
+            if (trattoAttuale != t.linea->tratto) {
+                trattoAttuale = t.linea->tratto;
+                pittore.setPen(pennaDi(t.linea->tratto, mappa));
+            }
+            pittore.drawLine(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y)),
+                             QPointF(mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
             continue;
         }
         if (t.testo.isEmpty())
             continue;
+        if (trattoAttuale) {
+            trattoAttuale.reset();
+            pittore.setPen(pennaDelTesto);
+        }
         if (primo || fontAttuale != std::pair{t.font, t.punti}) {
             primo = false;
             fontAttuale = {t.font, t.punti};
@@ -140,7 +150,13 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
 
     const Misuratore misuratore(risoluzione);
     const MappaTwips mappa(risoluzione);
-    std::map<std::pair<QString, double>, QFontMetricsF> metrichePerFont;
+    // A face's metrics, and the advance of each text already measured in it: a page of squares
+    // writes the same digit hundreds of times.
+    struct Misure {
+        QFontMetricsF metriche;
+        QHash<QString, qreal> avanzamenti;
+    };
+    std::map<std::pair<QString, double>, Misure> metrichePerFont;
     double destra = 0;
     double basso = 0;
     for (const TestoPagina& t : pagina) {
@@ -153,12 +169,16 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
             continue;
         auto trovate = metrichePerFont.find({t.font, t.punti});
         if (trovate == metrichePerFont.end())
-            trovate =
-                metrichePerFont.emplace(std::pair{t.font, t.punti}, QFontMetricsF(carattere(t), &misuratore))
-                    .first;
-        const QFontMetricsF& metriche = trovate->second;
-        destra = std::max(destra, t.x + mappa.aTwips(metriche.horizontalAdvance(t.testo)));
-        basso = std::max(basso, t.y + mappa.aTwips(metriche.height()));
+            trovate = metrichePerFont
+                          .emplace(std::pair{t.font, t.punti},
+                                   Misure{QFontMetricsF(carattere(t), &misuratore), QHash<QString, qreal>()})
+                          .first;
+        Misure& misure = trovate->second;
+        auto avanzamento = misure.avanzamenti.constFind(t.testo);
+        if (avanzamento == misure.avanzamenti.constEnd())
+            avanzamento = misure.avanzamenti.insert(t.testo, misure.metriche.horizontalAdvance(t.testo));
+        destra = std::max(destra, t.x + mappa.aTwips(*avanzamento));
+        basso = std::max(basso, t.y + mappa.aTwips(misure.metriche.height()));
     }
     if (destra <= finoAlBordoDestro && basso <= finoAlBordoBasso)
         return 1;

@@ -125,7 +125,9 @@ public:
     // trial quotient already met or not.
     bool finisce(int passo, int resto, bool abbassata)
     {
-        if (passo > m_passi)
+        // No division has more steps than the table has rows; said here too, for GCC 14, which at -O3
+        // cannot see it through the recursion and warns of an index past the table.
+        if (passo > m_passi || passo >= PassiTabella)
             return (!m_tipo.esatta || resto == 0) && (!m_tipo.unaDaAbbassare || abbassata);
         signed char& noto =
             m_finisce[static_cast<std::size_t>((passo * 100 + resto) * 2 + (abbassata ? 1 : 0))];
@@ -151,7 +153,8 @@ private:
     int m_passi;
     int m_passoZero;
     // Indexed by step (up to 5), remainder (below 100) and lowered: -1 not known yet, 0 no, 1 yes.
-    std::array<signed char, 6 * 100 * 2> m_finisce{};
+    static constexpr int PassiTabella = 6;
+    std::array<signed char, PassiTabella * 100 * 2> m_finisce{};
 };
 
 // The first partial dividends a kind leaves with this divisor, by the quotient's first digit they give:

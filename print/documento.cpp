@@ -192,21 +192,30 @@ double scalaPerLaCarta(const PaginaDiTesti& pagina, const QPageLayout& impaginaz
     return std::max(scala, 0.0);
 }
 
+namespace {
+
+// Page `numero` (from 0) of a job onto a device whose painter has begun: a new device page but for
+// the first, and the page shrunk as scalaPerLaCarta says.
+void aggiungiPagina(QPainter& pittore, QPagedPaintDevice& dispositivo, const PaginaDiTesti& pagina,
+                    std::size_t numero, const QPageLayout& impaginazione, int risoluzione)
+{
+    if (numero > 0 && !dispositivo.newPage())
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto,
+                           "impossibile cominciare la pagina " + std::to_string(numero + 1));
+    const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
+    pittore.save();
+    pittore.scale(scala, scala);
+    disegnaPagina(pittore, MappaTwips(risoluzione), pagina);
+    pittore.restore();
+}
+
+} // namespace
+
 void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const Documento& documento,
                       const QPageLayout& impaginazione, int risoluzione)
 {
-    const MappaTwips mappa(risoluzione);
-    for (std::size_t n = 0; n < documento.size(); ++n) {
-        if (n > 0 && !dispositivo.newPage())
-            throw ErroreStampa(ErroreStampa::Tipo::Guasto,
-                               "impossibile cominciare la pagina " + std::to_string(n + 1));
-        const PaginaDiTesti& pagina = documento[n];
-        const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
-        pittore.save();
-        pittore.scale(scala, scala);
-        disegnaPagina(pittore, mappa, pagina);
-        pittore.restore();
-    }
+    for (std::size_t n = 0; n < documento.size(); ++n)
+        aggiungiPagina(pittore, dispositivo, documento[n], n, impaginazione, risoluzione);
 }
 
 void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
@@ -312,16 +321,7 @@ PdfInCorso::~PdfInCorso()
 void PdfInCorso::aggiungi(const PaginaDiTesti& pagina)
 {
     Scrittura& s = *m_scrittura;
-    if (m_pagine > 0 && !s.scrittore->newPage())
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto,
-                           "impossibile cominciare la pagina " + std::to_string(m_pagine + 1));
-    ++m_pagine;
-    const int risoluzione = s.scrittore->resolution();
-    const double scala = scalaPerLaCarta(pagina, m_impaginazione, risoluzione);
-    s.pittore.save();
-    s.pittore.scale(scala, scala);
-    disegnaPagina(s.pittore, MappaTwips(risoluzione), pagina);
-    s.pittore.restore();
+    aggiungiPagina(s.pittore, *s.scrittore, pagina, m_pagine++, m_impaginazione, s.scrittore->resolution());
 }
 
 QByteArray PdfInCorso::finisci()

@@ -111,7 +111,7 @@ private:
     struct Scrittura;
     std::unique_ptr<Scrittura> m_scrittura;
     QPageLayout m_impaginazione;
-    int m_pagine = 0;
+    std::size_t m_pagine = 0;
 };
 
 // How a delivery takes a finished job: which of its pages, and whether laid out as a PDF (on this

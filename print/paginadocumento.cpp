@@ -91,32 +91,30 @@ void PaginaDocumento::traccia(double x1, double y1, double x2, double y2, Tratto
     m_documento.back().push_back({{}, m_punti, x1, y1, {}, LineaPagina{x2, y2, tratto}});
 }
 
-void PaginaDocumento::passaAlPdf()
+bool PaginaDocumento::passaAlPdf()
 {
     const std::optional<QPageLayout> carta = pdfPaginaPerPagina();
     if (!carta)
-        return;
+        return false;
     if (!m_pdf)
         m_pdf = std::make_unique<PdfInCorso>(*carta);
     m_caratteri.aggiungi(m_documento.back());
     m_pdf->aggiungi(m_documento.back());
     m_documento.back().clear();
+    return true;
 }
 
 void PaginaDocumento::nuovaPagina()
 {
     verificaAperto();
-    if (pdfPaginaPerPagina())
-        passaAlPdf();
-    else
+    if (!passaAlPdf())
         m_documento.emplace_back();
 }
 
 void PaginaDocumento::chiudiLavoro()
 {
     verificaAperto();
-    if (pdfPaginaPerPagina()) {
-        passaAlPdf();
+    if (passaAlPdf()) {
         // Every face of the whole job checked before anything is handed on, as for a job laid out
         // whole.
         m_caratteri.verifica();

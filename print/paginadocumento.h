@@ -52,8 +52,9 @@ private:
 
     void verificaAperto() const;
     const QStringList& font();
-    // Draws the page just finished into the PDF being made, when the delivery takes one so.
-    void passaAlPdf();
+    // Draws the page just finished into the PDF being made, when the delivery takes one so; whether
+    // it does.
+    bool passaAlPdf();
 
     std::optional<QStringList> m_font;
     QString m_nomeFont;

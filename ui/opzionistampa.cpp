@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
@@ -27,7 +26,6 @@
 #include <QVBoxLayout>
 
 #include <memory>
-#include <variant>
 
 namespace restolino {
 

@@ -3,9 +3,86 @@
 
 #include "pagina.h"
 
+#include <QByteArray>
+#include <QIODevice>
+#include <QString>
+
 #include <cerrno>
 
 namespace restolino {
+
+namespace {
+
+// A FileIntero as a device that only writes. A writer of Qt's writes in small pieces: they are
+// gathered and handed on in large ones, the rest when the device is closed. The first failure is kept,
+// and nothing is written after it.
+class DispositivoIntero final : public QIODevice {
+public:
+    DispositivoIntero(FileIntero& file, std::exception_ptr& guasto) : m_file(file), m_guasto(guasto)
+    {
+        m_raccolti.reserve(quantiAllaVolta);
+        open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    }
+    bool isSequential() const override { return true; }
+    void close() override
+    {
+        passa();
+        QIODevice::close();
+    }
+
+protected:
+    qint64 readData(char* /*dati*/, qint64 /*quanti*/) override { return -1; }
+    qint64 writeData(const char* dati, qint64 quanti) override
+    {
+        m_raccolti.append(dati, quanti);
+        if (m_raccolti.size() >= quantiAllaVolta)
+            passa();
+        return m_guasto ? -1 : quanti;
+    }
+
+private:
+    static constexpr qsizetype quantiAllaVolta = 256 * 1024;
+
+    void passa()
+    {
+        if (!m_guasto && !m_raccolti.isEmpty()) {
+            try {
+                m_file.scrivi(m_raccolti.constData(), static_cast<std::size_t>(m_raccolti.size()));
+            } catch (...) {
+                m_guasto = std::current_exception();
+            }
+        }
+        m_raccolti.clear();
+    }
+
+    FileIntero& m_file;
+    std::exception_ptr& m_guasto;
+    QByteArray m_raccolti;
+};
+
+} // namespace
+
+QIODevice& FileIntero::dispositivo()
+{
+    if (!m_dispositivo)
+        m_dispositivo = std::make_unique<DispositivoIntero>(*this, m_guasto);
+    return *m_dispositivo;
+}
+
+void FileIntero::svuotaDispositivo()
+{
+    if (m_dispositivo)
+        m_dispositivo->close();
+    if (m_guasto)
+        std::rethrow_exception(m_guasto);
+}
+
+void salvaFileIntero(const QString& percorso, const QByteArray& dati)
+{
+    FileIntero file(percorso);
+    file.scrivi(dati.constData(), static_cast<std::size_t>(dati.size()));
+    file.conferma();
+}
 
 void fileNonScritto(const std::string& nome, const std::string& causa)
 {

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QRandomGenerator>
 #include <QString>
 
@@ -15,10 +16,16 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <climits>
+#include <csignal>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
+#include <mutex>
+#include <string>
+#include <utility>
 
 namespace restolino {
 
@@ -37,35 +44,6 @@ std::string nonFileNormale(mode_t modo)
         return "non è un file ma un socket";
     return "non è un file normale";
 }
-
-// Removes the file beside the target on every way out but the rename.
-class FileAccanto {
-public:
-    explicit FileAccanto(QByteArray percorso, int fd) : m_percorso(std::move(percorso)), m_fd(fd) {}
-    FileAccanto(const FileAccanto&) = delete;
-    FileAccanto& operator=(const FileAccanto&) = delete;
-    ~FileAccanto()
-    {
-        if (m_fd >= 0)
-            ::close(m_fd);
-        if (!m_percorso.isEmpty())
-            ::unlink(m_percorso.constData());
-    }
-    int fd() const { return m_fd; }
-    const QByteArray& percorso() const { return m_percorso; }
-    // Closes it; the error of close, 0 if none.
-    int chiudi()
-    {
-        const int esito = ::close(m_fd);
-        m_fd = -1;
-        return esito == 0 ? 0 : errno;
-    }
-    void rinominato() { m_percorso.clear(); }
-
-private:
-    QByteArray m_percorso;
-    int m_fd;
-};
 
 // Where the file goes: the target itself, or the regular file a symbolic link names, and its folder;
 // the target as it is, when there is one. Tells why it cannot be written there.
@@ -105,65 +83,182 @@ Bersaglio bersaglioDi(const std::string& nome, const QString& percorso)
     return b;
 }
 
-// A new file of a short name of its own beside the target, so that a long target name still has
-// room; it keeps the target's owner, if this is root, and its mode.
-std::unique_ptr<FileAccanto> apriAccanto(const std::string& nome, const Bersaglio& b)
+// The files beside their targets now open, for the handler of the signals that end the process: it
+// removes them and ends the process as the signal would have. A slot holds the path while its file is
+// open; the handler reads only those slots and calls only unlink, sigaction and raise.
+constexpr int postiAccanto = 8;
+std::atomic<const char*> g_accanto[postiAccanto];
+constexpr int segnaliDiFine[] = {SIGTERM, SIGINT, SIGHUP};
+struct sigaction g_azionePrima[std::size(segnaliDiFine)];
+
+extern "C" void togliAccantoEFinisci(int segnale)
 {
-    int fd = -1;
-    QByteArray accanto;
-    for (int prova = 0; prova < 100 && fd < 0; ++prova) {
-        accanto = b.cartella + "/.restolino-" +
-                  QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
-        fd = ::open(accanto.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST)
-            fileNonScritto(nome, causaDiSistema(errno));
+    for (std::atomic<const char*>& posto : g_accanto) {
+        if (const char* percorso = posto.exchange(nullptr))
+            ::unlink(percorso);
     }
-    if (fd < 0)
-        fileNonScritto(nome, causaDiSistema(EEXIST));
-    auto file = std::make_unique<FileAccanto>(accanto, fd);
-    if (b.esiste) {
-        if (::geteuid() == 0 && (b.stato.st_uid != ::geteuid() || b.stato.st_gid != ::getegid()))
-            (void)::fchown(fd, b.stato.st_uid, b.stato.st_gid);
-        if (::fchmod(fd, b.stato.st_mode & 07777) != 0)
-            fileNonScritto(nome, causaDiSistema(errno));
+    for (std::size_t n = 0; n < std::size(segnaliDiFine); ++n) {
+        if (segnaliDiFine[n] == segnale)
+            ::sigaction(segnale, &g_azionePrima[n], nullptr);
     }
-    return file;
+    ::raise(segnale);
 }
 
-void scriviTutto(const std::string& nome, int fd, const QByteArray& dati)
+// Installed once, at the first file beside a target; a signal that the process was told to ignore (as
+// nohup does with SIGHUP) stays ignored.
+void sorvegliaSegnali()
 {
-    const char* dove = dati.constData();
-    auto resto = static_cast<std::size_t>(dati.size());
-    while (resto > 0) {
-        const ssize_t scritti = ::write(fd, dove, resto);
-        if (scritti < 0) {
-            if (errno == EINTR)
+    static std::once_flag una;
+    std::call_once(una, [] {
+        for (std::size_t n = 0; n < std::size(segnaliDiFine); ++n) {
+            if (::sigaction(segnaliDiFine[n], nullptr, &g_azionePrima[n]) != 0 ||
+                g_azionePrima[n].sa_handler == SIG_IGN)
                 continue;
-            fileNonScritto(nome, causaDiSistema(errno));
+            struct sigaction azione {};
+            azione.sa_handler = togliAccantoEFinisci;
+            sigemptyset(&azione.sa_mask);
+            ::sigaction(segnaliDiFine[n], &azione, nullptr);
         }
-        dove += scritti;
-        resto -= static_cast<std::size_t>(scritti);
-    }
+    });
 }
 
 } // namespace
 
+// The file beside the target, of a short name of its own so that a long target name still has room;
+// removed on every way out but the rename.
+class FileIntero::Accanto {
+public:
+    Accanto(std::string nome, Bersaglio bersaglio)
+        : m_nome(std::move(nome)), m_bersaglio(std::move(bersaglio))
+    {
+        sorvegliaSegnali();
+        for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
+            m_percorso = m_bersaglio.cartella + "/.restolino-" +
+                         QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+            registra();
+            m_fd = ::open(m_percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (m_fd < 0) {
+                const int errore = errno;
+                cancella();
+                if (errore != EEXIST)
+                    fileNonScritto(m_nome, causaDiSistema(errore));
+            }
+        }
+        if (m_fd < 0)
+            fileNonScritto(m_nome, causaDiSistema(EEXIST));
+        try {
+            tieniProprietario();
+        } catch (...) {
+            togli();
+            throw;
+        }
+    }
+    Accanto(const Accanto&) = delete;
+    Accanto& operator=(const Accanto&) = delete;
+    ~Accanto()
+    {
+        if (!m_rinominato)
+            togli();
+    }
+
+    void scrivi(const char* dove, std::size_t resto)
+    {
+        while (resto > 0) {
+            const ssize_t scritti = ::write(m_fd, dove, resto);
+            if (scritti < 0) {
+                if (errno == EINTR)
+                    continue;
+                fileNonScritto(m_nome, causaDiSistema(errno));
+            }
+            dove += scritti;
+            resto -= static_cast<std::size_t>(scritti);
+        }
+    }
+
+    // Synced, closed and renamed over the target.
+    void conferma()
+    {
+        if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
+            fileNonScritto(m_nome, causaDiSistema(errno));
+        const int esito = ::close(m_fd);
+        m_fd = -1;
+        if (esito != 0)
+            fileNonScritto(m_nome, causaDiSistema(errno));
+        if (::rename(m_percorso.constData(), m_bersaglio.percorso.constData()) != 0)
+            fileNonScritto(m_nome, causaDiSistema(errno));
+        m_rinominato = true;
+        cancella();
+    }
+
+private:
+    // Closed and removed.
+    void togli()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = -1;
+        ::unlink(m_percorso.constData());
+        cancella();
+    }
+    // The target's owner, if this is root, and its mode.
+    void tieniProprietario()
+    {
+        const Bersaglio& b = m_bersaglio;
+        if (!b.esiste)
+            return;
+        if (::geteuid() == 0 && (b.stato.st_uid != ::geteuid() || b.stato.st_gid != ::getegid()))
+            (void)::fchown(m_fd, b.stato.st_uid, b.stato.st_gid);
+        if (::fchmod(m_fd, b.stato.st_mode & 07777) != 0)
+            fileNonScritto(m_nome, causaDiSistema(errno));
+    }
+    // The path in a free slot of g_accanto before the file is made, so that no moment is left in
+    // which a signal would leave it behind.
+    void registra()
+    {
+        for (std::atomic<const char*>& posto : g_accanto) {
+            const char* libero = nullptr;
+            if (posto.compare_exchange_strong(libero, m_percorso.constData())) {
+                m_posto = &posto;
+                return;
+            }
+        }
+    }
+    void cancella()
+    {
+        if (m_posto)
+            m_posto->store(nullptr);
+        m_posto = nullptr;
+    }
+
+    std::string m_nome;
+    Bersaglio m_bersaglio;
+    QByteArray m_percorso;
+    int m_fd = -1;
+    bool m_rinominato = false;
+    std::atomic<const char*>* m_posto = nullptr;
+};
+
 // Unix: plain system calls, so that every failure is seen with its cause: the whole file is written
 // with its own descriptor beside the target, synced, closed and renamed over it. A symbolic link is
 // followed, so that the link stays and the file it names is replaced.
-void salvaFileIntero(const QString& percorso, const QByteArray& dati)
+FileIntero::FileIntero(const QString& percorso)
 {
-    const std::string nome = percorso.toStdString();
-    const Bersaglio bersaglio = bersaglioDi(nome, percorso);
-    const std::unique_ptr<FileAccanto> file = apriAccanto(nome, bersaglio);
-    scriviTutto(nome, file->fd(), dati);
-    if (::fsync(file->fd()) != 0 && errno != EINVAL && errno != EROFS)
-        fileNonScritto(nome, causaDiSistema(errno));
-    if (const int errore = file->chiudi())
-        fileNonScritto(nome, causaDiSistema(errore));
-    if (::rename(file->percorso().constData(), bersaglio.percorso.constData()) != 0)
-        fileNonScritto(nome, causaDiSistema(errno));
-    file->rinominato();
+    std::string nome = percorso.toStdString();
+    Bersaglio bersaglio = bersaglioDi(nome, percorso);
+    m_accanto = std::make_unique<Accanto>(std::move(nome), std::move(bersaglio));
+}
+
+FileIntero::~FileIntero() = default;
+
+void FileIntero::scrivi(const char* dati, std::size_t quanti)
+{
+    m_accanto->scrivi(dati, quanti);
+}
+
+void FileIntero::conferma()
+{
+    svuotaDispositivo();
+    m_accanto->conferma();
 }
 
 } // namespace restolino

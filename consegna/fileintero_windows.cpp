@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QSaveFile>
 
 namespace restolino {
@@ -14,26 +15,57 @@ namespace restolino {
 // Windows: Qt's save file, unbuffered so that every write reaches the system and its failure is
 // seen here, not lost in a final flush that commit() would not report. The causes are the system's
 // own words, in the system's language.
-void salvaFileIntero(const QString& percorso, const QByteArray& dati)
-{
-    const std::string nome = percorso.toStdString();
-    const QFileInfo info(percorso);
-    if (!info.absoluteDir().exists())
-        fileNonScritto(nome, "la cartella non esiste");
-    if (info.exists() && !info.isFile())
-        fileNonScritto(nome, (info.isDir() ? std::string("è una cartella") : std::string("non è un file")));
-    if (info.exists() && !info.isWritable())
-        fileNonScritto(nome, "il file è di sola lettura");
-    QSaveFile file(percorso);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fileNonScritto(nome, file.errorString().toStdString());
-    if (file.write(dati) != dati.size() || !file.flush()) {
-        const std::string causa = file.errorString().toStdString();
-        file.cancelWriting();
-        fileNonScritto(nome, "non per intero, " + causa);
+class FileIntero::Accanto {
+public:
+    explicit Accanto(const QString& percorso) : m_nome(percorso.toStdString()), m_file(percorso)
+    {
+        const QFileInfo info(percorso);
+        if (!info.absoluteDir().exists())
+            fileNonScritto(m_nome, "la cartella non esiste");
+        if (info.exists() && !info.isFile())
+            fileNonScritto(m_nome,
+                           (info.isDir() ? std::string("è una cartella") : std::string("non è un file")));
+        if (info.exists() && !info.isWritable())
+            fileNonScritto(m_nome, "il file è di sola lettura");
+        if (!m_file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+            fileNonScritto(m_nome, m_file.errorString().toStdString());
     }
-    if (!file.commit())
-        fileNonScritto(nome, "non per intero, " + file.errorString().toStdString());
+
+    void scrivi(const char* dati, std::size_t quanti)
+    {
+        const auto attesi = static_cast<qint64>(quanti);
+        if (m_file.write(dati, attesi) != attesi || !m_file.flush()) {
+            const std::string causa = m_file.errorString().toStdString();
+            m_file.cancelWriting();
+            fileNonScritto(m_nome, "non per intero, " + causa);
+        }
+    }
+
+    void conferma()
+    {
+        if (!m_file.commit())
+            fileNonScritto(m_nome, "non per intero, " + m_file.errorString().toStdString());
+    }
+
+private:
+    std::string m_nome;
+    QSaveFile m_file;
+};
+
+FileIntero::FileIntero(const QString& percorso) : m_accanto(std::make_unique<Accanto>(percorso)) {}
+
+// A save file not committed is removed by its own destructor.
+FileIntero::~FileIntero() = default;
+
+void FileIntero::scrivi(const char* dati, std::size_t quanti)
+{
+    m_accanto->scrivi(dati, quanti);
+}
+
+void FileIntero::conferma()
+{
+    svuotaDispositivo();
+    m_accanto->conferma();
 }
 
 } // namespace restolino

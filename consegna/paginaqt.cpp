@@ -148,9 +148,23 @@ QStringList PaginaPdf::fontStandardPdf()
     };
 }
 
-void PaginaPdf::consegna(const DocumentoFinito& documento)
+PaginaPdf::~PaginaPdf()
 {
-    salvaFileIntero(m_percorso, documento.pdf());
+    // The PDF under way writes its end into the file as it goes: before the file.
+    annullaLavoro();
+}
+
+QIODevice* PaginaPdf::destinazionePdf()
+{
+    m_file = std::make_unique<FileIntero>(m_percorso);
+    return &m_file->dispositivo();
+}
+
+void PaginaPdf::consegna(const DocumentoFinito& /*documento*/)
+{
+    if (!m_file)
+        guasto("il PDF non è stato scritto");
+    m_file->conferma();
 }
 
 PaginaUscitaStandard::PaginaUscitaStandard(const QPageLayout& impaginazione, Scrivi scrivi)

@@ -5,11 +5,12 @@
 // a PDF file, standard output, and the print preview. Each records the job as PaginaDocumento does
 // and differs only in the fonts it offers, the form it takes the finished job in, and where that goes.
 //
-// Nothing reaches a device before the whole job has been drawn and finished (DocumentoFinito: every
-// character checked against its face, the pages laid out, each shrunk only if it would not stay on
-// the paper); then it is handed over whole. For a printer that means the PDF made in memory sent to
-// the print server as one job; for a file, a file written beside the target and renamed over it once
-// complete. A job that fails or is dropped leaves nothing behind.
+// Nothing reaches a printer or a target before the whole job has been drawn and finished
+// (DocumentoFinito: every character checked against its face, the pages laid out, each shrunk only if
+// it would not stay on the paper); then it is handed over whole. For a printer that means the PDF made
+// in memory sent to the print server as one job; for a file, a file written beside the target as the
+// pages are drawn and renamed over it once complete. A job that fails or is dropped leaves nothing
+// behind.
 
 #include "coda.h"
 #include "paginadocumento.h"
@@ -22,9 +23,12 @@
 #include <memory>
 #include <optional>
 
+class QIODevice;
 class QPrinter;
 
 namespace restolino {
+
+class FileIntero;
 
 // A printer: the default one unless named, on its default paper unless told another, with the origin
 // at the top left of its printable area.
@@ -70,12 +74,15 @@ protected:
 
 // A PDF file, on A4 with the printable area of the generic PDF printer queue (18 pt left and right,
 // 36 pt top and bottom) unless told another paper, so that a file and a printout on that queue put
-// every text at the same place on the sheet. The file is written only when the job is closed, and an
-// existing file is replaced only by a complete one.
+// every text at the same place on the sheet. The PDF goes into a file beside the target page by page,
+// so that a class set of thousands of pages is never held in memory, and an existing file is replaced
+// only by a complete one, when the job is closed.
 class PaginaPdf final : public PaginaPdfIntera {
 public:
     explicit PaginaPdf(const QString& percorso,
                        const QPageLayout& impaginazione = PaginaPdf::impaginazione());
+    // A job still open is dropped, with the file beside the target.
+    ~PaginaPdf() override;
 
     static QPageLayout impaginazione();
     // The printable area of the generic PDF printer queue on another paper.
@@ -86,10 +93,14 @@ public:
     static QStringList fontStandardPdf();
 
 protected:
+    // The file beside the target, made when the first page is finished: the target is checked then.
+    QIODevice* destinazionePdf() override;
+    // The PDF is in the file already: it takes the target's place.
     void consegna(const DocumentoFinito& documento) override;
 
 private:
     QString m_percorso;
+    std::unique_ptr<FileIntero> m_file;
 };
 
 // The printer as the print dialog leaves it: a queue, with the copies, sides, paper, page range and

@@ -7,11 +7,13 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <QHash>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
 #include <QPrinter>
+#include <QRawFont>
 
 #include <algorithm>
 #include <cmath>
@@ -76,26 +78,94 @@ QPen pennaDi(Tratto tratto, const MappaTwips& mappa)
     return penna;
 }
 
-// A page's texts and lines, once the painter stands at the printable area's top-left. The pen
-// changes only where a line of another kind follows, or a text a line: the squares of a page are
-// hundreds of lines of one pen.
-void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTesti& pagina)
+// A character that can stand in a run of single characters: one of the face's glyphs, never a space
+// or half of a pair.
+bool carattereDaSolo(const QString& testo)
+{
+    return testo.size() == 1 && !testo[0].isSpace() && !testo[0].isSurrogate();
+}
+
+// Texts of one character each, on one baseline in one face, drawn as one run of glyphs, each at its
+// own place: a page of squares writes a row of digits one to a square, and a text each would have Qt
+// shape and write them one by one. The glyphs and places are those that drawing each alone gives.
+class CorsaDiCaratteri {
+public:
+    explicit CorsaDiCaratteri(QPainter& pittore) : m_pittore(pittore) {}
+
+    // The font changed: the run drawn, the face's glyphs taken anew.
+    void nuovoFont()
+    {
+        disegna();
+        m_font = QRawFont::fromFont(m_pittore.font());
+    }
+    // Whether the character at `dove` (its baseline) joins the run, which is drawn first when it
+    // stood on another baseline.
+    void aggiungi(QChar carattere, QPointF dove)
+    {
+        if (!m_posti.isEmpty() && dove.y() != m_posti.back().y())
+            disegna();
+        const QList<quint32> glifo = m_font.glyphIndexesForString(QString(carattere));
+        m_glifi.append(glifo.isEmpty() ? 0 : glifo.front());
+        m_posti.append(dove);
+    }
+    void disegna()
+    {
+        if (m_glifi.isEmpty())
+            return;
+        QGlyphRun corsa;
+        corsa.setRawFont(m_font);
+        corsa.setGlyphIndexes(m_glifi);
+        corsa.setPositions(m_posti);
+        m_pittore.drawGlyphRun(QPointF(0, 0), corsa);
+        m_glifi.clear();
+        m_posti.clear();
+    }
+
+private:
+    QPainter& m_pittore;
+    QRawFont m_font;
+    QList<quint32> m_glifi;
+    QList<QPointF> m_posti;
+};
+
+// How a page is drawn: into a PDF of our own making gathered, its texts of one character in runs
+// (CorsaDiCaratteri) and each series of lines of one pen in one stroke; onto any other device each
+// text and line as it is, a text as the string it is: a picture on the screen, and Qt's printers,
+// whose preview records texts as strings.
+enum class Disegno { UnoAllaVolta, Raccolto };
+
+// A page's texts and lines, once the painter stands at the printable area's top-left, in their order.
+// The pen changes only where a line of another kind follows, or a text a line: the squares of a page
+// are hundreds of lines of one pen.
+void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTesti& pagina, Disegno disegno)
 {
     std::pair<QString, double> fontAttuale;
     bool primo = true;
     qreal ascesa = 0;
     const QPen pennaDelTesto = pittore.pen();
     std::optional<Tratto> trattoAttuale;
+    CorsaDiCaratteri corsa(pittore);
+    QList<QLineF> linee;
+    const auto tracciaLinee = [&] {
+        if (!linee.isEmpty())
+            pittore.drawLines(linee);
+        linee.clear();
+    };
     for (const TestoPagina& t : pagina) {
         if (t.linea) {
+            corsa.disegna();
             if (trattoAttuale != t.linea->tratto) {
+                tracciaLinee();
                 trattoAttuale = t.linea->tratto;
                 pittore.setPen(pennaDi(t.linea->tratto, mappa));
             }
-            pittore.drawLine(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y)),
-                             QPointF(mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
+            linee.append(QLineF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y),
+                                mappa.aDispositivo(t.linea->x2), mappa.aDispositivo(t.linea->y2)));
+            if (disegno == Disegno::UnoAllaVolta)
+                tracciaLinee();
             continue;
         }
+        tracciaLinee();
         if (t.testo.isEmpty())
             continue;
         if (trattoAttuale) {
@@ -106,11 +176,20 @@ void disegnaPagina(QPainter& pittore, const MappaTwips& mappa, const PaginaDiTes
             primo = false;
             fontAttuale = {t.font, t.punti};
             pittore.setFont(carattere(t));
+            corsa.nuovoFont();
             // The position is the text's top-left corner; Qt draws from the baseline.
             ascesa = QFontMetricsF(pittore.font(), pittore.device()).ascent();
         }
-        pittore.drawText(QPointF(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa), t.testo);
+        const QPointF dove(mappa.aDispositivo(t.x), mappa.aDispositivo(t.y) + ascesa);
+        if (disegno == Disegno::Raccolto && carattereDaSolo(t.testo)) {
+            corsa.aggiungi(t.testo[0], dove);
+        } else {
+            corsa.disegna();
+            pittore.drawText(dove, t.testo);
+        }
     }
+    corsa.disegna();
+    tracciaLinee();
 }
 
 } // namespace
@@ -128,7 +207,7 @@ QImage immagineDellaPagina(const PaginaDiTesti& pagina, const QPageLayout& impag
     pittore.setRenderHint(QPainter::Antialiasing);
     pittore.setRenderHint(QPainter::TextAntialiasing);
     pittore.translate(impaginazione.paintRect(QPageLayout::Inch).topLeft() * puntiPerPollice);
-    disegnaPagina(pittore, MappaTwips(puntiPerPollice), pagina);
+    disegnaPagina(pittore, MappaTwips(puntiPerPollice), pagina, Disegno::UnoAllaVolta);
     return immagine;
 }
 
@@ -197,7 +276,7 @@ namespace {
 // Page `numero` (from 0) of a job onto a device whose painter has begun: a new device page but for
 // the first, and the page shrunk as scalaPerLaCarta says.
 void aggiungiPagina(QPainter& pittore, QPagedPaintDevice& dispositivo, const PaginaDiTesti& pagina,
-                    std::size_t numero, const QPageLayout& impaginazione, int risoluzione)
+                    std::size_t numero, const QPageLayout& impaginazione, int risoluzione, Disegno disegno)
 {
     if (numero > 0 && !dispositivo.newPage())
         throw ErroreStampa(ErroreStampa::Tipo::Guasto,
@@ -205,7 +284,7 @@ void aggiungiPagina(QPainter& pittore, QPagedPaintDevice& dispositivo, const Pag
     const double scala = scalaPerLaCarta(pagina, impaginazione, risoluzione);
     pittore.save();
     pittore.scale(scala, scala);
-    disegnaPagina(pittore, MappaTwips(risoluzione), pagina);
+    disegnaPagina(pittore, MappaTwips(risoluzione), pagina, disegno);
     pittore.restore();
 }
 
@@ -215,7 +294,8 @@ void disegnaDocumento(QPainter& pittore, QPagedPaintDevice& dispositivo, const D
                       const QPageLayout& impaginazione, int risoluzione)
 {
     for (std::size_t n = 0; n < documento.size(); ++n)
-        aggiungiPagina(pittore, dispositivo, documento[n], n, impaginazione, risoluzione);
+        aggiungiPagina(pittore, dispositivo, documento[n], n, impaginazione, risoluzione,
+                       Disegno::UnoAllaVolta);
 }
 
 void disegnaSuStampante(QPrinter& stampante, const Documento& documento)
@@ -292,17 +372,22 @@ void verificaGlifi(const Documento& documento)
 struct PdfInCorso::Scrittura {
     QByteArray pdf;
     QBuffer buffer{&pdf};
+    QIODevice* destinazione = nullptr;
     std::optional<QPdfWriter> scrittore;
     QPainter pittore;
 };
 
-PdfInCorso::PdfInCorso(const QPageLayout& impaginazione)
+PdfInCorso::PdfInCorso(const QPageLayout& impaginazione, QIODevice* destinazione)
     : m_scrittura(std::make_unique<Scrittura>()), m_impaginazione(impaginazione)
 {
     Scrittura& s = *m_scrittura;
-    if (!s.buffer.open(QIODevice::WriteOnly))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile preparare la stampa in memoria");
-    QPdfWriter& scrittore = s.scrittore.emplace(&s.buffer);
+    s.destinazione = destinazione;
+    if (!destinazione) {
+        if (!s.buffer.open(QIODevice::WriteOnly))
+            throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile preparare la stampa in memoria");
+        destinazione = &s.buffer;
+    }
+    QPdfWriter& scrittore = s.scrittore.emplace(destinazione);
     scrittore.setResolution(1200);
     scrittore.setCreator(QStringLiteral("Restolino"));
     scrittore.setTitle(QStringLiteral("Scheda Restolino"));
@@ -321,7 +406,8 @@ PdfInCorso::~PdfInCorso()
 void PdfInCorso::aggiungi(const PaginaDiTesti& pagina)
 {
     Scrittura& s = *m_scrittura;
-    aggiungiPagina(s.pittore, *s.scrittore, pagina, m_pagine++, m_impaginazione, s.scrittore->resolution());
+    aggiungiPagina(s.pittore, *s.scrittore, pagina, m_pagine++, m_impaginazione, s.scrittore->resolution(),
+                   Disegno::Raccolto);
 }
 
 QByteArray PdfInCorso::finisci()
@@ -329,6 +415,8 @@ QByteArray PdfInCorso::finisci()
     Scrittura& s = *m_scrittura;
     if (!s.pittore.end())
         throw ErroreStampa(ErroreStampa::Tipo::Guasto, "impossibile finire la stampa");
+    if (s.destinazione)
+        return {};
     s.buffer.close();
     QByteArray pdf = std::move(s.pdf);
     if (!pdfIntero(pdf))

@@ -20,6 +20,7 @@
 #include <set>
 #include <vector>
 
+class QIODevice;
 class QPagedPaintDevice;
 class QPainter;
 class QPrinter;
@@ -93,18 +94,20 @@ private:
     std::map<QString, std::set<char16_t>> m_perFont;
 };
 
-// A PDF made page by page as a job is drawn, in memory, on paper of this layout: each page is drawn
-// into it as it is finished and then forgotten, so that a job of thousands of pages keeps only its
-// PDF. Throws ErroreStampa when the PDF cannot be begun, a page cannot be added or the PDF made whole.
+// A PDF made page by page as a job is drawn, on paper of this layout: each page is drawn into it as it
+// is finished and then forgotten. It grows in memory, or, given a device, is written there as it grows,
+// so that a job of thousands of pages keeps no more than a page whatever its length; the device must
+// outlive it. Throws ErroreStampa when the PDF cannot be begun, a page cannot be added or the PDF made
+// whole.
 class PdfInCorso {
 public:
-    explicit PdfInCorso(const QPageLayout& impaginazione);
+    explicit PdfInCorso(const QPageLayout& impaginazione, QIODevice* destinazione = nullptr);
     ~PdfInCorso();
     PdfInCorso(const PdfInCorso&) = delete;
     PdfInCorso& operator=(const PdfInCorso&) = delete;
 
     void aggiungi(const PaginaDiTesti& pagina);
-    // The whole PDF; nothing can be added after.
+    // The whole PDF, empty when it went to a device; nothing can be added after.
     QByteArray finisci();
 
 private:

@@ -97,7 +97,7 @@ bool PaginaDocumento::passaAlPdf()
     if (!carta)
         return false;
     if (!m_pdf)
-        m_pdf = std::make_unique<PdfInCorso>(*carta);
+        m_pdf = std::make_unique<PdfInCorso>(*carta, destinazionePdf());
     m_caratteri.aggiungi(m_documento.back());
     m_pdf->aggiungi(m_documento.back());
     m_documento.back().clear();

@@ -44,6 +44,10 @@ protected:
     // The PDF is then made page by page as the job is drawn (PdfInCorso), and the job keeps only the
     // page being drawn and the PDF, whatever its length; forma() is not asked.
     virtual std::optional<QPageLayout> pdfPaginaPerPagina() const { return std::nullopt; }
+    // Where that PDF is written as it grows, for a delivery that writes it out as it comes; none keeps
+    // it in memory until the job is closed, and then the DocumentoFinito holds it. Asked once, when the
+    // first page is finished; the device must stay until the job is closed or dropped.
+    virtual QIODevice* destinazionePdf() { return nullptr; }
     // Hands the finished job to the device, whole; throws ErroreStampa when it cannot.
     virtual void consegna(const DocumentoFinito& documento) = 0;
 

@@ -9,7 +9,8 @@
 #                                                        LINES: a file of command lines of the same
 #                                                        form, in place of scripts/uscite.txt)
 #   bash scripts/uscite.sh confronta BEFORE AFTER        names each line whose record differs, with
-#                                                        the difference; fails if any does
+#                                                        the difference; fails if any does (the
+#                                                        words' boxes to 0.00001 pt)
 #
 # Every line runs with no display, in a home folder of its own, as the command line runs for a user.
 set -euo pipefail
@@ -59,19 +60,43 @@ registra() {
     echo "uscite.sh: $n command lines recorded in $cartella"
 }
 
+# Two records are the same when every line is, but for the boxes of the words, which may differ by
+# 0.00001 pt (3.5 nm): a run of characters places each by its step from the one before, and the same
+# place reached so rounds the other way at the sixth decimal.
 confronta() {
-    local prima=$1 dopo=$2 diversi=0 f
-    for f in "$prima"/*.txt; do
-        if ! diff -u "$f" "$dopo/$(basename "$f")"; then
-            diversi=$((diversi + 1))
-        fi
-    done
-    [ "$(ls "$prima" | wc -l)" -eq "$(ls "$dopo" | wc -l)" ] || { echo "uscite.sh: not the same lines"; diversi=$((diversi + 1)); }
-    if [ "$diversi" -ne 0 ]; then
-        echo "uscite.sh: $diversi of $(ls "$prima" | wc -l) records differ" >&2
-        return 1
-    fi
-    echo "uscite.sh: all $(ls "$prima" | wc -l) records are the same"
+    python3 - "$1" "$2" <<'EOF_PY'
+import difflib, pathlib, re, sys
+
+numero = re.compile(r'"(-?[0-9]+\.[0-9]+)"')
+
+
+def stesse(a, b):
+    if a == b:
+        return True
+    if numero.sub('""', a) != numero.sub('""', b):
+        return False
+    return all(abs(float(x) - float(y)) <= 1e-5 for x, y in zip(numero.findall(a), numero.findall(b)))
+
+
+prima, dopo = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
+nomi = sorted(f.name for f in prima.glob('*.txt'))
+diversi = 0
+if nomi != sorted(f.name for f in dopo.glob('*.txt')):
+    print('uscite.sh: not the same lines')
+    diversi += 1
+for nome in nomi:
+    if not (dopo / nome).exists():
+        continue
+    a = (prima / nome).read_text().splitlines()
+    b = (dopo / nome).read_text().splitlines()
+    if len(a) != len(b) or not all(stesse(x, y) for x, y in zip(a, b)):
+        diversi += 1
+        sys.stdout.writelines(l + '\n' for l in difflib.unified_diff(a, b, str(prima / nome), str(dopo / nome), lineterm=''))
+if diversi:
+    print(f'uscite.sh: {diversi} of {len(nomi)} records differ', file=sys.stderr)
+    sys.exit(1)
+print(f'uscite.sh: all {len(nomi)} records are the same')
+EOF_PY
 }
 
 case ${1:-} in

@@ -119,6 +119,23 @@ private slots:
         riga("full disk, old file, 20 sheets", true, vecchio, "$R --pdf m/scheda.pdf --schede 20", 1, pieno,
              "[ \"$(cat m/scheda.pdf)\" = ieri ] && [ \"$(ls -A m)\" = scheda.pdf ]");
 
+        // Ended by a signal while a class set is being written: the old file stays as it was, and
+        // nothing is left beside it. The signal goes once the file beside it is there (status 96 if it
+        // never comes), to a program with the signals' defaults, which a shell's background job would
+        // not have for SIGINT.
+        const char* daInterrompere =
+            "env --default-signal $R --pdf s.pdf --schede 200 --tipo divisore-decimale "
+            "--cifre 4 --decimali 3 --quadretti 5mm --disposizione colonna --prova & p=$!; "
+            "for i in $(seq 2000); do compgen -G '.restolino-*.tmp' >/dev/null && break; sleep 0.01; done; "
+            "compgen -G '.restolino-*.tmp' >/dev/null || exit 96; kill -%1 $p; wait $p 2>/dev/null";
+        for (const auto& [segnale, stato] : {std::pair{"TERM", 143}, {"INT", 130}, {"HUP", 129}}) {
+            const QByteArray nome = QByteArrayLiteral("SIG") + segnale + " while a class set is written";
+            const QByteArray comando =
+                QString::fromUtf8(daInterrompere).arg(QLatin1StringView(segnale)).toUtf8();
+            riga(nome.constData(), false, "echo ieri > s.pdf", comando.constData(), stato, "",
+                 "[ \"$(cat s.pdf)\" = ieri ] && [ \"$(ls -A)\" = s.pdf ]");
+        }
+
         // A name that is no regular file is refused, never replaced by one.
         riga("a FIFO", false, "mkfifo p", "timeout 60 $R --pdf p", 1,
              "restolino: impossibile scrivere p: non è un file ma una pipe con nome \\(FIFO\\)",
@@ -190,7 +207,7 @@ private slots:
              "\"$PWD\" > fonts.conf",
              "FONTCONFIG_FILE=$PWD/fonts.conf $R --pdf s.pdf", 1,
              "restolino: Devi installare il font Courier o il font Courier New \\((?!.*Ctrl).*\\)",
-             "[ ! -e s.pdf ]");
+             "[ ! -e s.pdf ] && ! compgen -G '.restolino-*'");
     }
 
     void scrittureCheNonRiescono()

@@ -110,28 +110,6 @@ private:
     std::optional<MessaggiIntercettati> m_guardia;
 };
 
-// The fixture of the window tests on the private cupsd of tests/print/cups_e2e.sh: the PDF its queue
-// writes, and the program's messages, from prepara() in the test's init (false without that cupsd:
-// the test is then to skip) to ripristina() in its cleanup.
-struct SuCupsPrivato {
-    QString pdf;
-    MessaggiRaccolti messaggi;
-
-    bool prepara()
-    {
-        pdf = qEnvironmentVariable("RESTOLINO_CUPS_PDF");
-        if (pdf.isEmpty())
-            return false;
-        messaggi.raccogli();
-        return true;
-    }
-    void ripristina()
-    {
-        ripristinaProgramma();
-        messaggi.smetti();
-    }
-};
-
 // Runs the event loop, does `azione` from inside it, and returns the loop's exit status once the
 // program ends it (99 if it has not ended within ten seconds).
 inline int eseguiFinoAllaFine(const std::function<void()>& azione)

@@ -11,6 +11,7 @@
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
+#include "provasucups.h"
 #include "supporto.h"
 
 #include <QLabel>
@@ -20,22 +21,10 @@
 using namespace restolino;
 using namespace restolino::prova;
 
-class TestStampaCupsFinestra : public QObject {
+class TestStampaCupsFinestra : public ProvaSuCups {
     Q_OBJECT
 
-    SuCupsPrivato cups;
-    const QString& pdf = cups.pdf;
-    MessaggiRaccolti& messaggi = cups.messaggi;
-
 private slots:
-    void init()
-    {
-        if (!cups.prepara())
-            QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-    }
-
-    void cleanup() { cups.ripristina(); }
-
     void stampaFromTheWindowReachesThePrinter()
     {
         frmInizio& inizio = frmInizio::istanza();

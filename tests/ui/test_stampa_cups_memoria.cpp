@@ -6,6 +6,7 @@
 #include "messaggio.h"
 #include "paginaattesa.h"
 #include "parolepdf.h"
+#include "provasucups.h"
 #include "supporto.h"
 
 #include <QPushButton>
@@ -16,22 +17,10 @@
 using namespace restolino;
 using namespace restolino::prova;
 
-class TestStampaCupsMemoria : public QObject {
+class TestStampaCupsMemoria : public ProvaSuCups {
     Q_OBJECT
 
-    SuCupsPrivato cups;
-    const QString& pdf = cups.pdf;
-    MessaggiRaccolti& messaggi = cups.messaggi;
-
 private slots:
-    void init()
-    {
-        if (!cups.prepara())
-            QSKIP("needs the private cupsd that tests/print/cups_e2e.sh starts");
-    }
-
-    void cleanup() { cups.ripristina(); }
-
     // Qt spooled its job under TMPDIR and ignored a full disk there; the job goes out of memory now,
     // so a spool folder that cannot be written changes nothing.
     void aSpoolFolderThatCannotBeWrittenDoesNotCutTheJob()

@@ -130,6 +130,20 @@ QString comeScritta(const QStringList& argomenti, const QString& nome, const QSt
     return QStringLiteral("--") + nome;
 }
 
+// A value the person gave, as a message shows it: on one line (unaRiga) and, past about 60
+// characters, cut there with "…", so that a value of pages does not fill the terminal.
+QString valoreDetto(const QString& valore)
+{
+    constexpr qsizetype Massimo = 60;
+    const QString riga = unaRiga(valore);
+    if (riga.size() <= Massimo)
+        return riga;
+    qsizetype taglio = Massimo;
+    if (riga[taglio - 1].isHighSurrogate())
+        --taglio;
+    return riga.left(taglio) + QStringLiteral("…");
+}
+
 [[noreturn]] void usoSbagliato(const QString& riga)
 {
     throw Errore(UscitaUsoSbagliato, unaRiga(riga));
@@ -171,7 +185,8 @@ template <typename Voci> auto voceLetta(const Voci& voci, const QString& opzione
         if (valore.compare(testo(v.breve), Qt::CaseInsensitive) == 0)
             return v.valore;
     }
-    usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, elencoDi(voci), valore));
+    usoSbagliato(
+        QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, elencoDi(voci), valoreDetto(valore)));
 }
 
 // An option's whole number, among those `ammesso` takes; `quali` says which, for the message.
@@ -181,7 +196,7 @@ int intero(const QString& opzione, const QString& valore, const std::function<bo
     bool ok = false;
     const int n = valore.toInt(&ok);
     if (!ok || !ammesso(n))
-        usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, quali, valore));
+        usoSbagliato(QStringLiteral("--%1 accetta %2, non \"%3\"").arg(opzione, quali, valoreDetto(valore)));
     return n;
 }
 
@@ -280,6 +295,14 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
         parser.addOption(opzione);
 }
 
+// Whether an argument reads as a long option, or the "--" that ends them: "--cifre", "--x=1", but not
+// "---" or "--5".
+bool sembraOpzione(const QString& argomento)
+{
+    return argomento == QLatin1String("--") ||
+           (argomento.startsWith(QLatin1String("--")) && argomento.size() > 2 && argomento[2].isLetter());
+}
+
 // A value that looks like an option is taken for a missing value: "--pdf --cifre 3" would write a
 // file called "--cifre".
 void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
@@ -290,7 +313,7 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
              {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice,
               &o.carta, &o.quadretti, &o.disposizione}) {
             if (opzione->names().contains(nome) &&
-                (k + 1 == argomenti.size() || argomenti[k + 1].startsWith(QLatin1String("--"))))
+                (k + 1 == argomenti.size() || sembraOpzione(argomenti[k + 1])))
                 usoSbagliato(
                     QStringLiteral("manca il valore dopo --%1 (<%2>)").arg(nome, opzione->valueName()));
         }
@@ -334,7 +357,7 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
         throw Errore(0, QStringLiteral("restolino " RESTOLINO_VERSIONE));
     if (!parser.positionalArguments().isEmpty())
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
-                         .arg(parser.positionalArguments().constFirst()));
+                         .arg(valoreDetto(parser.positionalArguments().constFirst())));
     for (const QCommandLineOption* opzione :
          {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.carta,
           &o.quadretti, &o.disposizione}) {
@@ -385,7 +408,8 @@ void leggiCodici(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     for (const QString& c : codici) {
         const auto letto = leggiCodice(c.toStdString());
         if (const auto* e = std::get_if<CodiceNonValido>(&letto))
-            usoSbagliato(QStringLiteral("--codice \"%1\": %2").arg(c, QString::fromStdString(e->testo())));
+            usoSbagliato(QStringLiteral("--codice \"%1\": %2")
+                             .arg(valoreDetto(c), QString::fromStdString(e->testo())));
         r.richiesta.codici.push_back(std::get<SchedaDelCodice>(letto));
     }
     // The codes name every worksheet: none is newly drawn.
@@ -407,7 +431,8 @@ void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda&
         const QString nome = parser.value(o.tipo);
         const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());
         if (!letto)
-            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"").arg(elencoDi(TabellaTipi), nome));
+            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"")
+                             .arg(elencoDi(TabellaTipi), valoreDetto(nome)));
         forma.tipo = *letto;
     }
     const bool conVirgola = descrizione(forma.tipo).conVirgola;
@@ -483,6 +508,13 @@ void leggiPagine(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
         usoSbagliato(
             QStringLiteral("--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per "
                            "avere tutte e due le pagine"));
+    // The example and the multiples are on the pupil copy only.
+    for (const QCommandLineOption* opzione : {&o.esempio, &o.tabellina}) {
+        if (parser.isSet(o.soloSoluzioni) && parser.isSet(*opzione))
+            usoSbagliato(QStringLiteral("--%1 non va insieme a --solo-soluzioni: sta solo sulla copia per "
+                                        "l'alunno, che --solo-soluzioni lascia fuori")
+                             .arg(opzione->names().constFirst()));
+    }
     r.richiesta.alunno = !parser.isSet(o.soloSoluzioni);
     r.richiesta.soluzioni = !parser.isSet(o.soloAlunno);
     if (parser.isSet(o.carta)) {
@@ -494,7 +526,8 @@ void leggiPagine(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
         else if (nome.compare(QLatin1String("A5"), Qt::CaseInsensitive) == 0)
             r.carta = QPageSize(QPageSize::A5);
         else
-            usoSbagliato(QStringLiteral("--carta accetta A4, Letter o A5, non \"%1\"").arg(nome));
+            usoSbagliato(
+                QStringLiteral("--carta accetta A4, Letter o A5, non \"%1\"").arg(valoreDetto(nome)));
     }
 }
 
@@ -591,6 +624,33 @@ bool uscitaStandardScritta()
     return false;
 }
 
+// The first of Qt's own options for the windows among the arguments (the values of this program's
+// options aside), as it was typed: the command line opens no window, and Qt would take such an option
+// before any of ours is read (-platform xcb with no display ends the program in Qt's words).
+std::optional<QString> opzioneDelleFinestre(int argc, char** argv)
+{
+    const Opzioni o;
+    QStringList conValore;
+    for (const QCommandLineOption* opzione :
+         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice, &o.carta,
+          &o.quadretti, &o.disposizione}) {
+        for (const QString& nome : opzione->names())
+            conValore << QStringLiteral("--") + nome;
+    }
+    for (int k = 1; k < argc; ++k) {
+        const QString argomento = QString::fromLocal8Bit(argv[k]);
+        if (argomento == QLatin1String("--"))
+            break;
+        if (conValore.contains(argomento)) {
+            ++k;
+            continue;
+        }
+        if (opzioneDiQt(argomento))
+            return argomento.section(u'=', 0, 0);
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 bool chiedeLaRigaDiComando(int argc, char** argv)
@@ -621,6 +681,13 @@ int eseguiRigaDiComando(int argc, char** argv)
                                    .arg(unaRiga(*mostrato)));
             return UscitaUsoSbagliato;
         }
+    }
+    if (const std::optional<QString> diQt = opzioneDelleFinestre(argc, argv)) {
+        scriviRiga(stderr,
+                   QStringLiteral("restolino: %1 è un'opzione delle finestre, e la riga di comando non "
+                                  "apre finestre: toglila (restolino --help elenca le opzioni)")
+                       .arg(valoreDetto(*diQt)));
+        return UscitaUsoSbagliato;
     }
     // The command line says what went wrong in one line of its own; Qt's notes (no XDG_RUNTIME_DIR
     // for root, and the like) would only clutter a script's standard error. Only a fatal one, after

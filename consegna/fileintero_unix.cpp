@@ -54,10 +54,33 @@ struct Bersaglio {
     struct stat stato {};
 };
 
+// The path a chain of symbolic links ends at, whether or not anything is there yet: a link that names
+// no file yet (dangling) is written through, as the shell's ">" does, and stays a link.
+QByteArray doveFinisce(const std::string& nome, QByteArray percorso)
+{
+    for (int salti = 0; salti < 40; ++salti) {
+        struct stat stato {};
+        if (::lstat(percorso.constData(), &stato) != 0 || !S_ISLNK(stato.st_mode))
+            return percorso;
+        QByteArray meta(static_cast<qsizetype>(PATH_MAX), '\0');
+        const ssize_t letti =
+            ::readlink(percorso.constData(), meta.data(), static_cast<std::size_t>(meta.size()));
+        if (letti < 0)
+            fileNonScritto(nome, causaDiSistema(errno));
+        meta.truncate(letti);
+        if (!meta.startsWith('/')) {
+            const qsizetype barra = percorso.lastIndexOf('/');
+            meta.prepend(barra < 0 ? QByteArray() : percorso.left(barra + 1));
+        }
+        percorso = meta;
+    }
+    fileNonScritto(nome, causaDiSistema(ELOOP));
+}
+
 Bersaglio bersaglioDi(const std::string& nome, const QString& percorso)
 {
     Bersaglio b;
-    b.percorso = QFile::encodeName(percorso);
+    b.percorso = doveFinisce(nome, QFile::encodeName(percorso));
     b.esiste = ::stat(b.percorso.constData(), &b.stato) == 0;
     if (!b.esiste && errno != ENOENT)
         fileNonScritto(nome, causaDiSistema(errno));
@@ -83,19 +106,29 @@ Bersaglio bersaglioDi(const std::string& nome, const QString& percorso)
     return b;
 }
 
-// The files beside their targets now open, for the handler of the signals that end the process: it
-// removes them and ends the process as the signal would have. A slot holds the path while its file is
-// open; the handler reads only those slots and calls only unlink, sigaction and raise.
+// A file beside its target as the handler of the signals that end the process sees it: the path to
+// remove, and the line that says the target was not written.
+struct Interrotto {
+    QByteArray percorso;
+    QByteArray riga;
+};
+
+// The files beside their targets now open, for that handler: it removes them, says so, and ends the
+// process as the signal would have. A slot holds a file while it is open; the handler reads only those
+// slots and calls only unlink, write, sigaction and raise.
 constexpr int postiAccanto = 8;
-std::atomic<const char*> g_accanto[postiAccanto];
+std::atomic<const Interrotto*> g_accanto[postiAccanto];
 constexpr int segnaliDiFine[] = {SIGTERM, SIGINT, SIGHUP};
 struct sigaction g_azionePrima[std::size(segnaliDiFine)];
 
 extern "C" void togliAccantoEFinisci(int segnale)
 {
-    for (std::atomic<const char*>& posto : g_accanto) {
-        if (const char* percorso = posto.exchange(nullptr))
-            ::unlink(percorso);
+    for (std::atomic<const Interrotto*>& posto : g_accanto) {
+        if (const Interrotto* file = posto.exchange(nullptr)) {
+            ::unlink(file->percorso.constData());
+            (void)!::write(STDERR_FILENO, file->riga.constData(),
+                           static_cast<std::size_t>(file->riga.size()));
+        }
     }
     for (std::size_t n = 0; n < std::size(segnaliDiFine); ++n) {
         if (segnaliDiFine[n] == segnale)
@@ -132,11 +165,13 @@ public:
         : m_nome(std::move(nome)), m_bersaglio(std::move(bersaglio))
     {
         sorvegliaSegnali();
+        m_interrotto.riga = QByteArray("restolino: impossibile scrivere ") + m_nome.c_str() +
+                            ": il programma è stato interrotto prima della fine\n";
         for (int prova = 0; prova < 100 && m_fd < 0; ++prova) {
-            m_percorso = m_bersaglio.cartella + "/.restolino-" +
-                         QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
+            m_interrotto.percorso = m_bersaglio.cartella + "/.restolino-" +
+                                    QByteArray::number(QRandomGenerator::global()->generate64(), 36) + ".tmp";
             registra();
-            m_fd = ::open(m_percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            m_fd = ::open(m_interrotto.percorso.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
             if (m_fd < 0) {
                 const int errore = errno;
                 cancella();
@@ -184,7 +219,7 @@ public:
         m_fd = -1;
         if (esito != 0)
             fileNonScritto(m_nome, causaDiSistema(errno));
-        if (::rename(m_percorso.constData(), m_bersaglio.percorso.constData()) != 0)
+        if (::rename(m_interrotto.percorso.constData(), m_bersaglio.percorso.constData()) != 0)
             fileNonScritto(m_nome, causaDiSistema(errno));
         m_rinominato = true;
         cancella();
@@ -197,7 +232,7 @@ private:
         if (m_fd >= 0)
             ::close(m_fd);
         m_fd = -1;
-        ::unlink(m_percorso.constData());
+        ::unlink(m_interrotto.percorso.constData());
         cancella();
     }
     // The target's owner, if this is root, and its mode.
@@ -211,13 +246,13 @@ private:
         if (::fchmod(m_fd, b.stato.st_mode & 07777) != 0)
             fileNonScritto(m_nome, causaDiSistema(errno));
     }
-    // The path in a free slot of g_accanto before the file is made, so that no moment is left in
+    // The file in a free slot of g_accanto before it is made, so that no moment is left in
     // which a signal would leave it behind.
     void registra()
     {
-        for (std::atomic<const char*>& posto : g_accanto) {
-            const char* libero = nullptr;
-            if (posto.compare_exchange_strong(libero, m_percorso.constData())) {
+        for (std::atomic<const Interrotto*>& posto : g_accanto) {
+            const Interrotto* libero = nullptr;
+            if (posto.compare_exchange_strong(libero, &m_interrotto)) {
                 m_posto = &posto;
                 return;
             }
@@ -232,10 +267,10 @@ private:
 
     std::string m_nome;
     Bersaglio m_bersaglio;
-    QByteArray m_percorso;
+    Interrotto m_interrotto;
     int m_fd = -1;
     bool m_rinominato = false;
-    std::atomic<const char*>* m_posto = nullptr;
+    std::atomic<const Interrotto*>* m_posto = nullptr;
 };
 
 // Unix: plain system calls, so that every failure is seen with its cause: the whole file is written

@@ -257,6 +257,27 @@ private slots:
         riga("two-digit divisors with the default digits", {"--pdf", "f.pdf", "--tipo", "due-cifre"},
              "2:--tipo due-cifre con 2 cifre: " + dueCifre);
         riga("missing kind", {"--pdf", "f.pdf", "--tipo"}, "2:manca il valore dopo --tipo (<nome>)");
+        // Only a word that reads as an option is taken for a missing value.
+        riga("a code of dashes", {"--pdf", "f.pdf", "--codice", "---"},
+             "2:--codice \"---\": " +
+                 QString::fromStdString(CodiceNonValido{CodiceNonValido::Motivo::Vuoto}.testo()));
+        riga("a file name of dashes", {"--pdf", "---"}, "pdf=--- nuova=2x20 schede=1");
+        // What stands only on the pupil copy, asked with the solutions alone, would do nothing.
+        riga("the example with the solutions only", {"--pdf", "f.pdf", "--esempio", "--solo-soluzioni"},
+             "2:--esempio non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
+             "--solo-soluzioni lascia fuori");
+        riga("the multiples with the solutions only", {"--pdf", "f.pdf", "--solo-soluzioni", "--tabellina"},
+             "2:--tabellina non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
+             "--solo-soluzioni lascia fuori");
+        // A long bad value is shown cut, a character never split.
+        riga("a long bad number", {"--pdf", "f.pdf", "--cifre", QString(100000, u'9')},
+             "2:--cifre accetta 2, 3 o 4, non \"" + QString(60, u'9') + "…\"");
+        riga("a long bad kind, not in ASCII",
+             {"--pdf", "f.pdf", "--tipo", QString(59, u'è') + QStringLiteral("😀x")},
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
+             "dividendo-minore o divisore-decimale, non \"" +
+                 QString(59, u'è') + "…\"");
         riga("the kind twice", {"--pdf", "f.pdf", "--tipo", "zero", "--tipo", "esatte"},
              "2:--tipo si può dare una volta sola");
         riga("the PDF to standard output", {"--pdf", "-", "--schede", "2"}, "pdf=- nuova=2x20 schede=2");

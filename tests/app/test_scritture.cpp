@@ -132,7 +132,8 @@ private slots:
             const QByteArray nome = QByteArrayLiteral("SIG") + segnale + " while a class set is written";
             const QByteArray comando =
                 QString::fromUtf8(daInterrompere).arg(QLatin1StringView(segnale)).toUtf8();
-            riga(nome.constData(), false, "echo ieri > s.pdf", comando.constData(), stato, "",
+            riga(nome.constData(), false, "echo ieri > s.pdf", comando.constData(), stato,
+                 "restolino: impossibile scrivere s\\.pdf: il programma è stato interrotto prima della fine",
                  "[ \"$(cat s.pdf)\" = ieri ] && [ \"$(ls -A)\" = s.pdf ]");
         }
 
@@ -153,6 +154,15 @@ private slots:
              "[ \"$(stat -c %a ieri.pdf)\" = 604 ] && pdfinfo ieri.pdf");
         riga("a symbolic link", false, "echo ieri > vera.pdf && ln -s vera.pdf link.pdf", "$R --pdf link.pdf",
              0, "", "[ \"$(readlink link.pdf)\" = vera.pdf ] && pdfinfo vera.pdf");
+        riga("a dangling symbolic link, through another", false,
+             "mkdir d && ln -s ../d/vera.pdf d/link.pdf && ln -s d/link.pdf primo.pdf", "$R --pdf primo.pdf",
+             0, "",
+             "[ -L primo.pdf ] && [ -L d/link.pdf ] && pdfinfo d/vera.pdf && [ \"$(ls -A)\" = \"$(printf "
+             "'d\\nprimo.pdf')\" ]");
+        riga("a symbolic link to itself", false, "ln -s giro.pdf giro.pdf", "$R --pdf giro.pdf", 1,
+             "restolino: impossibile scrivere giro\\.pdf: il percorso gira in tondo tra collegamenti "
+             "simbolici",
+             "[ -L giro.pdf ] && [ \"$(ls -A)\" = giro.pdf ]");
         // The cause in Italian, the disk blamed only when full.
         riga("a name too long", false, "", "$R --pdf $(printf 'a%.0s' $(seq 300)).pdf", 1,
              "restolino: impossibile scrivere a{300}\\.pdf: il nome è troppo lungo", "[ -z \"$(ls -A)\" ]");
@@ -171,6 +181,12 @@ private slots:
              "restolino: impossibile scrivere il PDF sull'uscita standard: il disco è pieno", "");
         riga("codes and a file, codes lost", false, "", "$R --pdf s.pdf --elenco-codici >/dev/full", 1,
              uscitaPiena, "");
+        // Standard output closed: told in words, and nothing written into a file that took its place.
+        riga("--pdf - with standard output closed", false, "", "$R --pdf - >&-", 1,
+             "restolino: impossibile scrivere il PDF sull'uscita standard: non è aperta",
+             "[ -z \"$(ls -A)\" ]");
+        riga("--elenco-codici with standard output closed", false, "", "$R --elenco-codici >&-", 1,
+             "restolino: impossibile scrivere sull'uscita standard: non è aperta", "");
         // A reader that stops early: a write error told once, not a death by SIGPIPE. 50 sheets are
         // far more than a pipe holds.
         riga("--pdf - into a pipe closed early", false, "",
@@ -182,6 +198,15 @@ private slots:
         // The command line needs no screen, whatever platform the environment names.
         riga("QT_QPA_PLATFORM=xcb, no display", false, "", "QT_QPA_PLATFORM=xcb $R --pdf s.pdf", 0, "",
              "pdfinfo s.pdf");
+        // Qt's own options for the windows are refused in words, never left to Qt, which ended the
+        // program with its own for a display that is not there.
+        riga("-platform xcb, no display", false, "", "$R --pdf s.pdf -platform xcb", 2,
+             "restolino: -platform è un'opzione delle finestre, e la riga di comando non apre finestre: "
+             "toglila "
+             "\\(restolino --help elenca le opzioni\\)",
+             "[ ! -e s.pdf ]");
+        riga("--display=:99, no display", false, "", "$R --display=:99 --pdf s.pdf", 2,
+             "restolino: --display è un'opzione delle finestre, .*", "[ ! -e s.pdf ]");
         // Bytes that are not UTF-8 would be written as other bytes: refused.
         riga("a name that is not UTF-8", false, "", "$R --pdf $'scheda\\xe8.pdf'", 2,
              "restolino: l'argomento \"scheda\\\\xe8\\.pdf\" non è un testo valido \\(UTF-8\\).*",

@@ -551,6 +551,13 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
 {
     SorgentePredefinita casuale;
     const LavoroDiStampa lavoro = lavoroDellaRichiesta(r.richiesta, casuale);
+    // A file's paper is known now; a printer's once it is asked, and the job then refuses the page.
+    if (r.pdf) {
+        const QPageLayout carta = PaginaPdf::impaginazione(r.carta.value_or(QPageSize(QPageSize::A4)));
+        if (const auto motivo = motivoFuoriPagina(lavoro.fogli, areaDi(carta)))
+            usoSbagliato(QStringLiteral("--carta %1: %2")
+                             .arg(carta.pageSize().name(), QString::fromStdString(*motivo)));
+    }
     if (r.pdf || r.stampa) {
         std::optional<Avviso> esito;
         const ApriPagina apri = [&]() -> std::unique_ptr<Pagina> {

@@ -60,15 +60,17 @@ void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma,
     q.yPiePagina = area.altezza - 700;
     q.rigaAlunno = rigaNomeClasseData(area.larghezza - 2 * margine);
     q.xArea = margine;
-    q.yArea = 1700;
-    // Divisions with decimal numbers: the instruction on a line of its own under the header, and the
-    // writing area that much lower.
-    if (conVirgole) {
-        q.yIstruzione = 1400;
-        q.yArea = 2000;
-    }
+    // The instruction between the header and the writing area; divisions with decimal numbers, whose
+    // instruction says how far to go, have it on a line of its own and the area that much lower.
+    q.yIstruzione = conVirgole ? 1400 : 1350;
+    q.yArea = conVirgole ? 2000 : 1700;
     q.colonneArea = std::max(1, static_cast<int>((area.larghezza - 2 * margine) / q.lato + 1e-9));
     q.lineeArea = std::max(1, static_cast<int>((q.yPiePagina - 100 - q.yArea) / q.passo + 1e-9));
+    // The example's label on a line of its own over the first row, on every page alike.
+    if (forma.pagina.esempio && q.lineeArea > 1) {
+        q.lineeEsempio = 1;
+        q.lineeArea -= 1;
+    }
 }
 
 // The block: the proof and the multiples beside the division, one place apart, while the paper is
@@ -103,8 +105,9 @@ Misure impaginaBlocco(QuadernoFoglio& q, Misure div, Misure prova, Misure tab)
 }
 
 // The blocks in rows and columns: the rows follow each other with no line between, as each block ends
-// with a free line of its own; the columns one place apart. The room over goes to every block: fewer
-// divisions get more room.
+// with a free line of its own; the columns one place apart. A worksheet that takes more than a page
+// is shared out evenly between its pages (10 and 10, not 18 and 2). The room over goes to every
+// block: fewer divisions get more room.
 void impaginaBlocchi(QuadernoFoglio& q, Misure blocco, int divisioni)
 {
     q.larghezzaBlocco = blocco.larghezza;
@@ -112,10 +115,13 @@ void impaginaBlocchi(QuadernoFoglio& q, Misure blocco, int divisioni)
     q.colonne = std::max(1, (q.colonneArea + 1) / (blocco.larghezza + 1));
     q.righe = std::max(1, q.lineeArea / blocco.altezza);
     const int quante = std::max(1, divisioni);
-    const int perPagina = q.colonne * q.righe;
-    q.pagine = (quante + perPagina - 1) / perPagina;
-    const int righeUsate = q.pagine == 1 ? (quante + q.colonne - 1) / q.colonne : q.righe;
-    const int colonneUsate = std::min(q.colonne, quante);
+    const int capienza = q.colonne * q.righe;
+    q.pagine = (quante + capienza - 1) / capienza;
+    q.perPagina = quante / q.pagine;
+    q.pagineConUnaInPiu = quante % q.pagine;
+    const int alPiu = q.perPagina + (q.pagineConUnaInPiu > 0 ? 1 : 0);
+    const int righeUsate = (alPiu + q.colonne - 1) / q.colonne;
+    const int colonneUsate = std::min(q.colonne, alPiu);
     q.passoRighe = std::max(blocco.altezza, q.lineeArea / righeUsate);
     q.passoColonne = std::max(blocco.larghezza + 1, (q.colonneArea + 1) / colonneUsate);
 }
@@ -146,20 +152,22 @@ double puntiCifre(Quadretti quadretti)
     return std::max(11.0, std::floor(mm * TwipsPerMillimetro / 20 * 0.85));
 }
 
-std::string rigaIstruzione(int decimali)
+std::string rigaIstruzione(int decimali, bool prova)
 {
     static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali",
                                              "tre cifre decimali"};
-    if (decimali < 1 || decimali > 3)
-        return {};
-    return std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
+    if (decimali >= 1 && decimali <= 3)
+        return std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
+    return prova ? "Esegui le divisioni e fai la prova." : "Esegui le divisioni.";
 }
 
 QuadernoFoglio::Blocco QuadernoFoglio::blocco(int n) const
 {
-    const int perPagina = colonne * righe;
-    const int k = n % perPagina;
-    return {n / perPagina, (k % colonne) * passoColonne, (k / colonne) * passoRighe};
+    const int conUnaInPiu = pagineConUnaInPiu * (perPagina + 1);
+    const int pagina =
+        n < conUnaInPiu ? n / (perPagina + 1) : pagineConUnaInPiu + (n - conUnaInPiu) / perPagina;
+    const int k = n - inizioPagina(pagina);
+    return {pagina, (k % colonne) * passoColonne, lineeEsempio + (k / colonne) * passoRighe};
 }
 
 Griglia grigliaDi(Quadretti quadretti)

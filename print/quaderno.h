@@ -17,6 +17,7 @@
 #include "richiesta.h"
 #include "scritto.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -41,8 +42,7 @@ struct QuadernoFoglio {
     double yPiePagina = 0;
     // The header's second line on the pupil page: "Nome", "Classe" and "Data", each with its line.
     std::string rigaAlunno;
-    // The line of the instruction under the header, on the pages of divisions with decimal numbers;
-    // 0 on any other.
+    // The line of the instruction under the header.
     double yIstruzione = 0;
 
     // The grid: its top-left corner, a place's width and a line's height, how many of each the writing
@@ -65,12 +65,18 @@ struct QuadernoFoglio {
     int lineaProva = 0;
     int colonnaTabellina = 0;
     int lineaTabellina = 0;
-    // Blocks to a page, and from one to the next, in places and lines.
+    // Blocks to a page, and from one to the next, in places and lines; how many blocks each page
+    // carries: `perPagina`, and one more on each of the first `pagineConUnaInPiu`, so that no two
+    // pages differ by more than one.
     int colonne = 1;
     int righe = 1;
     int passoColonne = 0;
     int passoRighe = 0;
     int pagine = 1;
+    int perPagina = 1;
+    int pagineConUnaInPiu = 0;
+    // The lines over the first row of blocks kept for the label of the pupil page's example.
+    int lineeEsempio = 0;
 
     struct Blocco {
         int pagina; // of this worksheet's pages of one kind, from 0
@@ -79,6 +85,8 @@ struct QuadernoFoglio {
     };
     // Where division n (from 0) stands.
     Blocco blocco(int n) const;
+    // The first division of page p (from 0) of each kind; for p = pagine, the end of the last.
+    int inizioPagina(int p) const { return p * perPagina + std::min(p, pagineConUnaInPiu); }
     // A place's left edge and a line's top, in twips.
     double x(int colonna) const { return xArea + colonna * lato; }
     double y(int linea) const { return yArea + linea * passo; }
@@ -106,8 +114,9 @@ inline QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, co
     return scriviFoglio(divisioni, forma, area).quaderno;
 }
 
-// The instruction under the header of a worksheet whose quotients are carried on after the comma:
-// "Se c'è il resto, trova due cifre decimali."; "" for a worksheet of whole numbers.
-std::string rigaIstruzione(int decimali);
+// The instruction under the header: for a worksheet whose quotients are carried on after the comma
+// how far, "Se c'è il resto, trova due cifre decimali."; for one of whole numbers "Esegui le
+// divisioni.", with the proof "Esegui le divisioni e fai la prova.".
+std::string rigaIstruzione(int decimali, bool prova);
 
 } // namespace restolino

@@ -81,15 +81,6 @@ public:
                .indietro = indietro});
     }
 
-    void piccolo(int colonna, int linea, double sotto, std::string testo)
-    {
-        segno({.tipo = Segno::Tipo::Piccolo,
-               .colonna = colonna,
-               .linea = linea,
-               .testo = std::move(testo),
-               .sotto = sotto});
-    }
-
     // A number's digits from place `colonna` on, one to a place: without squares as one text, each
     // digit after a blank; with them each digit alone, centred in its square, and the comma on the
     // edge between two squares, at the digits' foot, as written by hand.
@@ -129,18 +120,22 @@ public:
     // The line "dividend : divisor = quotient" from place `colonna`, "In riga": without squares as one
     // text, " 2 5 4: 4 = 63"; with them a place for each digit and sign. With `uguale` an "=" follows
     // the divisor, and the quotient when there is one; with `davanti` the line starts with an "=" in
-    // the place before.
+    // the place before. The dividend takes `postiDividendo` places when it is more than its own, the
+    // ones after its digits left blank.
     void riga(int colonna, int linea, const NumeroScritto& dividendo, const NumeroScritto& divisore,
-              bool uguale, const NumeroDecimale* quoziente, bool davanti = false)
+              bool uguale, const NumeroDecimale* quoziente, bool davanti = false, int postiDividendo = 0)
     {
+        const int vuoti = std::max(0, postiDividendo - posti(dividendo));
         if (!m_griglia.quadretti) {
-            std::string t = (davanti ? " =" : "") + cifreSpaziate(dividendo) + ":" + cifreSpaziate(divisore);
+            std::string t = (davanti ? " =" : "") + cifreSpaziate(dividendo) +
+                            std::string(2 * static_cast<std::size_t>(vuoti), ' ') + ":" +
+                            cifreSpaziate(divisore);
             if (uguale)
                 t += " = " + (quoziente ? testoDecimale(*quoziente) : std::string());
             testo(davanti ? colonna - 1 : colonna, linea, t, 1);
             return;
         }
-        const int D = posti(dividendo);
+        const int D = posti(dividendo) + vuoti;
         const int ds = posti(divisore);
         if (davanti)
             testo(colonna - 1, linea, "=");
@@ -183,10 +178,6 @@ private:
             return {s.colonna + postiPer(caratteri(s.testo) * carattere, m_griglia.lato), s.linea + 1};
         case Segno::Tipo::Virgola:
             return {s.colonna, s.linea + 1};
-        case Segno::Tipo::Piccolo:
-            return {s.colonna +
-                        postiPer(caratteri(s.testo) * PuntiTabellina * TwipsPerCarattere, m_griglia.lato),
-                    s.linea + postiPer(s.sotto + PassoTabellina, m_griglia.passo)};
         case Segno::Tipo::Orizzontale:
             return {s.fine, s.linea};
         case Segno::Tipo::Verticale:
@@ -270,9 +261,11 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
                  2 + passi + zeri);
     } else {
         const NumeroDecimale quoziente = quozienteDi(d);
+        // Given, the places of the zeros the division adds are left blank, so that ":" and "=" stand
+        // where the worked division has them.
         if (!cambio) {
             p.quando = Quando::Data;
-            p.riga(c, l, dato, intero(d.divisore), true, nullptr, c > 0);
+            p.riga(c, l, dato, intero(d.divisore), true, nullptr, c > 0, posti(lavorato));
         }
         p.quando = Quando::Svolta;
         p.riga(c, l, lavorato, intero(d.divisore), true, &quoziente, c > 0);
@@ -328,15 +321,31 @@ Scritto scriviProva(const Divisione& d, const Griglia& griglia)
     return s;
 }
 
-// The divisor's multiples in their small type, one line under the other, on the pupil page.
+// The divisor's multiples on the pupil page, one to a line in the digits' size, "1 × 7 = 7" to
+// "9 × 7 = 63": on squares a digit or sign to a square, as a pupil writes them, the products' last
+// digits one under the other; and a free line under them.
 Scritto scriviTabellina(const Divisione& d, const Griglia& griglia)
 {
     Scritto s;
     Penna p(s, griglia);
     p.quando = Quando::PaginaAlunno;
     const std::vector<std::string> righe = righeTabellina(d.divisore);
-    for (std::size_t k = 0; k < righe.size(); ++k)
-        p.piccolo(0, 0, PassoTabellina * static_cast<double>(k), righe[k]);
+    const NumeroScritto divisore = intero(d.divisore);
+    const int D = posti(divisore);
+    const int ultima = D + 2 + posti(intero(9 * d.divisore));
+    for (int k = 1; k <= 9; ++k) {
+        const int linea = k - 1;
+        if (!griglia.quadretti) {
+            p.testo(0, linea, righe[static_cast<std::size_t>(linea)]);
+            continue;
+        }
+        p.cifre(0, linea, intero(k));
+        p.testo(1, linea, "×");
+        p.cifre(2, linea, divisore);
+        p.testo(2 + D, linea, "=");
+        p.numeroA(ultima, linea, intero(k * d.divisore));
+    }
+    p.spazio(0, 0, 0, static_cast<int>(righe.size()) + 1);
     return s;
 }
 
@@ -353,6 +362,8 @@ bool visibile(Quando quando, bool svolta, bool paginaAlunno)
         return !svolta;
     case Quando::PaginaAlunno:
         return paginaAlunno;
+    case Quando::Esempio:
+        return svolta && paginaAlunno;
     }
     return false;
 }
@@ -374,6 +385,21 @@ std::vector<std::string> righeTabellina(int divisore)
         righe.push_back(std::to_string(k) + " × " + std::to_string(divisore) + " = " +
                         std::to_string(k * divisore));
     return righe;
+}
+
+Scritto scriviEtichettaEsempio(const Griglia& griglia)
+{
+    Scritto s;
+    Penna p(s, griglia);
+    p.quando = Quando::Esempio;
+    const std::string parola = EtichettaEsempio;
+    if (!griglia.quadretti) {
+        p.testo(0, 0, parola);
+        return s;
+    }
+    for (std::size_t k = 0; k < parola.size(); ++k)
+        p.testo(static_cast<int>(k), 0, parola.substr(k, 1));
+    return s;
 }
 
 int zeriInPiu(const Divisione& d, int decimali)

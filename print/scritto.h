@@ -39,9 +39,8 @@ struct Griglia {
 // The label of the proof's area.
 inline constexpr const char* EtichettaProva = "Prova:";
 
-// The multiples' small type, and from one of its lines to the next, in twips.
-inline constexpr double PuntiTabellina = 8;
-inline constexpr double PassoTabellina = 200;
+// The label over the worked example of the pupil page.
+inline constexpr const char* EtichettaEsempio = "Esempio";
 
 // Which pages carry a mark.
 enum class Quando {
@@ -49,6 +48,7 @@ enum class Quando {
     Svolta,       // a worked division's: on the solutions page, and the pupil page's example
     Data,         // a division given to be worked out: the pupil page's, but for the example
     PaginaAlunno, // the pupil page's, worked or not
+    Esempio,      // the pupil page's example's only
 };
 
 struct Segno {
@@ -56,8 +56,6 @@ struct Segno {
         Testo,       // in the digits' size, its first character centred in place `colonna` of `linea`,
                      // moved `indietro` characters to the left
         Virgola,     // a comma on the edge left of place `colonna`, at the foot of `linea`'s digits
-        Piccolo,     // in the multiples' type, from the left edge of `colonna`, `sotto` twips under the
-                     // top of `linea`
         Orizzontale, // across the top of `linea`, from the left edge of `colonna` to that of `fine`
         Verticale,   // down the left edge of `colonna`, from the top of `linea` to that of `fine`
         Spazio,      // nothing written: room kept, `larghezza` places from `colonna`, `altezza` lines
@@ -69,7 +67,6 @@ struct Segno {
     int linea = 0;
     std::string testo{};
     int indietro = 0;
-    double sotto = 0;
     int fine = 0;
     int larghezza = 0;
     int altezza = 0;
@@ -98,6 +95,10 @@ DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, c
 
 // The lines of the multiples table beside a division: "1 × 7 = 7" to "9 × 7 = 63".
 std::vector<std::string> righeTabellina(int divisore);
+
+// A word written as a pupil writes it on the grid: with squares a letter to a square, without as one
+// text; on the pupil page only, over its example.
+Scritto scriviEtichettaEsempio(const Griglia& griglia);
 
 // Where a division stands in its part, in places and lines from the part's corner. A division with
 // a decimal divisor writes first the division as given ("4,08 : 1,2 =") and on the next line the

@@ -149,9 +149,6 @@ private:
         case Segno::Tipo::Virgola:
             stampaIn(m_pagina, {m_q.x(colonna) - carattere() / 2, posto(colonna, linea).y}, ",");
             break;
-        case Segno::Tipo::Piccolo:
-            stampaIn(m_pagina, {m_q.x(colonna), m_q.y(linea) + s.sotto}, s.testo);
-            break;
         case Segno::Tipo::Orizzontale:
             m_pagina.traccia(m_q.x(colonna), m_q.y(linea), m_q.x(c + s.fine), m_q.y(linea), Tratto::Nero);
             break;
@@ -177,12 +174,10 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFogli
                        tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
 }
 
-// Under the header of a worksheet whose quotients are carried on after the comma, how far to go.
-void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
+// Under the header, what to do: how far to go after the comma, or to work the divisions out.
+void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 {
-    const std::string riga = rigaIstruzione(s.cifreDecimali);
-    if (q.yIstruzione > 0 && !riga.empty())
-        stampaIn(pagina, {q.xSinistra, q.yIstruzione}, riga);
+    stampaIn(pagina, {q.xSinistra, q.yIstruzione}, rigaIstruzione(f.scheda->cifreDecimali, f.pagina.prova));
 }
 
 // The squares over the whole writing area, so that the pupil's page is a page of the notebook, and
@@ -205,39 +200,49 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
                     rigaCodice(s.codice));
 }
 
-// Each page of the worksheet with its header, its squares, the divisions, then the proofs, the
-// multiples in their small type, and the footer: the font changes size only a few times a page, as a
-// PDF page that switches between two sizes at every division takes a quarter longer to make.
+constexpr const char* CausaFuoriPagina =
+    "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la tabellina "
+    "o la prova, o scegli quadretti più piccoli o una carta più grande";
+
+// Whether a block with the multiples stands in the writing area; its last line, which it keeps free,
+// may go past it. The multiples stand under the division when the paper is narrow, nine lines more.
+bool nellaPagina(const QuadernoFoglio& q, const OpzioniPagina& pagina)
+{
+    return !pagina.tabellina || q.altezzaBlocco - 1 <= q.lineeArea;
+}
+
+// Each page of the worksheet with its header, its instruction, its squares, the divisions with their
+// proofs and multiples, and the footer; over the pupil page's example its label.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
     const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
     const QuadernoFoglio& q = foglio.quaderno;
+    if (!nellaPagina(q, f.pagina))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaFuoriPagina);
     const Quaderno qd(pagina, q);
+    const Scritto esempio = scriviEtichettaEsempio(grigliaDi(f.pagina.quadretti));
     const int quante = static_cast<int>(foglio.divisioni.size());
-    const int perPagina = q.colonne * q.righe;
     const bool alunno = f.tipo == TipoFoglio::Alunno;
     for (int p = 0; p < q.pagine; ++p) {
         if (p > 0)
             pagina.nuovaPagina();
         stampaIntestazioneFoglio(pagina, q, f.tipo);
-        stampaIstruzione(pagina, q, *f.scheda);
+        stampaIstruzione(pagina, q, f);
         if (q.griglia)
             stampaQuadretti(pagina, q);
         pagina.impostaDimensioneFont(q.punti);
-        const int fine = std::min(quante, (p + 1) * perPagina);
-        for (int n = p * perPagina; n < fine; ++n) {
+        const int fine = std::min(quante, q.inizioPagina(p + 1));
+        for (int n = q.inizioPagina(p); n < fine; ++n) {
             const QuadernoFoglio::Blocco b = q.blocco(n);
             const bool svolta = !alunno || (f.pagina.esempio && n == 0);
             const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
+            if (n == 0 && q.lineeEsempio > 0)
+                qd.emetti(esempio, b.colonna, b.linea - q.lineeEsempio, svolta, alunno);
             qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
             qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
-        }
-        pagina.impostaDimensioneFont(PuntiTabellina);
-        for (int n = p * perPagina; n < fine; ++n) {
-            const QuadernoFoglio::Blocco b = q.blocco(n);
-            qd.emetti(foglio.divisioni[static_cast<std::size_t>(n)].tabellina, b.colonna + q.colonnaTabellina,
-                      b.linea + q.lineaTabellina, !alunno || (f.pagina.esempio && n == 0), alunno);
+            qd.emetti(d.tabellina, b.colonna + q.colonnaTabellina, b.linea + q.lineaTabellina, svolta,
+                      alunno);
         }
         stampaPiePaginaFoglio(pagina, q, *f.scheda);
     }
@@ -327,6 +332,17 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
     const Int16 ultima = std::min(scheda.UltimaOperazione, Int16(disegnata.esercizi - 1));
     const PaginaDaStampare p{scheda, ultima, Int16(disegnata.cifre), scheda.SecondaRigaIntestazione};
     stampaLavoro({[&p](Pagina& pagina) { stampaPagina(pagina, p); }}, apri, avvisa);
+}
+
+std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, AreaPagina area)
+{
+    for (const Foglio& f : fogli) {
+        if (f.scheda &&
+            !nellaPagina(impaginaFoglio(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area),
+                         f.pagina))
+            return std::string(CausaFuoriPagina);
+    }
+    return std::nullopt;
 }
 
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa)

@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,11 @@ struct Foglio {
 // with its true remainder; on the pupil page the division as given. Their pages say under the header
 // how many decimal digits to find.
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
+
+// Why the pages cannot be laid out on a paper of this printable area: a division with its multiples
+// (and its proof) taller than a page's squares; nothing when they can. StampaFogli refuses such a
+// page rather than print into the footer.
+std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, AreaPagina area);
 
 // The header's second line of the solutions page of StampaFogli.
 inline constexpr const char* RigaSoluzioni = "Soluzioni";

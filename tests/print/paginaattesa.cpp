@@ -94,6 +94,7 @@ std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno
 {
     pagina[0] = {16, 1000, 500, "SCHEDA RESTOLINO"};
     pagina[1] = {12, 1000, 1000, alunno ? RigaNomeA4 : "Soluzioni"};
+    pagina.insert(pagina.begin() + 2, RigaAttesa{12, 1000, 1350, "Esegui le divisioni."});
     const std::size_t piede = pagina.size() - 3;
     pagina[piede + 1].testo = "Livello di difficoltà: " + nomeTipo;
     pagina[piede + 2].testo = codice.empty() ? "" : "Codice scheda: " + codice;

@@ -42,8 +42,8 @@ inline const std::string RigaNomeA4 =
 
 // The same exercise and step lines as the pages of a set print them (StampaFogli), for a worksheet
 // that fits one page: `pagina` is paginaAttesa or paginaAttesaAlunno, whose header and footer give
-// way to the set's: the title and the pupil's line (or "Soluzioni"), the kind's name and the code in
-// the footer. The places are those of "STAMPA"'s page; the pages of a set lay the same texts out on
+// way to the set's: the title and the pupil's line (or "Soluzioni") and the instruction of a worksheet
+// without the proof, the kind's name and the code in the footer. The places are those of "STAMPA"'s page; the pages of a set lay the same texts out on
 // their own grid, so compare them with primaDifferenzaNeiTesti.
 std::vector<RigaAttesa> foglioAtteso(std::vector<RigaAttesa> pagina, bool alunno, const std::string& nomeTipo,
                                      const std::string& codice);

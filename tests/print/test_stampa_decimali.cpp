@@ -191,7 +191,7 @@ class TestStampaDecimali : public QObject {
 private slots:
     void pagine_data();
     void pagine();
-    void soloLeSchedeDecimaliHannoLIstruzione();
+    void leSchedeInterneHannoLaLoroIstruzione();
     void ogniBloccoStaNellAreaDiScrittura();
 };
 
@@ -301,6 +301,22 @@ void TestStampaDecimali::pagine()
             const QString fuori = virgoleFuoriPosto(spaziate, q);
             QVERIFY2(fuori.isEmpty(), qPrintable(fuori + dove));
         }
+        // "In riga" the pupil's ":" and "=" stand where the worked division has them, the zeros it
+        // adds left blank before them, so that the two pages lie over each other.
+        if (!inColonna && !cambio) {
+            const auto xDi = [](const std::vector<SegnoLetto>& riga, QChar segno) {
+                const auto trovato = std::find_if(riga.begin(), riga.end(),
+                                                  [segno](const SegnoLetto& x) { return x.c == segno; });
+                return trovato == riga.end() ? -1.0 : trovato->x;
+            };
+            for (QChar segno : {u':', u'='}) {
+                const double x = xDi(alunno.at(0), segno);
+                const double xSvolta = xDi(svolta.at(0), segno);
+                QVERIFY2(x >= 0 && std::abs(x - xSvolta) * 20 <= Decimo,
+                         qPrintable(QStringLiteral("\"%1\" at %2 against %3").arg(segno).arg(x).arg(xSvolta) +
+                                    dove));
+            }
+        }
         const QString lavorato = testoDi(dividendoLavorato(d));
         const QString divisore = QString::number(d.divisore);
         const QString quoziente = testoDi(quozienteDi(d));
@@ -399,9 +415,10 @@ void TestStampaDecimali::pagine()
     }
 }
 
-void TestStampaDecimali::soloLeSchedeDecimaliHannoLIstruzione()
+void TestStampaDecimali::leSchedeInterneHannoLaLoroIstruzione()
 {
-    // A worksheet of whole numbers has its writing area where it always had it, and no instruction.
+    // A worksheet of whole numbers has its writing area where it always had it, and its own
+    // instruction above it, which says nothing of decimals.
     const SchedaDaStampare intera =
         schedaDelCodice({3, 20, 20261219, TipoDivisione::Da2a9, Estrazione::Varia});
     const Foglio modello{nullptr, TipoFoglio::Alunno, true, Quadretti::Mm5, Disposizione::InColonna};
@@ -410,12 +427,16 @@ void TestStampaDecimali::soloLeSchedeDecimaliHannoLIstruzione()
     QCOMPARE(avvisi, QStringList());
     for (const ParolaPdf& p : lettura.parole)
         QVERIFY2(p.testo != QStringLiteral("Se") && !p.testo.contains(u','), qPrintable(p.testo));
+    QStringList parole;
+    for (const ParolaPdf& p : lettura.parole)
+        parole << p.testo;
+    QVERIFY(parole.join(u' ').contains(QStringLiteral("Esegui le divisioni e fai la prova.")));
     const QuadernoFoglio q = impaginaFoglio(
         intera.divisioni,
         {{.prova = true, .quadretti = Quadretti::Mm5, .disposizione = Disposizione::InColonna}},
         areaDi(PaginaPdf::impaginazione(QPageSize(QPageSize::A4))));
     QCOMPARE(q.yArea, 1700.0);
-    QCOMPARE(q.yIstruzione, 0.0);
+    QCOMPARE(rigaIstruzione(intera.cifreDecimali, true), std::string("Esegui le divisioni e fai la prova."));
 }
 
 // Every kind's block within the writing area, on every paper and squares, in both layouts, with and

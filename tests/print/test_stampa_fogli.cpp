@@ -158,8 +158,9 @@ private slots:
         QCOMPARE(lavoro.pagine(), 3);
         for (int n = 0; n < 3; ++n) {
             QVERIFY(QString::fromStdString(lavoro.secondaRiga(n)).startsWith(inizio));
-            // A pupil page has one text per exercise, a solutions page three with two digits.
-            QCOMPARE(lavoro.pagina(n).size(), std::size_t(alunno ? 2 + 20 + 3 : 2 + 20 * 3 + 3));
+            // The header's two lines, the instruction and the footer's three; then a pupil page has
+            // one text per exercise, a solutions page three with two digits.
+            QCOMPARE(lavoro.pagina(n).size(), std::size_t(alunno ? 3 + 20 + 3 : 3 + 20 * 3 + 3));
         }
     }
 
@@ -321,10 +322,36 @@ private slots:
                 if (svolta && quadretti == 0)
                     QVERIFY2(trovata, r.cifre.c_str());
             }
+            // Without squares each multiple is one text; on squares a sign to a square.
             const std::vector<std::string> multipli = righeTabellina(d.divisore);
-            QCOMPARE(alunno.count(multipli.back()) > 0, tabellina);
-            QCOMPARE(soluzioni.count(multipli.back()), std::size_t(0));
+            if (quadretti == 0) {
+                QCOMPARE(alunno.count(multipli.back()) > 0, tabellina);
+                QCOMPARE(soluzioni.count(multipli.back()), std::size_t(0));
+            }
         }
+        if (quadretti != 0) {
+            // Nine "×" a division for its multiples, on the pupil page only; a proof writes one.
+            QCOMPARE(alunno.count("×") >= 9 * divisioni.size(), tabellina);
+            QVERIFY(soluzioni.count("×") <= divisioni.size());
+        }
+        // The multiples in the digits' size, never the small type that the squares cut through.
+        for (int n = 0; n < meta; ++n)
+            for (const TestoStampato& t : stampato.pagina(n))
+                if (t.testo.find("×") != std::string::npos)
+                    QVERIFY2(t.punti >= 11, t.testo.c_str());
+        // The example's label over it, on the first pupil page only: a letter to a square on squares.
+        const auto etichetta = [&](int n) {
+            std::string lettere;
+            for (const TestoStampato& t : stampato.pagina(n))
+                if (t.testo == "Esempio" ||
+                    (t.testo.size() == 1 && std::string("Esempio").find(t.testo) != std::string::npos &&
+                     std::isalpha(static_cast<unsigned char>(t.testo[0]))))
+                    lettere += t.testo;
+            return lettere;
+        };
+        QCOMPARE(etichetta(0) == "Esempio", esempio);
+        for (int n = 1; n < stampato.pagine(); ++n)
+            QCOMPARE(etichetta(n), std::string());
         // The exercise line of the first division with its quotient, on the pupil page only as an
         // example.
         const Divisione& prima = divisioni.front();

@@ -149,7 +149,8 @@ void TestStampaPdf::staSullaCarta()
             n += static_cast<std::size_t>(QString::fromStdString(r.testo).split(u' ', Qt::SkipEmptyParts).size());
         return n;
     };
-    const std::size_t cornice = parole({attese.begin(), attese.begin() + 2}) + parole({attese.end() - 3, attese.end()});
+    // The header, the instruction and the footer are on every page.
+    const std::size_t cornice = parole({attese.begin(), attese.begin() + 3}) + parole({attese.end() - 3, attese.end()});
     QCOMPARE(lettura.parole.size(), parole(attese) + (static_cast<std::size_t>(lettura.pagine) - 1) * cornice);
     for (const ParolaPdf& p : lettura.parole) {
         if (p.testo.front().isDigit() && p.y > OrigineAreaStampabile.y() + 1700 / 20.0 &&

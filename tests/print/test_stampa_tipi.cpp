@@ -230,6 +230,16 @@ void TestStampaTipi::pagine()
          scheda.cifreDecimali},
         areaDi(PaginaPdf::impaginazione(carta)));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
+    // The divisions shared out evenly between the pages: no two differ by more than one. Each is read
+    // back on the page it says below.
+    std::vector<int> perPagina(static_cast<std::size_t>(q.pagine));
+    for (int n = 0; n < static_cast<int>(scheda.divisioni.size()); ++n)
+        ++perPagina.at(static_cast<std::size_t>(q.blocco(n).pagina));
+    QVERIFY2(
+        *std::max_element(perPagina.begin(), perPagina.end()) -
+                *std::min_element(perPagina.begin(), perPagina.end()) <=
+            1,
+        qPrintable(QStringLiteral("%1 pages for %2 divisions").arg(q.pagine).arg(scheda.divisioni.size())));
     // A writing line is a square, or 5 mm with none.
     const double mm = millimetriDi(modello.pagina.quadretti);
     const double passoMinimo = (mm > 0 ? mm : 5) * 1440 / 25.4;

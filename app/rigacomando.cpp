@@ -266,6 +266,13 @@ struct Opzioni {
                                         QStringLiteral("Solo le copie per l'alunno.")};
     const QCommandLineOption soloSoluzioni{QStringLiteral("solo-soluzioni"),
                                            QStringLiteral("Solo le soluzioni.")};
+    const QCommandLineOption ordine{
+        QStringLiteral("ordine"),
+        QStringLiteral("L'ordine delle pagine di più schede: %1 (scheda: la copia per l'alunno e le "
+                       "soluzioni di ogni scheda insieme; copie: prima tutte le copie per l'alunno, poi "
+                       "tutte le soluzioni).")
+            .arg(elencoDi(TuttiGliOrdini)),
+        QStringLiteral("modo")};
     const QCommandLineOption carta{QStringLiteral("carta"),
                                    QStringLiteral("La carta: A4, Letter o A5 (A4 per --pdf, quella della "
                                                   "stampante per --stampa)."),
@@ -278,6 +285,24 @@ struct Opzioni {
                                    QStringLiteral("Mostra questo aiuto.")};
     const QCommandLineOption versione{QStringList{QStringLiteral("v"), QStringLiteral("version")},
                                       QStringLiteral("Mostra la versione.")};
+
+    // Every option, in the help's order.
+    std::vector<const QCommandLineOption*> tutte() const
+    {
+        return {&pdf,    &stampa,     &stampante,     &cifre,   &operazioni, &tipo,   &decimali,
+                &prova,  &quadretti,  &disposizione,  &esempio, &tabellina,  &schede, &codice,
+                &ordine, &soloAlunno, &soloSoluzioni, &carta,   &elenco,     &aiuto,  &versione};
+    }
+    // Those that take a value.
+    std::vector<const QCommandLineOption*> conValore() const
+    {
+        std::vector<const QCommandLineOption*> scelte;
+        for (const QCommandLineOption* o : tutte()) {
+            if (!o->valueName().isEmpty())
+                scelte.push_back(o);
+        }
+        return scelte;
+    }
 };
 
 void dichiara(QCommandLineParser& parser, const Opzioni& o)
@@ -288,11 +313,8 @@ void dichiara(QCommandLineParser& parser, const Opzioni& o)
             "--pdf o --stampa prepara le schede senza finestre né schermo: per ogni scheda la copia per "
             "l'alunno, poi le soluzioni. Con --pdf - il PDF va sull'uscita standard: ") +
         aiutoPdfInUscita());
-    for (const QCommandLineOption& opzione :
-         {o.pdf,        o.stampa,        o.stampante,    o.cifre,   o.operazioni, o.tipo,    o.decimali,
-          o.prova,      o.quadretti,     o.disposizione, o.esempio, o.tabellina,  o.schede,  o.codice,
-          o.soloAlunno, o.soloSoluzioni, o.carta,        o.elenco,  o.aiuto,      o.versione})
-        parser.addOption(opzione);
+    for (const QCommandLineOption* opzione : o.tutte())
+        parser.addOption(*opzione);
 }
 
 // Whether an argument reads as a long option, or the "--" that ends them: "--cifre", "--x=1", but not
@@ -309,9 +331,7 @@ void controllaValoriMancanti(const QStringList& argomenti, const Opzioni& o)
 {
     for (qsizetype k = 1; k < argomenti.size(); ++k) {
         const QString nome = argomenti[k].startsWith(QLatin1String("--")) ? argomenti[k].mid(2) : QString();
-        for (const QCommandLineOption* opzione :
-             {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice,
-              &o.carta, &o.quadretti, &o.disposizione}) {
+        for (const QCommandLineOption* opzione : o.conValore()) {
             if (opzione->names().contains(nome) &&
                 (k + 1 == argomenti.size() || sembraOpzione(argomenti[k + 1])))
                 usoSbagliato(
@@ -328,14 +348,10 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
         if (!parser.unknownOptionNames().isEmpty()) {
             QStringList conValore;
             QStringList lunghe;
-            for (const QCommandLineOption& opzione :
-                 {o.pdf,           o.stampa,    o.stampante, o.cifre,     o.operazioni,
-                  o.tipo,          o.decimali,  o.prova,     o.quadretti, o.disposizione,
-                  o.esempio,       o.tabellina, o.schede,    o.codice,    o.soloAlunno,
-                  o.soloSoluzioni, o.carta,     o.elenco,    o.aiuto,     o.versione}) {
-                if (!opzione.valueName().isEmpty())
-                    conValore << opzione.names();
-                lunghe << opzione.names().constLast();
+            for (const QCommandLineOption* opzione : o.tutte()) {
+                if (!opzione->valueName().isEmpty())
+                    conValore << opzione->names();
+                lunghe << opzione->names().constLast();
             }
             const QString scritta =
                 comeScritta(argomenti, parser.unknownOptionNames().constFirst(), conValore);
@@ -358,10 +374,9 @@ void analizza(QCommandLineParser& parser, const QStringList& argomenti, const Op
     if (!parser.positionalArguments().isEmpty())
         usoSbagliato(QStringLiteral("argomento inatteso: \"%1\" (restolino --help elenca le opzioni)")
                          .arg(valoreDetto(parser.positionalArguments().constFirst())));
-    for (const QCommandLineOption* opzione :
-         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.carta,
-          &o.quadretti, &o.disposizione}) {
-        if (parser.values(*opzione).size() > 1)
+    // Every value but the codes' once.
+    for (const QCommandLineOption* opzione : o.conValore()) {
+        if (opzione != &o.codice && parser.values(*opzione).size() > 1)
             usoSbagliato(
                 QStringLiteral("--%1 si può dare una volta sola").arg(opzione->names().constFirst()));
     }
@@ -517,6 +532,12 @@ void leggiPagine(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     }
     r.richiesta.alunno = !parser.isSet(o.soloSoluzioni);
     r.richiesta.soluzioni = !parser.isSet(o.soloAlunno);
+    if (parser.isSet(o.ordine)) {
+        r.richiesta.ordine = voceLetta(TuttiGliOrdini, QStringLiteral("ordine"), parser.value(o.ordine));
+        if (r.richiesta.ordine == OrdineFogli::PerCopie && !(r.richiesta.alunno && r.richiesta.soluzioni))
+            usoSbagliato(QStringLiteral("--ordine copie vuole tutte e due le pagine: con --solo-alunno o "
+                                        "--solo-soluzioni le pagine sono di un tipo solo"));
+    }
     if (parser.isSet(o.carta)) {
         const QString nome = parser.value(o.carta);
         if (nome.compare(QLatin1String("A4"), Qt::CaseInsensitive) == 0)
@@ -638,9 +659,7 @@ std::optional<QString> opzioneDelleFinestre(int argc, char** argv)
 {
     const Opzioni o;
     QStringList conValore;
-    for (const QCommandLineOption* opzione :
-         {&o.pdf, &o.stampante, &o.cifre, &o.operazioni, &o.tipo, &o.decimali, &o.schede, &o.codice, &o.carta,
-          &o.quadretti, &o.disposizione}) {
+    for (const QCommandLineOption* opzione : o.conValore()) {
         for (const QString& nome : opzione->names())
             conValore << QStringLiteral("--") + nome;
     }

@@ -50,6 +50,21 @@ inline constexpr VoceDisposizione TutteLeDisposizioni[] = {
     {Disposizione::InColonna, "In colonna", "colonna"},
 };
 
+// The order of a set's pages: each worksheet's pupil copy and its solutions together, or every pupil
+// copy first and then every solutions page, in the same order of worksheets, to be handed out apart.
+enum class OrdineFogli { PerScheda, PerCopie };
+
+struct VoceOrdine {
+    OrdineFogli valore;
+    const char* nome;
+    const char* breve;
+};
+
+inline constexpr VoceOrdine TuttiGliOrdini[] = {
+    {OrdineFogli::PerScheda, "Scheda per scheda", "scheda"},
+    {OrdineFogli::PerCopie, "Prima le copie, poi le soluzioni", "copie"},
+};
+
 constexpr const VoceQuadretti& voceDi(Quadretti q)
 {
     for (const VoceQuadretti& v : TuttiIQuadretti) {
@@ -57,6 +72,15 @@ constexpr const VoceQuadretti& voceDi(Quadretti q)
             return v;
     }
     return TuttiIQuadretti[0];
+}
+
+constexpr const VoceOrdine& voceDi(OrdineFogli o)
+{
+    for (const VoceOrdine& v : TuttiGliOrdini) {
+        if (v.valore == o)
+            return v;
+    }
+    return TuttiGliOrdini[0];
 }
 
 constexpr const VoceDisposizione& voceDi(Disposizione d)
@@ -110,9 +134,10 @@ struct RichiestaStampa {
     // one's shape.
     int schede = 1;
 
-    // The pages of each worksheet: the pupil copy, then the solutions.
+    // The pages of each worksheet: the pupil copy, then the solutions; and their order in the set.
     bool alunno = true;
     bool soluzioni = true;
+    OrdineFogli ordine = OrdineFogli::PerScheda;
     // What every page carries.
     OpzioniPagina pagina{};
 

@@ -12,20 +12,28 @@ std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede,
 }
 
 std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
-                                    const Foglio& modello)
+                                    const Foglio& modello, OrdineFogli ordine)
 {
     std::vector<Foglio> fogli;
-    for (const SchedaDaStampare& s : schede) {
+    const auto aggiungi = [&](const SchedaDaStampare& s, TipoFoglio tipo) {
         Foglio f = modello;
         f.scheda = &s;
-        if (alunno) {
-            f.tipo = TipoFoglio::Alunno;
-            fogli.push_back(f);
+        f.tipo = tipo;
+        fogli.push_back(f);
+    };
+    if (ordine == OrdineFogli::PerCopie) {
+        for (const TipoFoglio tipo : {TipoFoglio::Alunno, TipoFoglio::Soluzioni}) {
+            if (tipo == TipoFoglio::Alunno ? alunno : soluzioni)
+                for (const SchedaDaStampare& s : schede)
+                    aggiungi(s, tipo);
         }
-        if (soluzioni) {
-            f.tipo = TipoFoglio::Soluzioni;
-            fogli.push_back(f);
-        }
+        return fogli;
+    }
+    for (const SchedaDaStampare& s : schede) {
+        if (alunno)
+            aggiungi(s, TipoFoglio::Alunno);
+        if (soluzioni)
+            aggiungi(s, TipoFoglio::Soluzioni);
     }
     return fogli;
 }
@@ -39,7 +47,8 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
     const Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.pagina};
-    lavoro.fogli = fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, modello);
+    lavoro.fogli =
+        fogliDellaSerie(lavoro.schede, richiesta.alunno, richiesta.soluzioni, modello, richiesta.ordine);
     return lavoro;
 }
 

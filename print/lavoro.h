@@ -17,9 +17,10 @@ namespace restolino {
 // `schede`, which must outlive them.
 std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
                                     bool prova = false);
-// The same, each page carrying what `modello` does (its worksheet and kind of page aside).
+// The same, each page carrying what `modello` does (its worksheet and kind of page aside), in this
+// order.
 std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede, bool alunno, bool soluzioni,
-                                    const Foglio& modello);
+                                    const Foglio& modello, OrdineFogli ordine = OrdineFogli::PerScheda);
 
 // A job's worksheets and the pages that point into them; it moves as a whole and is never copied,
 // so that the pages keep pointing at its own worksheets.

@@ -3,7 +3,6 @@
 
 #include "frminizio_disegno.h"
 
-
 namespace restolino {
 
 namespace {

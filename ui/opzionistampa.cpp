@@ -25,6 +25,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <cmath>
 #include <memory>
 
 namespace restolino {
@@ -66,6 +67,19 @@ QPushButton* pulsante(const QString& testoConTasto, const char* nome, QWidget* g
     return p;
 }
 
+// The picture of the first page, at this resolution.
+constexpr double PuntiPerPolliceFigura = 40;
+
+// How many pages each worksheet takes on A4, of each kind asked for.
+QString pagineDiOgniScheda(int pagine, bool alunno, bool soluzioni)
+{
+    const QString quante = pagine == 1 ? QStringLiteral("1 pagina") : QStringLiteral("%1 pagine").arg(pagine);
+    if (alunno && soluzioni)
+        return QStringLiteral("Ogni scheda: %1 per l'alunno e %1 di soluzioni.").arg(quante);
+    return QStringLiteral("Ogni scheda: %1 %2.")
+        .arg(quante, alunno ? QStringLiteral("per l'alunno") : QStringLiteral("di soluzioni"));
+}
+
 } // namespace
 
 void anteprimaDelLavoro(QWidget* genitore, const LavoroDiStampa& lavoro, const Avvisa& avvisa)
@@ -92,9 +106,11 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
       m_quadretti(sceltaDi(TuttiIQuadretti, "quadretti", this)),
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
+      m_ordine(sceltaDi(TuttiGliOrdini, "ordine", this)),
       m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
-      m_figura(new QLabel(this)), m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
+      m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
+      m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
       m_annulla(pulsante(QStringLiteral("Annulla"), "annulla", this))
@@ -143,6 +159,9 @@ void DialogoStampa::descriviCampi()
     m_disposizione->setToolTip(QStringLiteral("In colonna: come sul quaderno, il divisore a destra di una "
                                               "riga e il quoziente sotto di lui."));
     m_disposizione->setAccessibleDescription(m_disposizione->toolTip());
+    m_ordine->setToolTip(QStringLiteral("Con più schede: la copia per l'alunno e le soluzioni di ogni scheda "
+                                        "insieme, o prima tutte le copie e poi tutte le soluzioni."));
+    m_ordine->setAccessibleDescription(m_ordine->toolTip());
     m_esempio->setToolTip(QStringLiteral("La prima divisione della copia per l'alunno già svolta."));
     m_esempio->setAccessibleDescription(m_esempio->toolTip());
     m_tabellina->setToolTip(QStringLiteral("Accanto a ogni divisione della copia per l'alunno i multipli "
@@ -161,6 +180,7 @@ void DialogoStampa::disponiCampi()
 {
     auto* campi = new QFormLayout;
     campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
+    campi->addRow(etichettaDi(m_ordine, QStringLiteral("&Ordine delle pagine"), this), m_ordine);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
     campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
     campi->addRow(etichettaDi(m_decimali, QStringLiteral("Cifre dec&imali"), this), m_decimali);
@@ -174,10 +194,23 @@ void DialogoStampa::disponiCampi()
     m_figura->setAlignment(Qt::AlignTop | Qt::AlignHCenter);
     m_figura->setFrameShape(QFrame::Box);
     m_figura->setAccessibleName(QStringLiteral("La prima pagina"));
+    // As wide as the picture of an A4 page, whose place a reason takes, wrapped, so that the dialog
+    // keeps its size whatever it shows and fits a 1024 × 600 screen.
+    m_figura->setWordWrap(true);
+    m_figura->setFixedWidth(
+        static_cast<int>(std::ceil(PaginaPdf::impaginazione().fullRect(QPageLayout::Inch).width() *
+                                   PuntiPerPolliceFigura)) +
+        2 * m_figura->frameWidth());
+    m_pagineFigura->setObjectName(QStringLiteral("pagineFigura"));
+    m_pagineFigura->setAlignment(Qt::AlignHCenter);
+    m_pagineFigura->setWordWrap(true);
     auto* dialogo = new QHBoxLayout(this);
     auto* colonna = new QVBoxLayout;
     dialogo->addLayout(colonna);
-    dialogo->addWidget(m_figura);
+    auto* figura = new QVBoxLayout;
+    figura->addWidget(m_figura, 1);
+    figura->addWidget(m_pagineFigura);
+    dialogo->addLayout(figura);
     colonna->addWidget(m_alunno);
     colonna->addWidget(m_soluzioni);
     colonna->addLayout(campi);
@@ -189,9 +222,9 @@ void DialogoStampa::disponiCampi()
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno,    m_soluzioni, m_schede,    m_codice,       m_tipo,
-                         m_decimali,  m_prova,     m_quadretti, m_disposizione, m_esempio,
-                         m_tabellina, m_anteprima, m_stampa,    m_salvaPdf,     m_annulla};
+    QWidget* ordine[] = {m_alunno,    m_soluzioni, m_schede,    m_ordine,       m_codice,  m_tipo,
+                         m_decimali,  m_prova,     m_quadretti, m_disposizione, m_esempio, m_tabellina,
+                         m_anteprima, m_stampa,    m_salvaPdf,  m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -201,6 +234,7 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_alunno->setChecked(scelte.alunno);
     m_soluzioni->setChecked(scelte.soluzioni);
     m_schede->setValue(scelte.schede);
+    m_ordine->setCurrentIndex(m_ordine->findData(static_cast<int>(scelte.ordine)));
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
     m_decimaliScelti = scelte.cifreDecimali;
@@ -289,10 +323,12 @@ void DialogoStampa::aggiornaFigura()
     if (pagine.empty()) {
         m_figura->setPixmap({});
         m_figura->setText(problema);
+        m_pagineFigura->clear();
         return;
     }
-    m_figura->setPixmap(
-        QPixmap::fromImage(immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), 40)));
+    m_figura->setPixmap(QPixmap::fromImage(
+        immagineDellaPagina(pagine.front(), PaginaPdf::impaginazione(), PuntiPerPolliceFigura)));
+    m_pagineFigura->setText(pagineDiOgniScheda(static_cast<int>(pagine.size()), r->alunno, r->soluzioni));
 }
 
 ScelteStampa DialogoStampa::scelte() const
@@ -301,6 +337,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.alunno = m_alunno->isChecked();
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
+    s.ordine = static_cast<OrdineFogli>(m_ordine->currentData().toInt());
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
     s.cifreDecimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
     s.pagina.prova = m_prova->isChecked();

@@ -63,10 +63,12 @@ public:
     QCheckBox* prova() const { return m_prova; }
     QComboBox* quadretti() const { return m_quadretti; }
     QComboBox* disposizione() const { return m_disposizione; }
+    QComboBox* ordine() const { return m_ordine; }
     QCheckBox* esempio() const { return m_esempio; }
     QCheckBox* tabellina() const { return m_tabellina; }
     // The picture of the first page as it will print, drawn again as each choice changes.
     QLabel* figura() const { return m_figura; }
+    QLabel* pagineFigura() const { return m_pagineFigura; }
     QPushButton* pulsanteAnteprima() const { return m_anteprima; }
     QPushButton* pulsanteStampa() const { return m_stampa; }
     QPushButton* pulsanteSalvaPdf() const { return m_salvaPdf; }
@@ -114,9 +116,11 @@ private:
     QCheckBox* m_prova;
     QComboBox* m_quadretti;
     QComboBox* m_disposizione;
+    QComboBox* m_ordine;
     QCheckBox* m_esempio;
     QCheckBox* m_tabellina;
     QLabel* m_figura;
+    QLabel* m_pagineFigura;
     QPushButton* m_anteprima;
     QPushButton* m_stampa;
     QPushButton* m_salvaPdf;

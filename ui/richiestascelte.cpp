@@ -19,6 +19,9 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
     RichiestaStampa r;
     r.alunno = scelte.alunno;
     r.soluzioni = scelte.soluzioni;
+    // Pages of one kind alone have one order.
+    if (scelte.alunno && scelte.soluzioni)
+        r.ordine = scelte.ordine;
     r.schede = scelte.schede;
     r.pagina = scelte.pagina;
     if (!codice.trimmed().isEmpty()) {

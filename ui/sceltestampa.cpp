@@ -76,6 +76,7 @@ const QString ChiaveDecimali = QStringLiteral("stampa/decimali");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
 const QString ChiaveQuadretti = QStringLiteral("stampa/quadretti");
 const QString ChiaveDisposizione = QStringLiteral("stampa/disposizione");
+const QString ChiaveOrdine = QStringLiteral("stampa/ordine");
 const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
 const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
 
@@ -107,6 +108,8 @@ ScelteStampa scelteRicordate()
     const int schede = s->value(ChiaveSchede, scelte.schede).toInt(&ok);
     if (ok && schede >= 1 && schede <= MassimoSchedeDialogo)
         scelte.schede = schede;
+    if (const auto ordine = voceRicordata(TuttiGliOrdini, s->value(ChiaveOrdine).toString()))
+        scelte.ordine = *ordine;
     if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
     const int decimali = s->value(ChiaveDecimali, scelte.cifreDecimali).toInt(&ok);
@@ -130,6 +133,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveAlunno, scelte.alunno);
     s->setValue(ChiaveSoluzioni, scelte.soluzioni);
     s->setValue(ChiaveSchede, scelte.schede);
+    s->setValue(ChiaveOrdine, QString::fromUtf8(voceDi(scelte.ordine).breve));
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
     s->setValue(ChiaveDecimali, scelte.cifreDecimali);

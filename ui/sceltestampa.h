@@ -17,6 +17,7 @@ struct ScelteStampa {
     bool alunno = true;
     bool soluzioni = true;
     int schede = 1;
+    OrdineFogli ordine = OrdineFogli::PerScheda;
     TipoDivisione tipo = TipoDivisione::Da4a8;
     // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
     // while another kind is chosen.

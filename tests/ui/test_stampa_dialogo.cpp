@@ -678,6 +678,7 @@ private slots:
         const ScelteStampa scelte{.alunno = false,
                                   .soluzioni = true,
                                   .schede = 3,
+                                  .ordine = OrdineFogli::PerCopie,
                                   .tipo = TipoDivisione::Esatte,
                                   .cifreDecimali = 3,
                                   .pagina = {.prova = true,
@@ -689,6 +690,8 @@ private slots:
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
             d.schedeDiverse()->setValue(3);
+            d.ordine()->setCurrentIndex(
+                d.ordine()->findText(QStringLiteral("Prima le copie, poi le soluzioni")));
             scegliTipo(d, TipoDivisione::QuozienteDecimale);
             scegliDecimali(d, 3);
             scegliTipo(d, TipoDivisione::Esatte);
@@ -750,14 +753,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 14; ++k) {
+        for (int k = 0; k < 15; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(ordine,
-                 (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "codiceScheda", "tipoDivisioni",
-                              "prova", "quadretti", "disposizione", "esempio", "tabellina", "anteprima",
-                              "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
+                 (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "ordine", "codiceScheda",
+                              "tipoDivisioni", "prova", "quadretti", "disposizione", "esempio", "tabellina",
+                              "anteprima", "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -829,6 +832,32 @@ private slots:
         QCOMPARE(d.figura()->text(), QString::fromUtf8(MessaggioNienteDaStampare));
     }
 
+    // The picture says how many pages each worksheet takes; a reason that takes its place wraps
+    // within its width, so that every choice and every reason fit a 1024 × 600 screen.
+    void theDialogFitsASmallScreen()
+    {
+        visualizza(4, 20);
+        DialogoStampa d(scheda(), {});
+        QCOMPARE(d.pagineFigura()->text(),
+                 QStringLiteral("Ogni scheda: 1 pagina per l'alunno e 1 pagina di soluzioni."));
+        const QSize prima = d.sizeHint();
+        d.quadretti()->setCurrentIndex(d.quadretti()->findText(QStringLiteral("1 cm")));
+        d.prova()->setChecked(true);
+        QVERIFY2(d.pagineFigura()->text().contains(QStringLiteral(" pagine per l'alunno e ")),
+                 qPrintable(d.pagineFigura()->text()));
+        d.soluzioni()->setChecked(false);
+        QVERIFY2(d.pagineFigura()->text().endsWith(QStringLiteral(" pagine per l'alunno.")),
+                 qPrintable(d.pagineFigura()->text()));
+        scegliTipo(d, TipoDivisione::QuozienteDecimale);
+        QVERIFY(d.figura()->pixmap().isNull());
+        QVERIFY(d.figura()->text().size() > 100);
+        QCOMPARE(d.pagineFigura()->text(), QString());
+        const QSize dopo = d.sizeHint();
+        QCOMPARE(dopo.width(), prima.width());
+        QVERIFY2(dopo.width() <= 1024 && dopo.height() <= 600 - 40,
+                 qPrintable(QStringLiteral("%1 × %2").arg(dopo.width()).arg(dopo.height())));
+    }
+
     // What a screen reader reads for each control: its own text or its label's, without the key's
     // mark.
     void aScreenReaderReadsEachControl()
@@ -838,9 +867,10 @@ private slots:
         d.show();
         QStringList letti;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.codiceScheda(), d.tipoDivisioni(),
-                 d.decimali(), d.prova(), d.quadretti(), d.disposizione(), d.esempio(), d.tabellina(),
-                 d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.ordine(), d.codiceScheda(),
+                 d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(), d.disposizione(), d.esempio(),
+                 d.tabellina(), d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(),
+                 d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -852,16 +882,17 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Codice scheda",
-                                     "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti",
-                                     "Disposizione", "Esempio svolto", "Tabellina del divisore", "Anteprima",
-                                     "Stampa…", "Salva PDF…", "Annulla"}));
+        QCOMPARE(letti,
+                 (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Ordine delle pagine",
+                              "Codice scheda", "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti",
+                              "Disposizione", "Esempio svolto", "Tabellina del divisore", "Anteprima",
+                              "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
-            if (l != d.figura())
+            if (l != d.figura() && l != d.pagineFigura())
                 compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "quadretti",
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "ordine", "quadretti",
                                         "schedeDiverse", "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));

@@ -14,10 +14,13 @@ namespace restolino {
 
 namespace {
 
-// Why the choices could not be read or kept, the first time they were not; told once a run.
+// Why the choices could not be read or kept, the first time they were not; told once a run. A file
+// found not to be settings stays so for the run: Qt reads a file once a process and, from then on,
+// gives what it made of it with no error.
 struct ProblemaImpostazioni {
     QString causa;
     bool detto = false;
+    QString fileNonLeggibile;
 };
 
 ProblemaImpostazioni& problemaImpostazioni()
@@ -36,7 +39,9 @@ void annota(const QString& causa)
 // the registry key HKCU\Software\Restolino\Restolino, which the uninstaller removes
 // (windows/installatore.nsh.in). Nothing when one of the files it would read is there but is no
 // regular file: reading a FIFO would wait for a writer that never comes, and writing would replace it
-// by a file.
+// by a file. Nothing either when the file cannot be read whole as settings (a line cut short, a
+// hand-edited section): what could be read of it is not trusted, and the file is left as it is
+// rather than rewritten with whatever Qt made of it.
 std::unique_ptr<QSettings> impostazioni()
 {
     for (const QString& cartella : QStandardPaths::standardLocations(QStandardPaths::GenericConfigLocation)) {
@@ -50,9 +55,21 @@ std::unique_ptr<QSettings> impostazioni()
         }
     }
     auto s = std::make_unique<QSettings>(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
-    if (s->status() != QSettings::NoError)
-        annota(QStringLiteral("impossibile leggere ") + s->fileName());
-    return s;
+    if (s->fileName() == problemaImpostazioni().fileNonLeggibile)
+        return nullptr;
+    switch (s->status()) {
+    case QSettings::NoError:
+        return s;
+    case QSettings::FormatError:
+        problemaImpostazioni().fileNonLeggibile = s->fileName();
+        annota(s->fileName() + QStringLiteral(" non è un file di impostazioni che Restolino sappia leggere; "
+                                              "resta com'è"));
+        return nullptr;
+    case QSettings::AccessError:
+        break;
+    }
+    annota(QStringLiteral("impossibile leggere ") + s->fileName());
+    return nullptr;
 }
 
 // A yes or no as the settings write it; anything else (a hand-edited "maybe") is no value at all.

@@ -100,6 +100,27 @@ private slots:
         QCOMPARE(messaggi, QStringList());
     }
 
+    // A file that cannot be read whole as settings is not trusted in part, nor rewritten: the
+    // dialog opens with its defaults, says once that the choices will not be kept, and keeps none.
+    void aFileThatIsNotSettingsIsLeftAsItIs()
+    {
+        const QByteArray guasto = "[stampa\nprova=true\nschedeDiverse=3\n[altro]\nchiave=valore\n";
+        scrivi(guasto);
+        QVERIFY(scelteRicordate() == ScelteStampa{});
+        for (int volta = 0; volta < 2; ++volta) {
+            std::unique_ptr<DialogoStampa> d(nuovoDialogo());
+            QVERIFY(d->scelte() == ScelteStampa{});
+            d->tabellina()->setChecked(true);
+            salvaUnPdf(*d);
+        }
+        QCOMPARE(messaggi, QStringList{MessaggioSceltePerse});
+        QVERIFY2(cause[0].startsWith(file + QStringLiteral(" non è un file di impostazioni")),
+                 qPrintable(cause[0]));
+        QFile letto(file);
+        QVERIFY(letto.open(QIODevice::ReadOnly));
+        QCOMPARE(letto.readAll(), guasto);
+    }
+
     // Settings that cannot be read or kept: the dialog opens with its defaults at once, the job is
     // still done, the person is told once why the choices will not be kept, and what is at the
     // settings' place stays as it was.

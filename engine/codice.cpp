@@ -225,15 +225,18 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     }
-    const int esercizi = tipo % 2 == 1 ? 20 : 10;
     if (tipo >= PrimoTipoVario) {
+        // Counted from the kind's first tipo, which for the windows' own kind (75) is odd.
         for (const DescrizioneTipo& t : TabellaTipi) {
-            const int cifre = t.cifreMinime + (tipo - t.primoTipoVario) / 2;
-            if (t.viaVaria && !t.conVirgola && tipo >= t.primoTipoVario && cifre <= t.cifreMassime)
-                return SchedaDelCodice{cifre, esercizi, valore % UnoSeme, t.numero, Estrazione::Varia};
+            const int n = tipo - t.primoTipoVario;
+            const int cifre = t.cifreMinime + n / 2;
+            if (t.viaVaria && !t.conVirgola && n >= 0 && cifre <= t.cifreMassime)
+                return SchedaDelCodice{cifre, n % 2 == 1 ? 20 : 10, valore % UnoSeme, t.numero,
+                                       Estrazione::Varia};
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};
     }
+    const int esercizi = tipo % 2 == 1 ? 20 : 10;
     const int genere = tipo / TipiPerGenere;
     const int cifre = tipo % TipiPerGenere / 2 + 2;
     if (genere >= NumeroTipi || !disegnataCosi(static_cast<TipoDivisione>(genere), Estrazione::Prima))

@@ -17,14 +17,15 @@
 // the one they always had, so they draw what they always drew. A worksheet drawn the varied way
 // (Estrazione::Varia) has the tipo
 //     primoTipoVario + (digits − the kind's fewest digits) × 2 + (1 for 20 exercises, 0 for 10)
-// with its kind's primoTipoVario from the kinds' table: 36 .. 73 today, one kind after another, each
-// only for the digits it takes. The kinds with decimal numbers share tipo 74: in the place of the
+// with its kind's primoTipoVario from the kinds' table: 36 .. 73, one kind after another from the
+// second, each only for the digits it takes; and 75 .. 80 for kind 0, the windows' own, whose varied
+// way came after the kinds with decimal numbers. The kinds with decimal numbers share tipo 74: in the place of the
 // seed's 48 bits their codes hold a form of 8 bits, then a seed of 40,
 //     form = the kind's primaFormaDecimale + ((digits − the kind's fewest digits) × 3 +
 //            (decimals − 1)) × 2 + (1 for 20 exercises, 0 for 10)
 // with the row's first form from the kinds' table: 0 .. 59 today, 60 .. 255 free for later kinds with
 // decimal numbers; a worksheet of such a kind is drawn from a seed of 40 bits (semeDelCodice).
-// Tipo 75 .. 89 is free for later kinds. Eleven characters hold tipo up to 89 with every seed; a
+// Tipo 81 .. 89 is free for later kinds. Eleven characters hold tipo up to 89 with every seed; a
 // higher tipo is never a code. A tipo of a kind this version does not know is a
 // code from a later version, and is refused as such; one of this version's kinds with digits it does
 // not take is refused as that. Neither is ever drawn as another kind.

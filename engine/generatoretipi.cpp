@@ -538,6 +538,23 @@ template <PassiDelTipo Passi> std::vector<Divisione> vari(const FormaScheda& for
 }
 using P = PassiDelTipo;
 constexpr P UnaCifra{};
+
+// "Divisore da 4 a 8" the varied way: the divisors 4 to 8 dealt out as cards, and for each a dividend
+// drawn digit by digit as the windows draw it, its first digit greater than the divisor; a division
+// already on the sheet is drawn again.
+std::vector<Divisione> da4a8Vari(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    static const std::vector<int> divisori{4, 5, 6, 7, 8};
+    return unaPerCarta(
+        divisori, forma.esercizi, casuale,
+        [&](int divisore) -> std::optional<Divisione> {
+            int dividendo = divisore + 1 + estrai(casuale, 9 - divisore);
+            for (int k = 1; k < forma.cifre; ++k)
+                dividendo = dividendo * 10 + estrai(casuale, 10);
+            return svolgiDivisione(dividendo, divisore);
+        },
+        [](const Divisione& d) { return std::pair{d.dividendo, d.divisore}; });
+}
 constexpr P DueCifre{
     .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
 
@@ -564,7 +581,7 @@ struct GeneratoriTipo {
 };
 // clang-format off
 constexpr std::array<GeneratoriTipo, NumeroTipi> TabellaGeneratori{{
-    {.numero = T::Da4a8, .prima = perForma<divisioniDa4a8>},
+    {.numero = T::Da4a8, .prima = perForma<divisioniDa4a8>, .varia = da4a8Vari},
     {.numero = T::Da2a9, .prima = aUnaCifra<Difficolta{}>, .varia = vari<UnaCifra>},
     {.numero = T::PrimaCifraPiccola, .prima = aUnaCifra<Difficolta{.primaCifraPiccola = true}>,
      .varia = vari<P{.cifrePrimoMinime = 2, .cifrePrimoMassime = 2}>},

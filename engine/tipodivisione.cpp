@@ -157,7 +157,8 @@ constexpr std::string_view MotivoTreCifre =
 // good once a code is printed.
 // clang-format off
 constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
-    {.numero = T::Da4a8, .nome = "Divisore da 4 a 8", .breve = "4-8", .regola = regolaDa4a8, .primaVia = true},
+    {.numero = T::Da4a8, .nome = "Divisore da 4 a 8", .breve = "4-8", .regola = regolaDa4a8, .primaVia = true,
+     .viaVaria = true, .primoTipoVario = 75},
     {.numero = T::Da2a9, .nome = "Divisore da 2 a 9", .breve = "2-9", .regola = regolaDa2a9, .primaVia = true,
      .viaVaria = true, .primoTipoVario = 36},
     {.numero = T::PrimaCifraPiccola, .nome = "Prima cifra più piccola del divisore", .breve = "prima-cifra",
@@ -195,13 +196,16 @@ constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
 
 namespace {
 
-// The first way's codes take tipo 0 .. 35 (codice.h); the varied way's follow, kind after kind.
+// The first way's codes take tipo 0 .. 35 (codice.h); the varied way's follow, kind after kind, from
+// the second kind on. The kinds with decimal numbers take forms 0 .. 255 of their own code tipo, 74.
+// The windows' own kind came to be drawn the varied way too after them: its codes take tipo 75 on.
 // The rows' rules are checked by test_tipi instead: GCC does not take the address of a function for a
 // constant under the sanitizers.
-// The kinds with decimal numbers take forms 0 .. 255 of their own code tipo.
 constexpr int PrimoTipoVario = 36;
 constexpr int TipiDeiCodici = 74;
 constexpr int FormeDecimali = 256;
+constexpr int PrimoTipoVarioDa4a8 = 75;
+constexpr int TipiInTutto = 90;
 
 constexpr bool righeComplete()
 {
@@ -213,12 +217,15 @@ constexpr bool righeComplete()
             t.cifreMinime < 2 || t.cifreMassime > 4 || t.cifreMinime > t.cifreMassime ||
             (t.cifreMinime > 2 || t.cifreMassime < 4) == t.motivoCifre.empty())
             return false;
-        // Every kind but the windows' own is drawn the varied way, whole ones with codes of their
-        // own; the kinds with decimal numbers came after it and are drawn no other way.
-        if (t.viaVaria != (t.numero != TipoDivisione::Da4a8) || (t.conVirgola && t.primaVia) ||
-            (t.viaVaria && !t.conVirgola && t.primoTipoVario == 0))
+        // Every kind is drawn the varied way, whole ones with codes of their own; the kinds with
+        // decimal numbers are drawn no other way.
+        if (!t.viaVaria || (t.conVirgola && t.primaVia) || (!t.conVirgola && t.primoTipoVario == 0))
             return false;
-        if (t.conVirgola) {
+        if (t.numero == TipoDivisione::Da4a8) {
+            if (t.primoTipoVario != PrimoTipoVarioDa4a8 ||
+                t.primoTipoVario + (t.cifreMassime - t.cifreMinime + 1) * 2 > TipiInTutto)
+                return false;
+        } else if (t.conVirgola) {
             if (t.primoTipoVario != 0 || t.primaFormaDecimale != prossimaForma)
                 return false;
             prossimaForma += (t.cifreMassime - t.cifreMinime + 1) * 6;

@@ -283,8 +283,8 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse},    // the same, 20 exercises
         {74, 60ULL << 40, M::VersioneSuccessiva},       // the first form after the decimal kinds'
         {74, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last form
-        {75, 0, M::VersioneSuccessiva},                 // the first tipo after the decimal kinds'
-        {79, 12345, M::VersioneSuccessiva},
+        {81, 0, M::VersioneSuccessiva},                 // the first tipo after the windows' kind's varied way
+        {85, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
     };
@@ -292,7 +292,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(75 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(81 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
@@ -419,6 +419,13 @@ TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
          73,
          "1811 : 79 = 22 r 73",
          "3255 : 52 = 62 r 31"},
+        // The windows' own kind, whose varied way takes tipo 75 on, after the decimal kinds'.
+        {"SQDT22VECSBX", {2, 10, 0, T::Da4a8, V}, 75, "95 : 6 = 15 r 5", "87 : 4 = 21 r 3"},
+        {"VS9YKK7AJRV9",
+         {4, 20, 0xFFFFFFFFFFFFULL, T::Da4a8, V},
+         80,
+         "5677 : 4 = 1419 r 1",
+         "7204 : 6 = 1200 r 4"},
     };
     for (const Fissato& f : fissati) {
         controllaFissato(f.codice, f.scheda, f.tipo, f.primo, f.ultimo);
@@ -432,12 +439,14 @@ TEST(CodiceScheda, PinnedCodesOfTheVariedWayDrawTheirPinnedWorksheets)
     }
 }
 
-// Every tipo of the varied way reads back as a worksheet whose code it is, any single mistyped
-// character and any swap of two neighbours of such a code is refused, and "Divisore da 4 a 8", whose
-// generator is the windows', has no varied way.
+// Every tipo of the varied way reads back as a worksheet whose code it is, with its count of
+// exercises whether its kind's first tipo is even or odd, and any single mistyped character and any
+// swap of two neighbours of such a code is refused.
 TEST(CodiceScheda, EveryTipoOfTheVariedWayReadsBackAndRefusesTypos)
 {
-    for (std::uint64_t tipo = 36; tipo < 74; ++tipo) {
+    for (std::uint64_t tipo = 36; tipo < 81; ++tipo) {
+        if (tipo == 74)
+            continue;
         const std::string codice = codiceDelValore(tipo * UnoSeme + 4242);
         const auto letto = leggiCodice(codice);
         ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto)) << tipo;
@@ -446,7 +455,12 @@ TEST(CodiceScheda, EveryTipoOfTheVariedWayReadsBackAndRefusesTypos)
         EXPECT_EQ(codiceScheda(s), codice);
         rifiutaOgniRefuso(codice);
     }
-    EXPECT_THROW(codiceScheda({3, 20, 0, TipoDivisione::Da4a8, Estrazione::Varia}), ErroreRuntime);
+    for (int cifre = 2; cifre <= 4; ++cifre) {
+        for (int esercizi : {10, 20}) {
+            const SchedaDelCodice s{cifre, esercizi, 7, TipoDivisione::Da4a8, Estrazione::Varia};
+            EXPECT_EQ(std::get<SchedaDelCodice>(leggiCodice(codiceScheda(s))), s);
+        }
+    }
 }
 
 // The kinds with decimal numbers share tipo 74: each form, in the table's order, reads back as its

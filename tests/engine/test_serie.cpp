@@ -108,7 +108,10 @@ TEST(Serie, NewWorksheetsTakeTheFirstOnesShapeAndNeverASeedAlreadyInTheSet)
     // 5 is the first worksheet's seed and 9 comes twice: both are skipped.
     SemiScritti casuale(0, {5, 9, 9, 11});
     const auto serie = serieDiSchede(schedaDelCodice({3, 10, 5}), 3, casuale);
-    const std::vector<SchedaDelCodice> attese{{3, 10, 5}, {3, 10, 9}, {3, 10, 11}};
+    // The windows' kind's new worksheets are drawn the varied way, with no division twice.
+    constexpr auto V = Estrazione::Varia;
+    const std::vector<SchedaDelCodice> attese{
+        {3, 10, 5}, {3, 10, 9, TipoDivisione::Da4a8, V}, {3, 10, 11, TipoDivisione::Da4a8, V}};
     EXPECT_EQ(forme(serie), attese);
     EXPECT_EQ(casuale.risemine, 4);
 }
@@ -179,16 +182,22 @@ INSTANTIATE_TEST_SUITE_P(
     Serie, Richiesta,
     testing::Values(
         CasoRichiesta{"TheOneOnScreen", richiesta({}, {}, 1), {{2, 10, 77}}},
-        CasoRichiesta{
-            "TheOneOnScreenAndTwoMore", richiesta({}, {}, 3), {{2, 10, 77}, {2, 10, 41}, {2, 10, 42}}},
-        CasoRichiesta{
-            "ACodeInPlaceOfTheOneOnScreen", richiesta({{4, 20, 5}}, {}, 2), {{4, 20, 5}, {4, 20, 41}}},
+        CasoRichiesta{"TheOneOnScreenAndTwoMore",
+                      richiesta({}, {}, 3),
+                      {{2, 10, 77},
+                       {2, 10, 41, TipoDivisione::Da4a8, Estrazione::Varia},
+                       {2, 10, 42, TipoDivisione::Da4a8, Estrazione::Varia}}},
+        CasoRichiesta{"ACodeInPlaceOfTheOneOnScreen",
+                      richiesta({{4, 20, 5}}, {}, 2),
+                      {{4, 20, 5}, {4, 20, 41, TipoDivisione::Da4a8, Estrazione::Varia}}},
         CasoRichiesta{"EveryCodeOnceAndNothingMore",
                       richiesta({{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}, {}, 1),
                       {{3, 10, 5}, {2, 20, 6}, {3, 10, 5}}},
         CasoRichiesta{"ANewOneFromTheSeedTheSourceHoldsThenFromReseeds",
                       richiesta({}, FormaScheda{.cifre = 4, .esercizi = 10}, 3),
-                      {{4, 10, 40}, {4, 10, 41}, {4, 10, 42}}},
+                      {{4, 10, 40, TipoDivisione::Da4a8, Estrazione::Varia},
+                       {4, 10, 41, TipoDivisione::Da4a8, Estrazione::Varia},
+                       {4, 10, 42, TipoDivisione::Da4a8, Estrazione::Varia}}},
         CasoRichiesta{"CodesBeforeANewOne",
                       richiesta({{3, 20, 8}}, FormaScheda{.cifre = 4, .esercizi = 10}, 1),
                       {{3, 20, 8}}},

@@ -214,7 +214,7 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
 }
 
 // The kinds printed before the varied way came keep their first way, so that their codes draw what
-// they drew; the kinds added since have only the varied way.
+// they drew; every kind has the varied way, the kinds added since only that.
 TEST(TipoDivisione, EveryRowHasItsRuleAndTheWaysItsCodesNeed)
 {
     constexpr std::size_t TipiConLaPrimaVia = 6;
@@ -222,7 +222,7 @@ TEST(TipoDivisione, EveryRowHasItsRuleAndTheWaysItsCodesNeed)
         const DescrizioneTipo& tipo = TabellaTipi[n];
         EXPECT_NE(tipo.regola, nullptr) << tipo.breve;
         EXPECT_EQ(tipo.primaVia, n < TipiConLaPrimaVia) << tipo.breve;
-        EXPECT_EQ(tipo.viaVaria, tipo.numero != TipoDivisione::Da4a8) << tipo.breve;
+        EXPECT_TRUE(tipo.viaVaria) << tipo.breve;
         EXPECT_EQ(tipo.viaVaria, tipo.primoTipoVario != 0 || tipo.conVirgola) << tipo.breve;
         EXPECT_EQ(tipo.coppia != nullptr, tipo.conVirgola) << tipo.breve;
         // Its generators are those the row says, and no other.
@@ -263,7 +263,6 @@ TEST(TipoDivisione, ACombinationThatCannotBeDrawnIsRefusedWithItsReason)
     // The kinds that came with the varied way have no first way to draw in.
     EXPECT_THROW(DisegnaDivisioni({.cifre = 4, .esercizi = 10, .seme = 1, .tipo = T::DueCifreSubito}),
                  ErroreRuntime);
-    EXPECT_THROW(DisegnaDivisioni({4, 10, 1, T::Da4a8, Estrazione::Varia}), ErroreRuntime);
     for (int esercizi : {0, 9, 11, 19, 21})
         EXPECT_THROW(DisegnaDivisioni({.cifre = 3, .esercizi = esercizi, .seme = 1, .tipo = T::Da2a9}),
                      ErroreRuntime)

@@ -7,6 +7,7 @@
 
 #include "codice.h"
 #include "generatore.h"
+#include "generatoretipi.h"
 #include "lavoro.h"
 #include "paginaattesa.h"
 #include "paginaregistrata.h"
@@ -124,12 +125,22 @@ private slots:
             QCOMPARE(lavoro.secondaRiga(2 * n + 1), std::string("Soluzioni"));
             QCOMPARE(lavoro.rigaCodice(2 * n), "Codice scheda: " + codice);
             QCOMPARE(lavoro.rigaCodice(2 * n + 1), "Codice scheda: " + codice);
-            // Each sheet as its code draws it again, with the first's digits and count.
+            // Each sheet as its code draws it again, with the first's digits and count: the one on
+            // screen as the windows drew it, the new ones the varied way, no division twice.
             const auto letto = leggiCodice(codice);
             QVERIFY(std::holds_alternative<SchedaDelCodice>(letto));
-            QCOMPARE(std::get<SchedaDelCodice>(letto).cifre, 3);
-            QCOMPARE(std::get<SchedaDelCodice>(letto).esercizi, 10);
-            const Scheda ridisegnata = tabelleDelCodice(std::get<SchedaDelCodice>(letto));
+            const SchedaDelCodice& c = std::get<SchedaDelCodice>(letto);
+            QCOMPARE(c.cifre, 3);
+            QCOMPARE(c.esercizi, 10);
+            QCOMPARE(c.estrazione, n == 0 ? Estrazione::Prima : Estrazione::Varia);
+            QVERIFY(serie[static_cast<std::size_t>(n)].divisioni == DisegnaDivisioni(c));
+            std::set<std::pair<long long, int>> diverse;
+            for (const Divisione& d : serie[static_cast<std::size_t>(n)].divisioni)
+                diverse.emplace(d.dividendo, d.divisore);
+            QCOMPARE(diverse.size(), std::size_t(10));
+            if (n > 0)
+                continue;
+            const Scheda ridisegnata = tabelleDelCodice(c);
             const QString differenza =
                 primaDifferenzaNeiTesti(foglioAtteso(paginaAttesa(ridisegnata, 10, 3), false, Da4a8, codice),
                                         "Courier", lavoro.comePrima(2 * n + 1));

@@ -104,26 +104,117 @@ Misure impaginaBlocco(QuadernoFoglio& q, Misure div, Misure prova, Misure tab)
     return blocco;
 }
 
-// The blocks in rows and columns: the rows follow each other with no line between, as each block ends
-// with a free line of its own; the columns one place apart. A worksheet that takes more than a page
-// is shared out evenly between its pages (10 and 10, not 18 and 2). The room over goes to every
-// block: fewer divisions get more room.
-void impaginaBlocchi(QuadernoFoglio& q, Misure blocco, int divisioni)
+// The rows of a page: the divisions [da, a), `colonne` to a row, each row as tall as its tallest block.
+std::vector<int> altezzeRighe(const std::vector<int>& altezze, int da, int a, int colonne)
+{
+    std::vector<int> righe;
+    for (int n = da; n < a; n += colonne) {
+        int alta = 0;
+        for (int k = n; k < std::min(a, n + colonne); ++k)
+            alta = std::max(alta, altezze[static_cast<std::size_t>(k)]);
+        righe.push_back(alta);
+    }
+    return righe;
+}
+
+bool staNellaPagina(const std::vector<int>& altezze, int da, int a, int colonne, int linee)
+{
+    const std::vector<int> righe = altezzeRighe(altezze, da, a, colonne);
+    int somma = 0;
+    for (int h : righe)
+        somma += h;
+    // A single row may be taller than the page: it stands alone.
+    return righe.size() <= 1 || somma <= linee;
+}
+
+// The first division of each page: as few pages as the rows fill one after the other, and on them
+// the divisions shared out as evenly as the rows let them (10 and 10, not 18 and 2): the least spread
+// between the fullest page and the emptiest with which every page's rows fit.
+std::vector<int> iniziPagine(const std::vector<int>& altezze, int colonne, int linee)
+{
+    const int quante = static_cast<int>(altezze.size());
+    int pagine = 0;
+    for (int da = 0; da < quante; ++pagine) {
+        int fine = std::min(quante, da + colonne);
+        while (fine < quante && staNellaPagina(altezze, da, std::min(quante, fine + colonne), colonne, linee))
+            fine = std::min(quante, fine + colonne);
+        da = fine;
+    }
+    pagine = std::max(1, pagine);
+    for (int scarto = 0;; ++scarto) {
+        for (int meno = std::max(1, quante / pagine - scarto); meno <= quante / pagine; ++meno) {
+            const int piu = meno + scarto;
+            // fatto[p][n]: the first n divisions on p pages, each of meno to piu that fit; from where.
+            std::vector<std::vector<int>> da(static_cast<std::size_t>(pagine) + 1,
+                                             std::vector<int>(static_cast<std::size_t>(quante) + 1, -1));
+            da[0][0] = 0;
+            for (int p = 1; p <= pagine; ++p)
+                for (int n = 1; n <= quante; ++n)
+                    for (int k = meno; k <= piu && k <= n &&
+                                       da[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] < 0;
+                         ++k)
+                        if (da[static_cast<std::size_t>(p) - 1][static_cast<std::size_t>(n - k)] >= 0 &&
+                            staNellaPagina(altezze, n - k, n, colonne, linee))
+                            da[static_cast<std::size_t>(p)][static_cast<std::size_t>(n)] = n - k;
+            if (da[static_cast<std::size_t>(pagine)][static_cast<std::size_t>(quante)] < 0)
+                continue;
+            std::vector<int> inizi(static_cast<std::size_t>(pagine) + 1);
+            inizi.back() = quante;
+            for (int p = pagine; p > 0; --p)
+                inizi[static_cast<std::size_t>(p) - 1] =
+                    da[static_cast<std::size_t>(p)]
+                      [static_cast<std::size_t>(inizi[static_cast<std::size_t>(p)])];
+            return inizi;
+        }
+    }
+}
+
+// The blocks in rows and columns: each row as tall as its own tallest block, the rows following each
+// other with no line between, as each block ends with a free line of its own; the columns one place
+// apart. The room over on a page goes to its rows, and across to the columns: fewer divisions get
+// more room.
+void impaginaBlocchi(QuadernoFoglio& q, Misure blocco, const std::vector<int>& altezze)
 {
     q.larghezzaBlocco = blocco.larghezza;
     q.altezzaBlocco = blocco.altezza;
     q.colonne = std::max(1, (q.colonneArea + 1) / (blocco.larghezza + 1));
-    q.righe = std::max(1, q.lineeArea / blocco.altezza);
-    const int quante = std::max(1, divisioni);
-    const int capienza = q.colonne * q.righe;
-    q.pagine = (quante + capienza - 1) / capienza;
-    q.perPagina = quante / q.pagine;
-    q.pagineConUnaInPiu = quante % q.pagine;
-    const int alPiu = q.perPagina + (q.pagineConUnaInPiu > 0 ? 1 : 0);
-    const int righeUsate = (alPiu + q.colonne - 1) / q.colonne;
-    const int colonneUsate = std::min(q.colonne, alPiu);
-    q.passoRighe = std::max(blocco.altezza, q.lineeArea / righeUsate);
-    q.passoColonne = std::max(blocco.larghezza + 1, (q.colonneArea + 1) / colonneUsate);
+    std::vector<int> tutte = altezze.empty() ? std::vector<int>{blocco.altezza} : altezze;
+    q.inizi = iniziPagine(tutte, q.colonne, q.lineeArea);
+    q.pagine = static_cast<int>(q.inizi.size()) - 1;
+    int alPiu = 1;
+    for (int p = 0; p < q.pagine; ++p)
+        alPiu =
+            std::max(alPiu, q.inizi[static_cast<std::size_t>(p) + 1] - q.inizi[static_cast<std::size_t>(p)]);
+    q.passoColonne = std::max(blocco.larghezza + 1, (q.colonneArea + 1) / std::min(q.colonne, alPiu));
+    q.blocchi.clear();
+    for (int p = 0; p < q.pagine; ++p) {
+        const int da = q.inizi[static_cast<std::size_t>(p)];
+        const int a = q.inizi[static_cast<std::size_t>(p) + 1];
+        const std::vector<int> righe = altezzeRighe(tutte, da, a, q.colonne);
+        int somma = 0;
+        for (int h : righe)
+            somma += h;
+        const int inPiu = std::max(0, q.lineeArea - somma) / std::max<int>(1, static_cast<int>(righe.size()));
+        int linea = q.lineeEsempio;
+        for (int n = da; n < a; ++n) {
+            const int k = n - da;
+            q.blocchi.push_back(
+                {p, (k % q.colonne) * q.passoColonne, linea, righe[static_cast<std::size_t>(k / q.colonne)]});
+            if (k % q.colonne == q.colonne - 1 || n + 1 == a)
+                linea += righe[static_cast<std::size_t>(k / q.colonne)] + inPiu;
+        }
+    }
+}
+
+// A division's own block with the parts where the largest block has them.
+int altezzaDi(const QuadernoFoglio& q, const DivisioneScritta& s)
+{
+    int alta = s.divisione.altezza;
+    if (s.prova.altezza > 0)
+        alta = std::max(alta, q.lineaProva + s.prova.altezza);
+    if (s.tabellina.altezza > 0)
+        alta = std::max(alta, q.lineaTabellina + s.tabellina.altezza);
+    return alta;
 }
 
 } // namespace
@@ -161,15 +252,6 @@ std::string rigaIstruzione(int decimali, bool prova)
     return prova ? "Esegui le divisioni e fai la prova." : "Esegui le divisioni.";
 }
 
-QuadernoFoglio::Blocco QuadernoFoglio::blocco(int n) const
-{
-    const int conUnaInPiu = pagineConUnaInPiu * (perPagina + 1);
-    const int pagina =
-        n < conUnaInPiu ? n / (perPagina + 1) : pagineConUnaInPiu + (n - conUnaInPiu) / perPagina;
-    const int k = n - inizioPagina(pagina);
-    return {pagina, (k % colonne) * passoColonne, lineeEsempio + (k / colonne) * passoRighe};
-}
-
 Griglia grigliaDi(Quadretti quadretti)
 {
     const double mm = millimetriDi(quadretti);
@@ -197,8 +279,11 @@ FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaF
         prova.almeno(s.prova);
         tab.almeno(s.tabellina);
     }
-    impaginaBlocchi(f.quaderno, impaginaBlocco(f.quaderno, div, prova, tab),
-                    static_cast<int>(divisioni.size()));
+    const Misure blocco = impaginaBlocco(f.quaderno, div, prova, tab);
+    std::vector<int> altezze;
+    for (const DivisioneScritta& s : f.divisioni)
+        altezze.push_back(altezzaDi(f.quaderno, s));
+    impaginaBlocchi(f.quaderno, blocco, altezze);
     return f;
 }
 

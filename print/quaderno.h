@@ -17,7 +17,6 @@
 #include "richiesta.h"
 #include "scritto.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,23 +57,18 @@ struct QuadernoFoglio {
     Disposizione disposizione = Disposizione::InRiga;
     int cifreDecimali = 0;
 
-    // One block, in places and lines; where its proof and its multiples start in it.
+    // The largest block, in places and lines; where its proof and its multiples start in every
+    // block, so that the columns stay straight.
     int larghezzaBlocco = 0;
     int altezzaBlocco = 0;
     int colonnaProva = 0;
     int lineaProva = 0;
     int colonnaTabellina = 0;
     int lineaTabellina = 0;
-    // Blocks to a page, and from one to the next, in places and lines; how many blocks each page
-    // carries: `perPagina`, and one more on each of the first `pagineConUnaInPiu`, so that no two
-    // pages differ by more than one.
+    // Blocks across a page, and from one column to the next, in places; the pages of each kind.
     int colonne = 1;
-    int righe = 1;
     int passoColonne = 0;
-    int passoRighe = 0;
     int pagine = 1;
-    int perPagina = 1;
-    int pagineConUnaInPiu = 0;
     // The lines over the first row of blocks kept for the label of the pupil page's example.
     int lineeEsempio = 0;
 
@@ -82,11 +76,15 @@ struct QuadernoFoglio {
         int pagina; // of this worksheet's pages of one kind, from 0
         int colonna;
         int linea;
+        int altezza = 0; // of its row: its tallest block's
     };
-    // Where division n (from 0) stands.
-    Blocco blocco(int n) const;
+    // Where each division stands, in order; the first division of each page, and the end.
+    std::vector<Blocco> blocchi;
+    std::vector<int> inizi{0, 0};
+
+    Blocco blocco(int n) const { return blocchi.at(static_cast<std::size_t>(n)); }
     // The first division of page p (from 0) of each kind; for p = pagine, the end of the last.
-    int inizioPagina(int p) const { return p * perPagina + std::min(p, pagineConUnaInPiu); }
+    int inizioPagina(int p) const { return inizi.at(static_cast<std::size_t>(p)); }
     // A place's left edge and a line's top, in twips.
     double x(int colonna) const { return xArea + colonna * lato; }
     double y(int linea) const { return yArea + linea * passo; }

@@ -6,7 +6,8 @@
 # options dialog, and the notebook's pages (a pupil page and its solutions with 5 mm squares "In
 # colonna" with the proof of two-digit divisors, a 1 cm page with the divisor's multiples, an A5 pupil
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
-# squares "In colonna"), to pictures/, for a person to look at.
+# squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
+# multiples on 1 cm squares), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -45,3 +46,11 @@ riga 13-divisore-decimale-5mm-column-proof --tipo divisore-decimale --cifre 3 --
     --quadretti 5mm --disposizione colonna
 riga 14-quoziente-decimale-5mm-column-proof --tipo quoziente-decimale --cifre 2 --decimali 3 --prova \
     --quadretti 5mm --disposizione colonna
+# A decimal division "In riga": the pupil page's ":" and "=" where the solutions have them, the zeros'
+# places blank.
+riga 15-quoziente-decimale-row --codice SE15NCQPEAKN
+# Letter with 4 digits: the divisions shared out evenly between the pages.
+riga 16-letter-4-digits --cifre 4 --carta Letter
+# The example with its label and the multiples a sign to a square, on 1 cm squares.
+riga 17-squares-1cm-example-multiples --cifre 3 --operazioni 10 --quadretti 1cm --tabellina --esempio \
+    --solo-alunno

@@ -274,7 +274,7 @@ void TestStampaDecimali::pagine()
         const QString dove = QStringLiteral(" (division %1)").arg(n);
         const bool provaAccanto = prova && q.lineaProva == 0;
         const int c1 = b.colonna + (provaAccanto ? q.colonnaProva - 1 : q.larghezzaBlocco);
-        const int l1 = b.linea + (prova && q.lineaProva > 0 ? q.lineaProva : q.altezzaBlocco);
+        const int l1 = b.linea + (prova && q.lineaProva > 0 ? q.lineaProva : b.altezza);
         const PostiDivisione posti = postiDivisione(d, modello.pagina.disposizione);
         const bool cambio = d.virgole->divisore.decimali > 0;
         const QString dato = testoDi(dividendoDato(d));
@@ -371,7 +371,7 @@ void TestStampaDecimali::pagine()
         // in whole numbers.
         const int lp = b.linea + q.lineaProva;
         const int cp = b.colonna + q.colonnaProva;
-        const int l2 = b.linea + q.altezzaBlocco;
+        const int l2 = b.linea + b.altezza;
         const auto areaAlunno = righe(tutti[0], q, lp, l2, cp, b.colonna + q.larghezzaBlocco);
         QCOMPARE(areaAlunno.size(), std::size_t(1));
         QCOMPARE(testo(areaAlunno.at(0)), QStringLiteral("Prova:"));

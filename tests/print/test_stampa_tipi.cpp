@@ -136,7 +136,7 @@ bool cifre(const QString& testo)
 }
 
 LetturaPdf stampaInPdf(const SchedaDaStampare& scheda, const Foglio& modello, const QPageSize& carta,
-                       QStringList& avvisi)
+                       QStringList& avvisi, QStringList* cause = nullptr)
 {
     QTemporaryDir cartella;
     const QString pdf = cartella.filePath(QStringLiteral("scheda.pdf"));
@@ -144,7 +144,7 @@ LetturaPdf stampaInPdf(const SchedaDaStampare& scheda, const Foglio& modello, co
     StampaFogli(
         fogliDellaSerie(schede, true, true, modello),
         [&] { return std::make_unique<PaginaPdf>(pdf, PaginaPdf::impaginazione(carta)); },
-        raccogliAvvisi(avvisi));
+        raccogliAvvisi(avvisi, cause));
     return leggiParole(pdf);
 }
 
@@ -189,6 +189,7 @@ void TestStampaTipi::pagine_data()
     QTest::addColumn<int>("quadretti");
     QTest::addColumn<int>("disposizione");
     QTest::addColumn<bool>("prova");
+    QTest::addColumn<bool>("tabellina");
     // Every paper, squares, layout and proof, each with the next worksheet of the list in turn, so
     // that every kind and number of digits comes round with some of them and the widest with all.
     std::size_t prossimo = 1;
@@ -197,11 +198,13 @@ void TestStampaTipi::pagine_data()
         for (const VoceQuadretti& v : TuttiIQuadretti)
             for (const VoceDisposizione& d : TutteLeDisposizioni)
                 for (bool prova : {false, true})
-                    for (std::size_t caso : {std::size_t(0), prossimo++ % (casi().size() - 1) + 1})
-                        QTest::addRow("%s, %s, %s%s, %s", nome, v.breve, d.breve, prova ? ", proof" : "",
-                                      casi()[caso].nome.c_str())
-                            << static_cast<int>(caso) << QPageSize(id) << static_cast<int>(v.valore)
-                            << static_cast<int>(d.valore) << prova;
+                    for (bool tabellina : {false, true})
+                        for (std::size_t caso : {std::size_t(0), prossimo++ % (casi().size() - 1) + 1})
+                            QTest::addRow("%s, %s, %s%s%s, %s", nome, v.breve, d.breve,
+                                          prova ? ", proof" : "", tabellina ? ", multiples" : "",
+                                          casi()[caso].nome.c_str())
+                                << static_cast<int>(caso) << QPageSize(id) << static_cast<int>(v.valore)
+                                << static_cast<int>(d.valore) << prova << tabellina;
 }
 
 void TestStampaTipi::pagine()
@@ -211,11 +214,23 @@ void TestStampaTipi::pagine()
     QFETCH(int, quadretti);
     QFETCH(int, disposizione);
     QFETCH(bool, prova);
+    QFETCH(bool, tabellina);
     const SchedaDaStampare scheda = casi()[static_cast<std::size_t>(caso)].scheda();
     Foglio modello{nullptr, TipoFoglio::Alunno, prova, static_cast<Quadretti>(quadretti),
                    static_cast<Disposizione>(disposizione)};
+    modello.pagina.tabellina = tabellina;
     QStringList avvisi;
-    const LetturaPdf lettura = stampaInPdf(scheda, modello, carta, avvisi);
+    QStringList cause;
+    const LetturaPdf lettura = stampaInPdf(scheda, modello, carta, avvisi, &cause);
+    // A division with its multiples taller than the page is refused with the reason, never printed
+    // into the footer.
+    Foglio questo = modello;
+    questo.scheda = &scheda;
+    if (const auto motivo = motivoFuoriPagina({questo}, areaDi(PaginaPdf::impaginazione(carta)))) {
+        QVERIFY(tabellina);
+        QCOMPARE(cause, QStringList{QString::fromStdString(*motivo)});
+        return;
+    }
     QCOMPARE(avvisi, QStringList());
     QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
     const QString fuori = fuoriDallaCarta(lettura);
@@ -224,11 +239,8 @@ void TestStampaTipi::pagine()
     QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
 
     // The grid the pages stand on, to find each division's words; what is checked is read off the page.
-    const QuadernoFoglio q = impaginaFoglio(
-        scheda.divisioni,
-        {{.prova = prova, .quadretti = modello.pagina.quadretti, .disposizione = modello.pagina.disposizione},
-         scheda.cifreDecimali},
-        areaDi(PaginaPdf::impaginazione(carta)));
+    const QuadernoFoglio q = impaginaFoglio(scheda.divisioni, {modello.pagina, scheda.cifreDecimali},
+                                            areaDi(PaginaPdf::impaginazione(carta)));
     QCOMPARE(lettura.pagine, 2 * q.pagine);
     // The divisions shared out evenly between the pages: no two differ by more than one. Each is read
     // back on the page it says below.

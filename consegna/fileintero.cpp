@@ -62,6 +62,21 @@ private:
 
 } // namespace
 
+FileIntero::FileIntero(const QString& percorso) : m_accanto(apriAccanto(percorso)) {}
+
+FileIntero::~FileIntero() = default;
+
+void FileIntero::scrivi(const char* dati, std::size_t quanti)
+{
+    m_accanto->scrivi(dati, quanti);
+}
+
+void FileIntero::conferma()
+{
+    svuotaDispositivo();
+    m_accanto->conferma();
+}
+
 QIODevice& FileIntero::dispositivo()
 {
     if (!m_dispositivo)

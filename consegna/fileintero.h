@@ -37,8 +37,18 @@ public:
     QIODevice& dispositivo();
 
 private:
-    // The file beside the target, in the system's own terms.
-    class Accanto;
+    // The file beside the target, which each system makes in its own terms (AccantoDelSistema, in
+    // fileintero_unix.cpp or fileintero_windows.cpp): removed when dropped unless confirmed.
+    class Accanto {
+    public:
+        virtual ~Accanto() = default;
+        virtual void scrivi(const char* dati, std::size_t quanti) = 0;
+        // Puts it in the target's place.
+        virtual void conferma() = 0;
+    };
+    class AccantoDelSistema;
+    // Checks the target and makes the file beside it.
+    static std::unique_ptr<Accanto> apriAccanto(const QString& percorso);
 
     // Writes out what dispositivo() still holds, closing it, and throws the failure kept from a write
     // through it, if any.

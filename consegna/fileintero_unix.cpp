@@ -159,9 +159,9 @@ void sorvegliaSegnali()
 
 // The file beside the target, of a short name of its own so that a long target name still has room;
 // removed on every way out but the rename.
-class FileIntero::Accanto {
+class FileIntero::AccantoDelSistema final : public FileIntero::Accanto {
 public:
-    Accanto(std::string nome, Bersaglio bersaglio)
+    AccantoDelSistema(std::string nome, Bersaglio bersaglio)
         : m_nome(std::move(nome)), m_bersaglio(std::move(bersaglio))
     {
         sorvegliaSegnali();
@@ -188,15 +188,15 @@ public:
             throw;
         }
     }
-    Accanto(const Accanto&) = delete;
-    Accanto& operator=(const Accanto&) = delete;
-    ~Accanto()
+    AccantoDelSistema(const AccantoDelSistema&) = delete;
+    AccantoDelSistema& operator=(const AccantoDelSistema&) = delete;
+    ~AccantoDelSistema() override
     {
         if (!m_rinominato)
             togli();
     }
 
-    void scrivi(const char* dove, std::size_t resto)
+    void scrivi(const char* dove, std::size_t resto) override
     {
         while (resto > 0) {
             const ssize_t scritti = ::write(m_fd, dove, resto);
@@ -211,7 +211,7 @@ public:
     }
 
     // Synced, closed and renamed over the target.
-    void conferma()
+    void conferma() override
     {
         if (::fsync(m_fd) != 0 && errno != EINVAL && errno != EROFS)
             fileNonScritto(m_nome, causaDiSistema(errno));
@@ -276,24 +276,11 @@ private:
 // Unix: plain system calls, so that every failure is seen with its cause: the whole file is written
 // with its own descriptor beside the target, synced, closed and renamed over it. A symbolic link is
 // followed, so that the link stays and the file it names is replaced.
-FileIntero::FileIntero(const QString& percorso)
+std::unique_ptr<FileIntero::Accanto> FileIntero::apriAccanto(const QString& percorso)
 {
     std::string nome = percorso.toStdString();
     Bersaglio bersaglio = bersaglioDi(nome, percorso);
-    m_accanto = std::make_unique<Accanto>(std::move(nome), std::move(bersaglio));
-}
-
-FileIntero::~FileIntero() = default;
-
-void FileIntero::scrivi(const char* dati, std::size_t quanti)
-{
-    m_accanto->scrivi(dati, quanti);
-}
-
-void FileIntero::conferma()
-{
-    svuotaDispositivo();
-    m_accanto->conferma();
+    return std::make_unique<AccantoDelSistema>(std::move(nome), std::move(bersaglio));
 }
 
 } // namespace restolino

@@ -15,9 +15,9 @@ namespace restolino {
 // Windows: Qt's save file, unbuffered so that every write reaches the system and its failure is
 // seen here, not lost in a final flush that commit() would not report. The causes are the system's
 // own words, in the system's language.
-class FileIntero::Accanto {
+class FileIntero::AccantoDelSistema final : public FileIntero::Accanto {
 public:
-    explicit Accanto(const QString& percorso) : m_nome(percorso.toStdString()), m_file(percorso)
+    explicit AccantoDelSistema(const QString& percorso) : m_nome(percorso.toStdString()), m_file(percorso)
     {
         const QFileInfo info(percorso);
         if (!info.absoluteDir().exists())
@@ -31,7 +31,7 @@ public:
             fileNonScritto(m_nome, m_file.errorString().toStdString());
     }
 
-    void scrivi(const char* dati, std::size_t quanti)
+    void scrivi(const char* dati, std::size_t quanti) override
     {
         const auto attesi = static_cast<qint64>(quanti);
         if (m_file.write(dati, attesi) != attesi || !m_file.flush()) {
@@ -41,7 +41,7 @@ public:
         }
     }
 
-    void conferma()
+    void conferma() override
     {
         if (!m_file.commit())
             fileNonScritto(m_nome, "non per intero, " + m_file.errorString().toStdString());
@@ -52,20 +52,10 @@ private:
     QSaveFile m_file;
 };
 
-FileIntero::FileIntero(const QString& percorso) : m_accanto(std::make_unique<Accanto>(percorso)) {}
-
 // A save file not committed is removed by its own destructor.
-FileIntero::~FileIntero() = default;
-
-void FileIntero::scrivi(const char* dati, std::size_t quanti)
+std::unique_ptr<FileIntero::Accanto> FileIntero::apriAccanto(const QString& percorso)
 {
-    m_accanto->scrivi(dati, quanti);
-}
-
-void FileIntero::conferma()
-{
-    svuotaDispositivo();
-    m_accanto->conferma();
+    return std::make_unique<AccantoDelSistema>(percorso);
 }
 
 } // namespace restolino

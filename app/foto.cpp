@@ -93,12 +93,12 @@ int main(int argc, char** argv)
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, impostazioni.path());
 
     bool ok = true;
-    frmInizio& inizio = frmInizio::istanza();
+    frmInizio& inizio = finestre().inizio();
     inizio.mostra();
     ok &= salva(inizio, cartella, "1-intro.png");
 
     inizio.Command1()->click();
-    Form1& scheda = Form1::istanza();
+    Form1& scheda = finestre().scheda();
     ok &= salva(scheda, cartella, "2-worksheet-fresh.png");
 
     scheda.Opt1(2)->click();

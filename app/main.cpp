@@ -25,6 +25,6 @@ int main(int argc, char** argv)
     // The intro window loads inside the event loop, so that a failure there ends the program as any
     // other run-time error does.
     QTimer::singleShot(0, &app,
-                       [] { restolino::eseguiGestore([] { restolino::frmInizio::istanza().mostra(); }); });
+                       [] { restolino::eseguiGestore([] { restolino::finestre().inizio().mostra(); }); });
     return app.exec();
 }

@@ -46,7 +46,7 @@ void dipingi(QWidget& finestra)
 
 Form1& finestraMostrata(int cifre)
 {
-    Form1& f = Form1::istanza();
+    Form1& f = finestre().scheda();
     f.mostra();
     f.resize(808, 573);
     f.Opt1(cifre - 2)->click();
@@ -253,7 +253,7 @@ private:
 static void CaricaFinestra(benchmark::State& state)
 {
     for (auto _ : state) {
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         benchmark::DoNotOptimize(&f);
         state.PauseTiming();
         f.scarica();
@@ -266,7 +266,7 @@ BENCHMARK(CaricaFinestra)->Unit(benchmark::kMicrosecond);
 // The handler alone: what it asks of the labels, without the painting it causes.
 static void Visualizza20(benchmark::State& state)
 {
-    Form1& f = Form1::istanza();
+    Form1& f = finestre().scheda();
     f.Opt1(static_cast<int>(state.range(0)) - 2)->click();
     for (auto _ : state)
         f.Command1()->click();
@@ -428,7 +428,7 @@ int main(int argc, char** argv)
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
     // Loading the worksheet window goes back to the intro window when it unloads.
-    frmInizio::istanza();
+    finestre().inizio();
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     return 0;

@@ -3,12 +3,9 @@
 
 #include "attesastampa.h"
 #include "errore.h"
-#include "form1.h"
-#include "frminizio.h"
 #include "gestore.h"
 #include "icona.h"
 #include "messaggio.h"
-#include "navigazione.h"
 #include "traduzione.h"
 #include "versione.h"
 
@@ -52,9 +49,16 @@ Applicazione::Applicazione(int& argc, char** argv) : QApplication(argc, argv)
     installaAttesaConFinestra();
     // The program ends when its last window unloads, not when the last one is merely hidden.
     setQuitOnLastWindowClosed(false);
-    // The application takes each window to the other.
-    connect(&Navigazione::istanza(), &Navigazione::allaScheda, this, [] { Form1::istanza().mostra(); });
-    connect(&Navigazione::istanza(), &Navigazione::allInizio, this, [] { frmInizio::istanza().mostra(); });
+}
+
+Finestre& finestre()
+{
+    auto* app = dynamic_cast<Applicazione*>(QCoreApplication::instance());
+    if (!app)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
+                            ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
+                                ": le finestre senza l'applicazione");
+    return app->finestre();
 }
 
 bool Applicazione::notify(QObject* destinatario, QEvent* evento)

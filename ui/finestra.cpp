@@ -234,7 +234,7 @@ void Finestra::scarica()
     QueryUnload();
     Unload();
     hide();
-    dimenticaIstanza();
+    emit scaricata();
     deleteLater();
     if (m_caricata && --s_caricate == 0)
         QApplication::quit();

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The base of the program's two windows. A window is created and loaded the first time the program
-// names it (its class's carica()), and unloaded (scarica()) by every way out: the query-unload and
+// The base of the program's two windows. A window is created and loaded (carica()) the first time the
+// program names it (finestre.h), and unloaded (scarica()) by every way out: the query-unload and
 // unload handlers run, the window hides and is deleted with its controls. Its controls collection
 // keeps the creation order, and its Posizioni table keeps each control's place as fractions of the
 // inner size, recorded at load and applied at every resize.
@@ -56,6 +56,8 @@ public:
     void RegistraPosizioni();
     void ApplicaPosizioni();
 
+    // Builds the controls and runs the load handler, before the window is first shown.
+    void carica();
     // Shows the window, not modal, and makes it the active one.
     void mostra();
     void scarica();
@@ -64,6 +66,11 @@ public:
     // How many windows of the program are loaded; the program ends when it falls to zero.
     static int finestreCaricate() { return s_caricate; }
 
+signals:
+    // The window unloads: whoever holds it forgets it, and it goes once the event loop lets it.
+    void scaricata();
+
+public:
     // The controls of a design table, each at its place; costruisciFinestra (costruzione.h) adds the
     // keys and what a screen reader reads of them.
     void costruisci(std::span<const DisegnoControllo> disegno);
@@ -71,14 +78,9 @@ public:
 protected:
     explicit Finestra(const DisegnoFinestra& disegno);
 
-    // Builds the controls and runs the load handler, before the window is first shown.
-    void carica();
-
     virtual void Load() = 0;
     virtual void QueryUnload() {}
     virtual void Unload() {}
-    // Forgets the single instance, so that the next naming creates a new one.
-    virtual void dimenticaIstanza() = 0;
 
     // Connects a control's signal to an event handler of this window.
     template <typename Emittente, typename Segnale, typename Gestore>
@@ -111,34 +113,6 @@ private:
 // available area; a frame larger than the area starts at the area's top-left, so that its title bar
 // and its buttons stay within reach.
 QPoint posizioneCentrata(const QRect& disponibile, const QSize& cornice);
-
-// A window with a single instance: created and loaded the first time it is named, forgotten when it
-// unloads, so that the next naming creates and loads a new one.
-template <typename W> class FinestraUnica : public Finestra {
-public:
-    static W& istanza()
-    {
-        if (!s_istanza) {
-            s_istanza = new W;
-            s_istanza->carica();
-        }
-        return *s_istanza;
-    }
-    // The loaded instance, or nullptr.
-    static W* caricata() { return s_istanza; }
-
-protected:
-    using Finestra::Finestra;
-
-    void dimenticaIstanza() override
-    {
-        if (s_istanza == this)
-            s_istanza = nullptr;
-    }
-
-private:
-    static inline W* s_istanza = nullptr;
-};
 
 // The plain Qt settings a control takes from its row of the design, whatever its class: those of a
 // label (its text format, wrapping, alignment and frame), and those of every control (its tooltip,

@@ -7,7 +7,6 @@
 #include "form1_disegno.h"
 #include "generatore.h"
 #include "messaggio.h"
-#include "navigazione.h"
 #include "paginaqt.h"
 #include "stampadialogo.h"
 #include "traduzione.h"
@@ -92,7 +91,7 @@ Form1::ApriPaginaSostituita::~ApriPaginaSostituita()
     apriPagina() = std::move(m_precedente);
 }
 
-Form1::Form1() : FinestraUnica(disegnoFinestraForm1)
+Form1::Form1() : Finestra(disegnoFinestraForm1)
 {
     setObjectName(QStringLiteral("Form1"));
     costruisciFinestra(*this, disegnoForm1());
@@ -358,7 +357,7 @@ void Form1::tornaAllInizio()
 {
     if (!m_inizioMostrato) {
         m_inizioMostrato = true;
-        emit Navigazione::istanza().allInizio();
+        emit allInizio();
     }
     scarica();
 }

@@ -47,10 +47,12 @@ private:
     std::array<QLabel*, ArrayDellaCasella.size()> m_etichette{};
 };
 
-class Form1 final : public FinestraUnica<Form1> {
+class Form1 final : public Finestra {
     Q_OBJECT
 
 public:
+    Form1();
+
     const Casella& casella(int i) const;
 
     QLabel* Label9(int i) const { return etichetta("Label9", i); }
@@ -69,6 +71,11 @@ public:
     QPushButton* cmdStampa() const;
     QPushButton* Command2() const;
 
+signals:
+    // "E S C I": back to the intro window.
+    void allInizio();
+
+public:
     // Where "STAMPA" sends the page: the default printer, unless a guard of this kind is in force.
     // For as long as it lives, "STAMPA" opens its page through `apri`; then the opener in force before
     // it comes back, whatever way a test ends. Guards nest; each must end before the one made before it.
@@ -84,8 +91,6 @@ public:
     };
 
 private:
-    friend class FinestraUnica<Form1>;
-    Form1();
 
     QLabel* etichetta(const char* nome, int i) const;
     void risolviCaselle();

@@ -3,7 +3,6 @@
 
 #include "costruzione.h"
 #include "frminizio_disegno.h"
-#include "navigazione.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +25,7 @@ bool eFinestraDelProgramma(const QWindow* finestra)
 
 } // namespace
 
-frmInizio::frmInizio() : FinestraUnica(disegnoFinestraInizio)
+frmInizio::frmInizio() : Finestra(disegnoFinestraInizio)
 {
     setObjectName(QStringLiteral("frmInizio"));
     costruisciFinestra(*this, disegnoInizio());
@@ -75,7 +74,7 @@ void frmInizio::Deactivate()
 
 void frmInizio::clickCommand1()
 {
-    emit Navigazione::istanza().allaScheda();
+    emit allaScheda();
 }
 
 void frmInizio::clickCommand2()

@@ -12,16 +12,20 @@ class QWindow;
 
 namespace restolino {
 
-class frmInizio final : public FinestraUnica<frmInizio> {
+class frmInizio final : public Finestra {
     Q_OBJECT
 
 public:
+    frmInizio();
+
     QPushButton* Command1() const;
     QPushButton* Command2() const;
 
+signals:
+    // "E N T R A": to the worksheet window.
+    void allaScheda();
+
 private:
-    friend class FinestraUnica<frmInizio>;
-    frmInizio();
 
     void Load() override;
     void Deactivate();

@@ -48,11 +48,11 @@ private:
     std::optional<SorgentePredefinita> m_sorgente{std::in_place, 1};
 };
 
-enum class Finestre { Inizio, Scheda, Nessuna };
+enum class QualeFinestra { Inizio, Scheda, Nessuna };
 
 // What the program must show.
 struct Modello {
-    Finestre finestra = Finestre::Inizio;
+    QualeFinestra finestra = QualeFinestra::Inizio;
     VistaScheda vista;
     // The last worksheet drawn in the run, which "STAMPA" prints: digits and last index.
     std::optional<std::pair<int, int>> disegnata;
@@ -81,8 +81,8 @@ class TestAzioniCasuali : public QObject {
     QStringList messaggiAttesi;
     QString stampaDiversa;
 
-    static Form1& f() { return *Form1::caricata(); }
-    static frmInizio& inizio() { return *frmInizio::caricata(); }
+    static Form1& f() { return *finestre().schedaCaricata(); }
+    static frmInizio& inizio() { return *finestre().inizioCaricata(); }
 
     void resizeCasuale(Finestra& finestra)
     {
@@ -143,9 +143,9 @@ class TestAzioniCasuali : public QObject {
 
     std::vector<Azione> azioni()
     {
-        const auto inScheda = [](const Modello& m) { return m.finestra == Finestre::Scheda; };
-        const auto inInizio = [](const Modello& m) { return m.finestra == Finestre::Inizio; };
-        const auto visibile = [](const Modello& m) { return m.finestra != Finestre::Nessuna; };
+        const auto inScheda = [](const Modello& m) { return m.finestra == QualeFinestra::Scheda; };
+        const auto inInizio = [](const Modello& m) { return m.finestra == QualeFinestra::Inizio; };
+        const auto visibile = [](const Modello& m) { return m.finestra != QualeFinestra::Nessuna; };
         std::vector<Azione> tabella;
         for (int k = 0; k < 3; ++k)
             tabella.push_back({"digit option", inScheda, [k](Modello& m) {
@@ -171,37 +171,37 @@ class TestAzioniCasuali : public QObject {
                            }});
         tabella.push_back(
             {"STAMPA",
-             [](const Modello& m) { return m.finestra == Finestre::Scheda && m.vista.stampaVisibile; },
+             [](const Modello& m) { return m.finestra == QualeFinestra::Scheda && m.vista.stampaVisibile; },
              [this](Modello& m) { stampa(m); }});
         tabella.push_back({"Ctrl+P, accept", inScheda, [this](Modello& m) { dialogoStampa(m); }, 1});
         tabella.push_back({"ESCI", inScheda, [](Modello& m) {
                                clicca(f().Command2());
-                               m.finestra = Finestre::Inizio;
+                               m.finestra = QualeFinestra::Inizio;
                                m.ridimensionata = false;
                            }});
         tabella.push_back({"close box", visibile, [](Modello& m) {
-                               if (m.finestra == Finestre::Scheda) {
+                               if (m.finestra == QualeFinestra::Scheda) {
                                    f().close();
-                                   m.finestra = Finestre::Inizio;
+                                   m.finestra = QualeFinestra::Inizio;
                                } else {
                                    inizio().close();
-                                   m.finestra = Finestre::Nessuna;
+                                   m.finestra = QualeFinestra::Nessuna;
                                }
                                m.ridimensionata = false;
                            }});
         tabella.push_back({"E N T R A", inInizio, [](Modello& m) {
                                clicca(inizio().Command1());
-                               m.finestra = Finestre::Scheda;
+                               m.finestra = QualeFinestra::Scheda;
                                m.vista = VistaScheda{};
                            }});
-        tabella.push_back({"start again", [](const Modello& m) { return m.finestra == Finestre::Nessuna; },
+        tabella.push_back({"start again", [](const Modello& m) { return m.finestra == QualeFinestra::Nessuna; },
                            [](Modello& m) {
-                               frmInizio::istanza().mostra();
-                               m.finestra = Finestre::Inizio;
+                               finestre().inizio().mostra();
+                               m.finestra = QualeFinestra::Inizio;
                            }});
         tabella.push_back({"resize", visibile,
                            [this](Modello& m) {
-                               resizeCasuale(m.finestra == Finestre::Scheda ? static_cast<Finestra&>(f())
+                               resizeCasuale(m.finestra == QualeFinestra::Scheda ? static_cast<Finestra&>(f())
                                                                             : inizio());
                                m.ridimensionata = true;
                            },
@@ -209,8 +209,8 @@ class TestAzioniCasuali : public QObject {
         tabella.push_back({"design size", [](const Modello& m) { return m.ridimensionata; },
                            [](Modello& m) {
                                Finestra& w =
-                                   m.finestra == Finestre::Scheda ? static_cast<Finestra&>(f()) : inizio();
-                               const DisegnoFinestra& d = m.finestra == Finestre::Scheda
+                                   m.finestra == QualeFinestra::Scheda ? static_cast<Finestra&>(f()) : inizio();
+                               const DisegnoFinestra& d = m.finestra == QualeFinestra::Scheda
                                                               ? disegnoFinestraForm1
                                                               : disegnoFinestraInizio;
                                w.resize(qRound(d.larghezzaInterna / 15), qRound(d.altezzaInterna / 15));
@@ -227,18 +227,18 @@ class TestAzioniCasuali : public QObject {
             return "print: " + stampaDiversa;
         if (messaggi != messaggiAttesi)
             return "messages: " + messaggi.join(" | ");
-        const bool schedaVisibile = Form1::caricata() && Form1::caricata()->isVisible();
-        const bool inizioVisibile = frmInizio::caricata() && frmInizio::caricata()->isVisible();
+        const bool schedaVisibile = finestre().schedaCaricata() && finestre().schedaCaricata()->isVisible();
+        const bool inizioVisibile = finestre().inizioCaricata() && finestre().inizioCaricata()->isVisible();
         switch (m.finestra) {
-        case Finestre::Nessuna:
+        case QualeFinestra::Nessuna:
             if (Finestra::finestreCaricate() != 0)
                 return QStringLiteral("%1 windows still loaded").arg(Finestra::finestreCaricate());
             return {};
-        case Finestre::Inizio:
-            if (!inizioVisibile || Form1::caricata())
+        case QualeFinestra::Inizio:
+            if (!inizioVisibile || finestre().schedaCaricata())
                 return QStringLiteral("the intro window alone should show");
             break;
-        case Finestre::Scheda:
+        case QualeFinestra::Scheda:
             if (!schedaVisibile || inizioVisibile)
                 return QStringLiteral("the worksheet window alone should show");
             if (const QString d = differenzaScheda(f(), m.vista); !d.isEmpty())
@@ -246,7 +246,7 @@ class TestAzioniCasuali : public QObject {
             break;
         }
         if (!m.ridimensionata && qstrcmp(azione, "design size") == 0) {
-            const Finestra& w = m.finestra == Finestre::Scheda ? static_cast<const Finestra&>(f()) : inizio();
+            const Finestra& w = m.finestra == QualeFinestra::Scheda ? static_cast<const Finestra&>(f()) : inizio();
             return differenzaPosti(w);
         }
         return {};
@@ -270,7 +270,7 @@ private slots:
 
         const std::vector<Azione> tabella = azioni();
         Modello m;
-        frmInizio::istanza().mostra();
+        finestre().inizio().mostra();
         QVERIFY(QTest::qWaitForWindowExposed(&inizio()));
         for (int n = 1; n <= NumeroAzioni; ++n) {
             std::vector<const Azione*> possibili;
@@ -282,8 +282,8 @@ private slots:
             a.esegui(m);
             eliminaFinestreScaricate();
             // Entering hides the intro window once the worksheet window is the active one.
-            const bool nascosta = m.finestra != Finestre::Scheda ||
-                                  QTest::qWaitFor([] { return !frmInizio::caricata()->isVisible(); }, 2000);
+            const bool nascosta = m.finestra != QualeFinestra::Scheda ||
+                                  QTest::qWaitFor([] { return !finestre().inizioCaricata()->isVisible(); }, 2000);
             const QString d = nascosta ? differenza(m, a.nome) : QStringLiteral("the intro window stays shown");
             QVERIFY2(
                 d.isEmpty(),

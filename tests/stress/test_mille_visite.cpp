@@ -38,12 +38,12 @@ private slots:
     {
         const MessaggiIntercettati intercettati(
             [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
         double memoria1000 = 0;
         for (int visita = 1; visita <= Visite; ++visita) {
             clicca(inizio.Command1());
-            Form1* f = Form1::caricata();
+            Form1* f = finestre().schedaCaricata();
             QVERIFY2(f && f->isVisible(), qPrintable(QString::number(visita)));
             QCOMPARE(f->Count(), 213);
             // Odd visits leave by "ESCI", even ones by the close box.
@@ -52,7 +52,7 @@ private slots:
             else
                 QVERIFY(f->close());
             eliminaFinestreScaricate();
-            QVERIFY2(!Form1::caricata() && inizio.isVisible(), qPrintable(QString::number(visita)));
+            QVERIFY2(!finestre().schedaCaricata() && inizio.isVisible(), qPrintable(QString::number(visita)));
             if (visita == 1000)
                 memoria1000 = memoriaInUso();
         }
@@ -66,7 +66,7 @@ private slots:
     {
         const MessaggiIntercettati intercettati(
             [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         f.mostra();
         const VistaScheda vista{.caselleRiempite = 20, .stampaVisibile = true};
         double memoria1000 = 0;

@@ -33,7 +33,7 @@ private slots:
         QFETCH(QSize, dimensione);
         const MessaggiIntercettati intercettati(
             [](const QString& m) { QFAIL(qPrintable("message box: " + m)); });
-        Finestra* finestra = inizio ? static_cast<Finestra*>(&frmInizio::istanza()) : &Form1::istanza();
+        Finestra* finestra = inizio ? static_cast<Finestra*>(&finestre().inizio()) : &finestre().scheda();
         finestra->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(finestra));
         const QSize progetto = finestra->size();

@@ -69,10 +69,10 @@ inline void eliminaFinestreScaricate()
 // Unloading the last window asks the event loop to end; no loop runs here, so nothing ends.
 inline void ripristinaProgramma()
 {
-    if (Form1::caricata())
-        Form1::caricata()->scarica();
-    if (frmInizio::caricata())
-        frmInizio::caricata()->scarica();
+    if (finestre().schedaCaricata())
+        finestre().schedaCaricata()->scarica();
+    if (finestre().inizioCaricata())
+        finestre().inizioCaricata()->scarica();
     eliminaFinestreScaricate();
     scheda() = Scheda{};
     ricordaScelte(ScelteStampa{});

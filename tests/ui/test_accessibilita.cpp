@@ -72,7 +72,7 @@ class TestAccessibilita : public QObject {
 
     Form1& scheda1()
     {
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         [&] { QVERIFY(QTest::qWaitForWindowExposed(f)); }();
         return *f;
@@ -87,7 +87,7 @@ private slots:
 
     void introButtonsReadAsWordsWhileTheirCaptionsStaySpaced()
     {
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
         QCOMPARE(nome(inizio.Command1()), QStringLiteral("Entra"));
         QCOMPARE(nome(inizio.Command2()), QStringLiteral("Esci"));

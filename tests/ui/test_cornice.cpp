@@ -98,8 +98,8 @@ private slots:
     {
         QFETCH(QSize, dimensione);
         QFETCH(int, cifre);
-        frmInizio::istanza().mostra();
-        Form1& f = Form1::istanza();
+        finestre().inizio().mostra();
+        Form1& f = finestre().scheda();
         f.mostra();
         f.resize(dimensione);
         QCOMPARE(slotDiversi(f), QString());
@@ -117,8 +117,8 @@ private slots:
     // Whoever changes a label, the frame repaints it.
     void cambiDiretti()
     {
-        frmInizio::istanza().mostra();
-        Form1& f = Form1::istanza();
+        finestre().inizio().mostra();
+        Form1& f = finestre().scheda();
         f.mostra();
         clicca(f.Opt1(2));
         clicca(f.Command1());

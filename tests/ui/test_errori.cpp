@@ -76,7 +76,7 @@ private slots:
         QStringList messaggi;
         const MessaggiIntercettati intercettati([&](const QString& m) { messaggi << m; });
 
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         f.mostra();
         const int uscita = eseguiFinoAllaFine([&] { clicca(f.Command1()); });
 

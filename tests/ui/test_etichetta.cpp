@@ -191,9 +191,9 @@ private slots:
     void etichetteDelleFinestre()
     {
         QFETCH(int, caso);
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         f.mostra();
         clicca(f.Opt1(2));
         clicca(f.Command1());

@@ -70,7 +70,7 @@ class TestForm1 : public QObject {
 private slots:
     void init()
     {
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
@@ -156,7 +156,7 @@ private slots:
         QFETCH(QRect, atteso);
         Finestra* finestra = f;
         if (inizio) {
-            finestra = &frmInizio::istanza();
+            finestra = &finestre().inizio();
             finestra->mostra();
             QVERIFY(QTest::qWaitForWindowExposed(finestra));
         }
@@ -348,7 +348,7 @@ private slots:
     {
         const QString senzaGrazie = QFontInfo(QFont(QStringLiteral("sans-serif"))).family();
         QVERIFY(!QFontInfo(QFont(QStringLiteral("sans-serif"))).fixedPitch());
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         int monospazio = 0;
         for (const Finestra* finestra :
              {static_cast<const Finestra*>(f), static_cast<const Finestra*>(&inizio)}) {

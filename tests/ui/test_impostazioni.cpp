@@ -70,7 +70,7 @@ private slots:
     {
         messaggi.clear();
         cause.clear();
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
         clicca(f->Command1());

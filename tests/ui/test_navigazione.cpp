@@ -26,7 +26,7 @@ int finestreVisibili()
 
 frmInizio& avviaProgramma()
 {
-    frmInizio& inizio = frmInizio::istanza();
+    frmInizio& inizio = finestre().inizio();
     inizio.mostra();
     return inizio;
 }
@@ -34,7 +34,7 @@ frmInizio& avviaProgramma()
 Form1& entra(frmInizio& inizio)
 {
     clicca(inizio.Command1());
-    Form1* f = Form1::caricata();
+    Form1* f = finestre().schedaCaricata();
     [&] { QVERIFY(f); }();
     [&] { QVERIFY(QTest::qWaitFor([&] { return !inizio.isVisible(); })); }();
     return *f;
@@ -50,11 +50,11 @@ private slots:
 
     void startShowsOnlyTheIntroWindowWithItsTexts()
     {
-        QVERIFY(!Form1::caricata());
+        QVERIFY(!finestre().schedaCaricata());
         frmInizio& inizio = avviaProgramma();
         QVERIFY(QTest::qWaitForWindowExposed(&inizio));
         QCOMPARE(finestreVisibili(), 1);
-        QVERIFY(!Form1::caricata());
+        QVERIFY(!finestre().schedaCaricata());
         QCOMPARE(inizio.windowTitle(), QStringLiteral("Stampa Restolino"));
         QCOMPARE(inizio.Count(), 17);
         const auto testo = [&](const char* nome) { return inizio.widget<QLabel>(nome)->text(); };
@@ -89,7 +89,7 @@ private slots:
         Form1& f = entra(inizio);
         QVERIFY(f.isVisible());
         QCOMPARE(finestreVisibili(), 1);
-        QVERIFY2(frmInizio::caricata() == &inizio, "hidden, still loaded");
+        QVERIFY2(finestre().inizioCaricata() == &inizio, "hidden, still loaded");
     }
 
     void anotherApplicationBecomingActiveLeavesTheIntroWindowShown()
@@ -120,7 +120,7 @@ private slots:
             QVERIFY(f->close());
         else
             clicca(f->Command2());
-        QVERIFY(!Form1::caricata());
+        QVERIFY(!finestre().schedaCaricata());
         QVERIFY(inizio.isVisible());
         eliminaFinestreScaricate();
         QVERIFY2(f.isNull(), "the window and its controls are gone");
@@ -173,7 +173,7 @@ private slots:
                 clicca(inizio.Command2());
         });
         QCOMPARE(uscita, 0);
-        QVERIFY(!frmInizio::caricata());
+        QVERIFY(!finestre().inizioCaricata());
         QCOMPARE(Finestra::finestreCaricate(), 0);
     }
 };

@@ -27,10 +27,10 @@ class TestStampaCupsFinestra : public ProvaSuCups {
 private slots:
     void stampaFromTheWindowReachesThePrinter()
     {
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
         clicca(inizio.Command1());
-        Form1* f = Form1::caricata();
+        Form1* f = finestre().schedaCaricata();
         QVERIFY(f);
         clicca(f->Opt1(1));
         clicca(f->Opt5());
@@ -63,7 +63,7 @@ private slots:
     // and the solutions page, each with the sheet's code.
     void ctrlPSendsThePupilPageAndTheSolutions()
     {
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         f.mostra();
         QVERIFY(QTest::qWaitForWindowActive(&f));
         clicca(f.Command1());

@@ -28,7 +28,7 @@ private slots:
         const std::optional<QByteArray> vecchio =
             qEnvironmentVariableIsSet("TMPDIR") ? std::optional(qgetenv("TMPDIR")) : std::nullopt;
         qputenv("TMPDIR", "/proc/restolino-no-spool");
-        Form1& f = Form1::istanza();
+        Form1& f = finestre().scheda();
         f.mostra();
         clicca(f.Opt1(2));
         clicca(f.Command1());

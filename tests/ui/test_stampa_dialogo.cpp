@@ -135,7 +135,7 @@ private slots:
     {
         qputenv("CUPS_SERVER", "/nonexistent/restolino-no-cupsd.sock");
         messaggi.raccogli();
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
     }

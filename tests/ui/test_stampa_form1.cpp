@@ -83,7 +83,7 @@ private slots:
         registro = RegistroPagina{};
         messaggi.raccogli();
         apritore.emplace(registro.apritore());
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowExposed(f));
     }
@@ -173,7 +173,7 @@ private slots:
             QCOMPARE(statoFinestra(*f), finestra);
             QVERIFY(statoScheda(scheda()) == tabelle);
         }
-        QVERIFY(Form1::caricata() == f);
+        QVERIFY(finestre().schedaCaricata() == f);
     }
 
     void noCupsServerIsAMessageAndTheProgramGoesOn()
@@ -204,7 +204,7 @@ private slots:
         });
         QCOMPARE(uscita, 0);
         QCOMPARE(messaggi.testi, QStringList{ProblemaStampa});
-        QVERIFY(Form1::caricata() == f);
+        QVERIFY(finestre().schedaCaricata() == f);
         QVERIFY(f->isVisible());
     }
 };

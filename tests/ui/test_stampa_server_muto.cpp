@@ -54,7 +54,7 @@ private slots:
     void init()
     {
         messaggi.raccogli();
-        f = &Form1::istanza();
+        f = &finestre().scheda();
         f->mostra();
         QVERIFY(QTest::qWaitForWindowActive(f));
     }

@@ -60,7 +60,7 @@ frmInizio& apriInizio()
         altra.activateWindow();
         [&] { QVERIFY(QTest::qWaitForWindowActive(&altra)); }();
     }
-    frmInizio& inizio = frmInizio::istanza();
+    frmInizio& inizio = finestre().inizio();
     inizio.mostra();
     [&] { QVERIFY(QTest::qWaitForWindowActive(&inizio)); }();
     return inizio;
@@ -68,7 +68,7 @@ frmInizio& apriInizio()
 
 Form1& apriScheda()
 {
-    Form1& f = Form1::istanza();
+    Form1& f = finestre().scheda();
     f.mostra();
     [&] { QVERIFY(QTest::qWaitForWindowActive(&f)); }();
     return f;
@@ -123,31 +123,31 @@ private slots:
         QTest::addColumn<int>("tasto");
         QTest::addColumn<int>("modificatori");
         righe(
-            "E N T R A", true, [] { return frmInizio::caricata()->Command1(); },
+            "E N T R A", true, [] { return finestre().inizioCaricata()->Command1(); },
             [] {
-                QVERIFY(Form1::caricata());
-                QVERIFY(Form1::caricata()->isVisible());
-                QVERIFY(QTest::qWaitFor([] { return !frmInizio::caricata()->isVisible(); }));
+                QVERIFY(finestre().schedaCaricata());
+                QVERIFY(finestre().schedaCaricata()->isVisible());
+                QVERIFY(QTest::qWaitFor([] { return !finestre().inizioCaricata()->isVisible(); }));
             });
         righe(
-            "VISUALIZZA", false, [] { return Form1::caricata()->Command1(); },
+            "VISUALIZZA", false, [] { return finestre().schedaCaricata()->Command1(); },
             [] {
                 QVERIFY(scheda().Disegnata.has_value());
-                QVERIFY(!Form1::caricata()->Label10(19)->text().isEmpty());
+                QVERIFY(!finestre().schedaCaricata()->Label10(19)->text().isEmpty());
             });
         righe(
             "STAMPA", false,
             [] {
-                clicca(Form1::caricata()->Opt1(1));
-                return Form1::caricata()->cmdStampa();
+                clicca(finestre().schedaCaricata()->Opt1(1));
+                return finestre().schedaCaricata()->cmdStampa();
             },
             [] {});
         // The repeat reaches the intro window, whose focused "E N T R A" must not take it.
         righe(
-            "ESCI", false, [] { return Form1::caricata()->Command2(); },
+            "ESCI", false, [] { return finestre().schedaCaricata()->Command2(); },
             [] {
-                QVERIFY(!Form1::caricata());
-                QVERIFY(frmInizio::caricata()->isVisible());
+                QVERIFY(!finestre().schedaCaricata());
+                QVERIFY(finestre().inizioCaricata()->isVisible());
             });
     }
 
@@ -319,16 +319,16 @@ private slots:
         QTest::addColumn<Pulsante>("pulsante");
         QTest::addColumn<Verifica>("verifica");
         QTest::newRow("F5 is VISUALIZZA")
-            << int(Qt::Key_F5) << "F5" << Pulsante([] { return Form1::caricata()->Command1(); })
+            << int(Qt::Key_F5) << "F5" << Pulsante([] { return finestre().schedaCaricata()->Command1(); })
             << Verifica([] {
                    QVERIFY(scheda().Disegnata.has_value());
-                   QVERIFY(!Form1::caricata()->Label10(0)->text().isEmpty());
+                   QVERIFY(!finestre().schedaCaricata()->Label10(0)->text().isEmpty());
                });
         QTest::newRow("Esc is ESCI") << int(Qt::Key_Escape) << "Esc"
-                                     << Pulsante([] { return Form1::caricata()->Command2(); })
+                                     << Pulsante([] { return finestre().schedaCaricata()->Command2(); })
                                      << Verifica([] {
-                                            QVERIFY(!Form1::caricata());
-                                            QVERIFY(frmInizio::caricata()->isVisible());
+                                            QVERIFY(!finestre().schedaCaricata());
+                                            QVERIFY(finestre().inizioCaricata()->isVisible());
                                         });
     }
 
@@ -388,7 +388,7 @@ private slots:
         QCOMPARE(visualizza.count(), 0);
         QCOMPARE(esci.count(), 0);
         QVERIFY(!scheda().Disegnata.has_value());
-        QCOMPARE(Form1::caricata(), &f);
+        QCOMPARE(finestre().schedaCaricata(), &f);
         QVERIFY(f.isVisible());
     }
 };

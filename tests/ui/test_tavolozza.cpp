@@ -110,12 +110,12 @@ private slots:
     {
         QFETCH(QString, finestra);
         QFETCH(QString, controllo);
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
         QWidget* radice = &inizio;
         if (finestra == QLatin1String("Form1")) {
             clicca(inizio.Command1());
-            radice = Form1::caricata();
+            radice = finestre().schedaCaricata();
             QVERIFY(radice);
         }
         QTest::qWait(20);
@@ -129,10 +129,10 @@ private slots:
     void frameCaptionIsAGroupBoxOfTheDesign()
     {
         // The row above looks at a frame with a caption: make sure it is one.
-        frmInizio::istanza().mostra();
-        clicca(frmInizio::istanza().Command1());
-        QVERIFY(Form1::caricata());
-        auto* cornice = Form1::caricata()->findChild<QGroupBox*>(QStringLiteral("Frame2"));
+        finestre().inizio().mostra();
+        clicca(finestre().inizio().Command1());
+        QVERIFY(finestre().schedaCaricata());
+        auto* cornice = finestre().schedaCaricata()->findChild<QGroupBox*>(QStringLiteral("Frame2"));
         QVERIFY(cornice);
         QVERIFY(!cornice->title().isEmpty());
         ripristinaProgramma();
@@ -141,7 +141,7 @@ private slots:
     void designColoursStayTheDesigns()
     {
         // The own palette fills in what the design leaves out; it does not override the design.
-        frmInizio& inizio = frmInizio::istanza();
+        frmInizio& inizio = finestre().inizio();
         inizio.mostra();
         QCOMPARE(inizio.Command1()->palette().color(QPalette::Button), QColor(255, 192, 128));
         inizio.hide();

@@ -257,6 +257,10 @@ struct Opzioni {
     const QCommandLineOption tabellina{QStringLiteral("tabellina"),
                                        QStringLiteral("Accanto a ogni divisione della copia per l'alunno la "
                                                       "tabellina del divisore, da 1 × a 9 ×.")};
+    const QCommandLineOption autocorrezione{
+        QStringLiteral("autocorrezione"),
+        QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
+                       "per controllare da sé il proprio lavoro.")};
     const QCommandLineOption codice{
         QStringLiteral("codice"),
         QStringLiteral("La scheda di questo codice; si può ripetere. Non va insieme "
@@ -289,9 +293,10 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,    &stampa,     &stampante,     &cifre,   &operazioni, &tipo,   &decimali,
-                &prova,  &quadretti,  &disposizione,  &esempio, &tabellina,  &schede, &codice,
-                &ordine, &soloAlunno, &soloSoluzioni, &carta,   &elenco,     &aiuto,  &versione};
+        return {&pdf,     &stampa,    &stampante,    &cifre,         &operazioni, &tipo,           &decimali,
+                &prova,   &quadretti, &disposizione, &esempio,       &tabellina,  &autocorrezione, &schede,
+                &codice,  &ordine,    &soloAlunno,   &soloSoluzioni, &carta,      &elenco,         &aiuto,
+                &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -477,6 +482,7 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
             voceLetta(TutteLeDisposizioni, QStringLiteral("disposizione"), parser.value(o.disposizione));
     pagina.esempio = parser.isSet(o.esempio);
     pagina.tabellina = parser.isSet(o.tabellina);
+    pagina.autocorrezione = parser.isSet(o.autocorrezione);
     return pagina;
 }
 
@@ -524,7 +530,7 @@ void leggiPagine(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
             QStringLiteral("--solo-alunno e --solo-soluzioni non vanno insieme: lasciale entrambe per "
                            "avere tutte e due le pagine"));
     // The example and the multiples are on the pupil copy only.
-    for (const QCommandLineOption* opzione : {&o.esempio, &o.tabellina}) {
+    for (const QCommandLineOption* opzione : {&o.esempio, &o.tabellina, &o.autocorrezione}) {
         if (parser.isSet(o.soloSoluzioni) && parser.isSet(*opzione))
             usoSbagliato(QStringLiteral("--%1 non va insieme a --solo-soluzioni: sta solo sulla copia per "
                                         "l'alunno, che --solo-soluzioni lascia fuori")

@@ -119,6 +119,9 @@ struct OpzioniPagina {
     bool esempio = false;
     // Beside each division of the pupil page, its divisor's multiples from 1 × to 9 ×.
     bool tabellina = false;
+    // At the foot of each pupil page, that page's results in an order drawn from the sheet's code, for
+    // the pupil to check their own work.
+    bool autocorrezione = false;
 
     friend bool operator==(const OpzioniPagina&, const OpzioniPagina&) = default;
 };

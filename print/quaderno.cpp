@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "quaderno.h"
 
+#include "casuale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,7 +47,7 @@ struct Misure {
 // The header on top as the pages have always had it, the footer's three lines of 8 points at the
 // bottom of the printable area, and between them the writing area and its grid.
 void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma, bool conVirgole,
-                  AreaPagina area)
+                  AreaPagina area, const std::vector<std::string>& risultati)
 {
     q.griglia = g.quadretti;
     q.lato = g.lato;
@@ -66,6 +68,17 @@ void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma,
     q.yArea = conVirgole ? 2000 : 1700;
     q.colonneArea = std::max(1, static_cast<int>((area.larghezza - 2 * margine) / q.lato + 1e-9));
     q.lineeArea = std::max(1, static_cast<int>((q.yPiePagina - 100 - q.yArea) / q.passo + 1e-9));
+    // The self-check box under the squares, as tall as the results of a page holding every division
+    // need, on both pages alike.
+    if (forma.pagina.autocorrezione) {
+        q.larghezzaAutocorrezione = q.colonneArea * q.lato;
+        q.righeAutocorrezione = static_cast<int>(
+            righeRisultati(risultati, q.larghezzaAutocorrezione - 2 * MargineAutocorrezione).size());
+        const double alta = (1 + q.righeAutocorrezione) * RigaAutocorrezione + 2 * MargineAutocorrezione;
+        const int linee = static_cast<int>(std::ceil(alta / q.passo));
+        q.lineeArea = std::max(1, q.lineeArea - linee);
+        q.yAutocorrezione = q.y(q.lineeArea) + (linee * q.passo - alta) / 2;
+    }
     // The example's label on a line of its own over the first row, on every page alike.
     if (forma.pagina.esempio && q.lineeArea > 1) {
         q.lineeEsempio = 1;
@@ -243,6 +256,43 @@ double puntiCifre(Quadretti quadretti)
     return std::max(11.0, std::floor(mm * TwipsPerMillimetro / 20 * 0.85));
 }
 
+std::vector<std::string> risultatiDaControllare(const std::vector<Divisione>& divisioni, std::uint64_t seme)
+{
+    std::vector<std::string> risultati;
+    for (const Divisione& d : divisioni) {
+        const NumeroDecimale resto = provaDi(d).resto;
+        risultati.push_back(testoDecimale(quozienteDi(d)) +
+                            (resto.cifre != 0 ? " r " + testoDecimale(resto) : ""));
+    }
+    const std::vector<std::string> inOrdine = risultati;
+    // Each order as likely, from a source of the seed's own: the same page lists them the same way
+    // every time.
+    SorgentePredefinita casuale(seme);
+    for (std::size_t k = risultati.size(); k > 1; --k) {
+        const auto j = std::min(k - 1, static_cast<std::size_t>(static_cast<double>(casuale.prossimo()) *
+                                                                static_cast<double>(k)));
+        std::swap(risultati[k - 1], risultati[j]);
+    }
+    // A shuffle that left them as they stand would tell the pupil which result is whose.
+    if (risultati == inOrdine && risultati.size() > 1)
+        std::rotate(risultati.begin(), risultati.begin() + 1, risultati.end());
+    return risultati;
+}
+
+std::vector<std::string> righeRisultati(const std::vector<std::string>& risultati, double larghezza)
+{
+    const auto massimo = static_cast<std::size_t>(std::max(10.0, larghezza / (12 * TwipsPerCarattere)));
+    std::vector<std::string> righe{std::string()};
+    for (const std::string& r : risultati) {
+        const std::string pezzo = righe.back().empty() ? r : "   " + r;
+        if (!righe.back().empty() && righe.back().size() + pezzo.size() > massimo)
+            righe.push_back(r);
+        else
+            righe.back() += pezzo;
+    }
+    return righe;
+}
+
 std::string rigaIstruzione(int decimali, bool prova)
 {
     static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali",
@@ -269,7 +319,10 @@ FoglioScritto scriviFoglio(const std::vector<Divisione>& divisioni, const FormaF
         f.divisioni.push_back(scriviDivisione(d, forma, g));
     const bool conVirgole = std::any_of(divisioni.begin(), divisioni.end(),
                                         [](const Divisione& d) { return d.virgole.has_value(); });
-    impaginaArea(f.quaderno, g, forma, conVirgole, area);
+    // The box is as tall as a page holding every division of the sheet needs.
+    impaginaArea(f.quaderno, g, forma, conVirgole, area,
+                 forma.pagina.autocorrezione ? risultatiDaControllare(divisioni, 0)
+                                             : std::vector<std::string>{});
     // Every block as large as the largest division's needs, so the rows and columns stay straight.
     Misure div;
     Misure prova;

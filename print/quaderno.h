@@ -17,6 +17,7 @@
 #include "richiesta.h"
 #include "scritto.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -71,6 +72,11 @@ struct QuadernoFoglio {
     int pagine = 1;
     // The lines over the first row of blocks kept for the label of the pupil page's example.
     int lineeEsempio = 0;
+    // Under the squares, the self-check box's top, its width, and how many lines of results it holds
+    // at the most; none without it.
+    double yAutocorrezione = 0;
+    double larghezzaAutocorrezione = 0;
+    int righeAutocorrezione = 0;
 
     struct Blocco {
         int pagina; // of this worksheet's pages of one kind, from 0
@@ -111,6 +117,17 @@ inline QuadernoFoglio impaginaFoglio(const std::vector<Divisione>& divisioni, co
 {
     return scriviFoglio(divisioni, forma, area).quaderno;
 }
+
+// The self-check box's label, and the results of a page's divisions as the box lists them: the
+// quotient, and " r " with the remainder where it is not 0 ("82 r 4", "1,75"), in an order drawn from
+// `seme` that is never the page's own when it holds two results that differ.
+inline constexpr const char* EtichettaAutocorrezione = "Controlla i risultati:";
+// Its lines of 12 points, and the room between its frame and its text, in twips.
+inline constexpr double RigaAutocorrezione = 280;
+inline constexpr double MargineAutocorrezione = 100;
+std::vector<std::string> risultatiDaControllare(const std::vector<Divisione>& divisioni, std::uint64_t seme);
+// The box's lines of results, as many as fit across `larghezza` twips at 12 points.
+std::vector<std::string> righeRisultati(const std::vector<std::string>& risultati, double larghezza);
 
 // The instruction under the header: for a worksheet whose quotients are carried on after the comma
 // how far, "Se c'è il resto, trova due cifre decimali."; for one of whole numbers "Esegui le

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stampascheda.h"
 
+#include "casuale.h"
 #include "geometriapagina.h"
 #include "quaderno.h"
 
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace restolino {
@@ -211,6 +214,41 @@ bool nellaPagina(const QuadernoFoglio& q, const OpzioniPagina& pagina)
     return !pagina.tabellina || q.altezzaBlocco - 1 <= q.lineeArea;
 }
 
+// The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
+// page's results the same way on every machine (FNV-1a), and from the page.
+std::uint64_t semeAutocorrezione(const std::string& codice, int pagina)
+{
+    std::uint64_t h = 14695981039346656037ULL;
+    for (const unsigned char c : codice) {
+        h ^= c;
+        h *= 1099511628211ULL;
+    }
+    return (h + static_cast<std::uint64_t>(pagina)) & SorgentePredefinita::SemeMassimo;
+}
+
+// Under the squares of a pupil page, a box with its label and the page's results, scrambled.
+void stampaAutocorrezione(Pagina& pagina, const QuadernoFoglio& q, const std::vector<Divisione>& divisioni,
+                          const std::string& codice, int numero)
+{
+    const double x0 = q.xArea;
+    const double x1 = q.xArea + q.larghezzaAutocorrezione;
+    const double y0 = q.yAutocorrezione;
+    const double y1 = y0 + (1 + q.righeAutocorrezione) * RigaAutocorrezione + 2 * MargineAutocorrezione;
+    for (const auto& [a, b, c, d] : {std::array{x0, y0, x1, y0}, std::array{x1, y0, x1, y1},
+                                     std::array{x1, y1, x0, y1}, std::array{x0, y1, x0, y0}})
+        pagina.traccia(a, b, c, d, Tratto::Nero);
+    pagina.impostaDimensioneFont(12);
+    const double x = x0 + MargineAutocorrezione;
+    double y = y0 + MargineAutocorrezione;
+    stampaIn(pagina, {x, y}, EtichettaAutocorrezione);
+    for (const std::string& riga :
+         righeRisultati(risultatiDaControllare(divisioni, semeAutocorrezione(codice, numero)),
+                        q.larghezzaAutocorrezione - 2 * MargineAutocorrezione)) {
+        y += RigaAutocorrezione;
+        stampaIn(pagina, {x, y}, riga);
+    }
+}
+
 // Each page of the worksheet with its header, its instruction, its squares, the divisions with their
 // proofs and multiples, and the footer; over the pupil page's example its label.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
@@ -243,6 +281,13 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
             qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
             qd.emetti(d.tabellina, b.colonna + q.colonnaTabellina, b.linea + q.lineaTabellina, svolta,
                       alunno);
+        }
+        if (alunno && q.righeAutocorrezione > 0) {
+            const auto& tutte = f.scheda->divisioni;
+            stampaAutocorrezione(
+                pagina, q,
+                {tutte.begin() + q.inizioPagina(p), tutte.begin() + std::min(quante, q.inizioPagina(p + 1))},
+                f.scheda->codice, p);
         }
         stampaPiePaginaFoglio(pagina, q, *f.scheda);
     }

@@ -7,7 +7,7 @@
 # colonna" with the proof of two-digit divisors, a 1 cm page with the divisor's multiples, an A5 pupil
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
 # squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
-# multiples on 1 cm squares), to pictures/, for a person to look at.
+# multiples on 1 cm squares, the self-check box), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -54,3 +54,5 @@ riga 16-letter-4-digits --cifre 4 --carta Letter
 # The example with its label and the multiples a sign to a square, on 1 cm squares.
 riga 17-squares-1cm-example-multiples --cifre 3 --operazioni 10 --quadretti 1cm --tabellina --esempio \
     --solo-alunno
+# The self-check box at the foot of the pupil page.
+riga 18-self-check --cifre 3 --quadretti 5mm --autocorrezione --solo-alunno

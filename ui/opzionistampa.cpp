@@ -109,6 +109,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_ordine(sceltaDi(TuttiGliOrdini, "ordine", this)),
       m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
+      m_autocorrezione(casella(QStringLiteral("A&utocorrezione"), "autocorrezione", this)),
       m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
@@ -167,6 +168,9 @@ void DialogoStampa::descriviCampi()
     m_tabellina->setToolTip(QStringLiteral("Accanto a ogni divisione della copia per l'alunno i multipli "
                                            "del divisore, da 1 × a 9 ×."));
     m_tabellina->setAccessibleDescription(m_tabellina->toolTip());
+    m_autocorrezione->setToolTip(QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue "
+                                                "divisioni in ordine sparso, per controllare da sé."));
+    m_autocorrezione->setAccessibleDescription(m_autocorrezione->toolTip());
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
@@ -218,13 +222,14 @@ void DialogoStampa::disponiCampi()
     colonna->addLayout(pagina);
     colonna->addWidget(m_esempio);
     colonna->addWidget(m_tabellina);
+    colonna->addWidget(m_autocorrezione);
     colonna->addStretch();
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno,    m_soluzioni, m_schede,    m_ordine,       m_codice,  m_tipo,
-                         m_decimali,  m_prova,     m_quadretti, m_disposizione, m_esempio, m_tabellina,
-                         m_anteprima, m_stampa,    m_salvaPdf,  m_annulla};
+    QWidget* ordine[] = {m_alunno,         m_soluzioni, m_schede,    m_ordine,       m_codice,  m_tipo,
+                         m_decimali,       m_prova,     m_quadretti, m_disposizione, m_esempio, m_tabellina,
+                         m_autocorrezione, m_anteprima, m_stampa,    m_salvaPdf,     m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -244,13 +249,14 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_disposizione->setCurrentIndex(m_disposizione->findData(static_cast<int>(scelte.pagina.disposizione)));
     m_esempio->setChecked(scelte.pagina.esempio);
     m_tabellina->setChecked(scelte.pagina.tabellina);
+    m_autocorrezione->setChecked(scelte.pagina.autocorrezione);
 }
 
 // A choice redraws the picture; the code and the kind say whether the decimals can be chosen.
 void DialogoStampa::collegaCampi()
 {
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
-    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina})
+    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaDecimali(); });
     abilitaDecimali();
@@ -345,6 +351,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.pagina.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());
     s.pagina.esempio = m_esempio->isChecked();
     s.pagina.tabellina = m_tabellina->isChecked();
+    s.pagina.autocorrezione = m_autocorrezione->isChecked();
     return s;
 }
 

@@ -66,6 +66,7 @@ public:
     QComboBox* ordine() const { return m_ordine; }
     QCheckBox* esempio() const { return m_esempio; }
     QCheckBox* tabellina() const { return m_tabellina; }
+    QCheckBox* autocorrezione() const { return m_autocorrezione; }
     // The picture of the first page as it will print, drawn again as each choice changes.
     QLabel* figura() const { return m_figura; }
     QLabel* pagineFigura() const { return m_pagineFigura; }
@@ -119,6 +120,7 @@ private:
     QComboBox* m_ordine;
     QCheckBox* m_esempio;
     QCheckBox* m_tabellina;
+    QCheckBox* m_autocorrezione;
     QLabel* m_figura;
     QLabel* m_pagineFigura;
     QPushButton* m_anteprima;

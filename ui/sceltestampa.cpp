@@ -96,6 +96,7 @@ const QString ChiaveDisposizione = QStringLiteral("stampa/disposizione");
 const QString ChiaveOrdine = QStringLiteral("stampa/ordine");
 const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
 const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
+const QString ChiaveAutocorrezione = QStringLiteral("stampa/autocorrezione");
 
 // The choice of a table that a remembered short name names; none for another text.
 template <typename Voci>
@@ -139,6 +140,8 @@ ScelteStampa scelteRicordate()
         scelte.pagina.disposizione = *d;
     scelte.pagina.esempio = siONo(s->value(ChiaveEsempio)).value_or(scelte.pagina.esempio);
     scelte.pagina.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.pagina.tabellina);
+    scelte.pagina.autocorrezione =
+        siONo(s->value(ChiaveAutocorrezione)).value_or(scelte.pagina.autocorrezione);
     return scelte;
 }
 
@@ -159,6 +162,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveDisposizione, QString::fromUtf8(voceDi(scelte.pagina.disposizione).breve));
     s->setValue(ChiaveEsempio, scelte.pagina.esempio);
     s->setValue(ChiaveTabellina, scelte.pagina.tabellina);
+    s->setValue(ChiaveAutocorrezione, scelte.pagina.autocorrezione);
     s->sync();
     if (s->status() != QSettings::NoError)
         annota(QStringLiteral("impossibile scrivere ") + s->fileName());

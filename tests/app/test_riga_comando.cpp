@@ -104,6 +104,10 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("esempio");
     if (r.richiesta.pagina.tabellina)
         d << QStringLiteral("tabellina");
+    if (r.richiesta.pagina.autocorrezione)
+        d << QStringLiteral("autocorrezione");
+    if (r.richiesta.ordine == OrdineFogli::PerCopie)
+        d << QStringLiteral("copie");
     return d.join(u' ');
 }
 
@@ -153,10 +157,20 @@ private slots:
              "2:--operazioni accetta 10 o 20, non \"15\"");
         riga("paper unknown", {"--pdf", "f.pdf", "--carta", "B5"},
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
-        riga(
-            "the notebook's page, every support",
-            {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina"},
-            "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina");
+        riga("the notebook's page, every support",
+             {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina",
+              "--autocorrezione"},
+             "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina "
+             "autocorrezione");
+        riga("a class set's pupil copies first", {"--pdf", "f.pdf", "--schede", "3", "--ordine", "Copie"},
+             "pdf=f.pdf nuova=2x20 schede=3 copie");
+        riga("an order unknown", {"--pdf", "f.pdf", "--ordine", "alunni"},
+             "2:--ordine accetta scheda o copie, non \"alunni\"");
+        riga("the copies first with one kind of page",
+             {"--pdf", "f.pdf", "--ordine", "copie", "--solo-alunno"},
+             "2:--ordine copie vuole tutte e due le pagine: con --solo-alunno o --solo-soluzioni le pagine "
+             "sono di un "
+             "tipo solo");
         riga("squares unknown", {"--pdf", "f.pdf", "--quadretti", "3mm"},
              "2:--quadretti accetta nessuno, 5mm, 4mm o 1cm, non \"3mm\"");
         riga("layout unknown", {"--pdf", "f.pdf", "--disposizione", "In colonna"},
@@ -265,6 +279,10 @@ private slots:
         // What stands only on the pupil copy, asked with the solutions alone, would do nothing.
         riga("the example with the solutions only", {"--pdf", "f.pdf", "--esempio", "--solo-soluzioni"},
              "2:--esempio non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
+             "--solo-soluzioni lascia fuori");
+        riga("the self-check with the solutions only",
+             {"--pdf", "f.pdf", "--autocorrezione", "--solo-soluzioni"},
+             "2:--autocorrezione non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
              "--solo-soluzioni lascia fuori");
         riga("the multiples with the solutions only", {"--pdf", "f.pdf", "--solo-soluzioni", "--tabellina"},
              "2:--tabellina non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "

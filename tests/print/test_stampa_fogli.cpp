@@ -281,6 +281,56 @@ private slots:
         QCOMPARE(lavoro.rigaCodice(0), std::string());
     }
 
+    // The self-check box: at the foot of each pupil page, after its label, exactly the results of
+    // that page's divisions ("q" or "q r R"), not in page order; on the solutions pages no box.
+    void ilControlloDeiRisultati_data()
+    {
+        QTest::addColumn<int>("quadretti");
+        QTest::newRow("one page, 5 mm squares") << static_cast<int>(Quadretti::Mm5);
+        QTest::newRow("three pages, 1 cm squares") << static_cast<int>(Quadretti::Cm1);
+    }
+
+    void ilControlloDeiRisultati()
+    {
+        QFETCH(int, quadretti);
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 4, .esercizi = 20, .tipo = TipoDivisione::DueCifre};
+        richiesta.pagina.autocorrezione = true;
+        richiesta.pagina.quadretti = static_cast<Quadretti>(quadretti);
+        SorgentePredefinita casuale(8);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        const auto& divisioni = lavoro.schede.at(0).divisioni;
+        const QuadernoFoglio q = impaginaFoglio(divisioni, {richiesta.pagina, 0}, AreaA4);
+        QCOMPARE(stampato.pagine(), 2 * q.pagine);
+        QCOMPARE(q.pagine > 1, quadretti == static_cast<int>(Quadretti::Cm1));
+        for (int n = 0; n < stampato.pagine(); ++n) {
+            QStringList letti;
+            bool nelRiquadro = false;
+            for (const TestoStampato& t : stampato.pagina(n)) {
+                if (t.testo == EtichettaAutocorrezione)
+                    nelRiquadro = true;
+                else if (nelRiquadro && t.punti == 12)
+                    letti << QString::fromStdString(t.testo).split(QStringLiteral("   "));
+            }
+            if (n >= q.pagine) {
+                QVERIFY(!nelRiquadro);
+                continue;
+            }
+            QStringList attesi;
+            for (int k = q.inizioPagina(n); k < q.inizioPagina(n + 1); ++k) {
+                const Divisione& d = divisioni[static_cast<std::size_t>(k)];
+                attesi << QString::number(d.quoziente) +
+                              (d.resto != 0 ? QStringLiteral(" r %1").arg(d.resto) : QString());
+            }
+            QVERIFY2(letti != attesi, qPrintable(letti.join(u'|')));
+            letti.sort();
+            attesi.sort();
+            QCOMPARE(letti, attesi);
+        }
+    }
+
     // The supports for the pupil: with the example the pupil page's first division carries every text
     // of the solutions page's first division, and no other division does; with the multiples each
     // division of the pupil page has its divisor's nine, the solutions page none. Without them the

@@ -73,6 +73,8 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("esempio");
     if (r.pagina.tabellina)
         d << QStringLiteral("tabellina");
+    if (r.pagina.autocorrezione)
+        d << QStringLiteral("autocorrezione");
     return d.join(u' ');
 }
 
@@ -685,7 +687,8 @@ private slots:
                                              .quadretti = Quadretti::Cm1,
                                              .disposizione = Disposizione::InColonna,
                                              .esempio = true,
-                                             .tabellina = true}};
+                                             .tabellina = true,
+                                             .autocorrezione = true}};
         {
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
@@ -700,13 +703,14 @@ private slots:
             d.disposizione()->setCurrentIndex(d.disposizione()->findText(QStringLiteral("In colonna")));
             d.esempio()->setChecked(true);
             d.tabellina()->setChecked(true);
+            d.autocorrezione()->setChecked(true);
             d.codiceScheda()->setText(codiceDi(2, 10, 9, TipoDivisione::Da2a9));
             // The page's choices go into the request, with a code too.
             QString problema;
             const std::optional<RichiestaStampa> r = d.richiesta(problema);
             QVERIFY(r);
             QCOMPARE(descrizione(*r).section(u' ', 2),
-                     QStringLiteral("soluzioni prova 1cm colonna esempio tabellina"));
+                     QStringLiteral("soluzioni prova 1cm colonna esempio tabellina autocorrezione"));
             d.show();
             d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
             QVERIFY(!d.isVisible());
@@ -753,14 +757,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 15; ++k) {
+        for (int k = 0; k < 16; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(ordine,
-                 (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "ordine", "codiceScheda",
-                              "tipoDivisioni", "prova", "quadretti", "disposizione", "esempio", "tabellina",
-                              "anteprima", "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
+        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "ordine", "codiceScheda",
+                                      "tipoDivisioni", "prova", "quadretti", "disposizione", "esempio",
+                                      "tabellina", "autocorrezione", "anteprima", "stampa", "salvaPdf",
+                                      "annulla", "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -869,8 +873,8 @@ private slots:
         for (QWidget* w : std::initializer_list<QWidget*>{
                  d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.ordine(), d.codiceScheda(),
                  d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(), d.disposizione(), d.esempio(),
-                 d.tabellina(), d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(),
-                 d.pulsanteAnnulla()}) {
+                 d.tabellina(), d.autocorrezione(), d.pulsanteAnteprima(), d.pulsanteStampa(),
+                 d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -885,8 +889,8 @@ private slots:
         QCOMPARE(letti,
                  (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Ordine delle pagine",
                               "Codice scheda", "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti",
-                              "Disposizione", "Esempio svolto", "Tabellina del divisore", "Anteprima",
-                              "Stampa…", "Salva PDF…", "Annulla"}));
+                              "Disposizione", "Esempio svolto", "Tabellina del divisore", "Autocorrezione",
+                              "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura() && l != d.pagineFigura())

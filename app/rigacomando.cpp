@@ -10,6 +10,9 @@
 #include "versione.h"
 
 #include <QCommandLineParser>
+#include <QFile>
+#include <QFont>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QTranslator>
@@ -257,6 +260,13 @@ struct Opzioni {
     const QCommandLineOption tabellina{QStringLiteral("tabellina"),
                                        QStringLiteral("Accanto a ogni divisione della copia per l'alunno la "
                                                       "tabellina del divisore, da 1 × a 9 ×.")};
+    const QCommandLineOption alunni{
+        QStringLiteral("alunni"),
+        QStringLiteral(
+            "L'elenco della classe: una scheda nuova per alunno, col suo nome. Un file di testo con "
+            "un alunno per riga, o una tabella con le colonne Cognome e Nome (separate da ; , o "
+            "tabulazione), in UTF-8 o Windows-1252; con - dall'ingresso standard."),
+        QStringLiteral("file")};
     const QCommandLineOption autocorrezione{
         QStringLiteral("autocorrezione"),
         QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
@@ -293,10 +303,10 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,     &stampa,    &stampante,    &cifre,         &operazioni, &tipo,           &decimali,
-                &prova,   &quadretti, &disposizione, &esempio,       &tabellina,  &autocorrezione, &schede,
-                &codice,  &ordine,    &soloAlunno,   &soloSoluzioni, &carta,      &elenco,         &aiuto,
-                &versione};
+        return {&pdf,    &stampa,    &stampante,    &cifre,      &operazioni,    &tipo,           &decimali,
+                &prova,  &quadretti, &disposizione, &esempio,    &tabellina,     &autocorrezione, &alunni,
+                &schede, &codice,    &ordine,       &soloAlunno, &soloSoluzioni, &carta,          &elenco,
+                &aiuto,  &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -504,6 +514,47 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
     usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
 }
 
+// A list's pupils, each name in the page's face: a name in another script would print as boxes.
+void leggiElencoAlunni(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
+{
+    if (!parser.isSet(o.alunni))
+        return;
+    for (const QCommandLineOption* opzione : {&o.schede, &o.codice}) {
+        if (parser.isSet(*opzione))
+            usoSbagliato(
+                QStringLiteral("--alunni non va insieme a --%1: ogni alunno ha una scheda nuova, la sua")
+                    .arg(opzione->names().constFirst()));
+    }
+    const QString nome = parser.value(o.alunni);
+    const QString detto = QStringLiteral("--alunni ") + valoreDetto(nome);
+    QFile file(nome);
+    if (!(nome == QLatin1String("-") ? file.open(stdin, QIODevice::ReadOnly)
+                                     : file.open(QIODevice::ReadOnly)))
+        usoSbagliato(detto + QStringLiteral(": il file non si apre (%1)").arg(file.errorString()));
+    // 200 names of 60 characters, in any encoding and any table, are far less.
+    constexpr qint64 Massimo = 1 << 20;
+    const QByteArray byte = file.read(Massimo + 1);
+    if (byte.size() > Massimo)
+        usoSbagliato(detto + QStringLiteral(": è troppo grande per un elenco della classe"));
+    const auto letto = leggiAlunni(byte.toStdString());
+    if (const auto* e = std::get_if<ElencoNonValido>(&letto))
+        usoSbagliato(detto + QStringLiteral(": ") + QString::fromStdString(e->testo()));
+    QFont font(QStringLiteral("Courier"));
+    font.setStyleHint(QFont::Monospace);
+    const QFontMetricsF metriche(font);
+    for (const Alunno& a : std::get<std::vector<Alunno>>(letto)) {
+        for (const char32_t c : QString::fromStdString(a.nome).toUcs4()) {
+            if (!metriche.inFontUcs4(c))
+                usoSbagliato(detto +
+                             QStringLiteral(": riga %1: il font Courier non ha tutte le lettere di questo "
+                                            "nome, che si stamperebbero come quadratini")
+                                 .arg(a.riga));
+        }
+    }
+    r.richiesta.alunni = std::get<std::vector<Alunno>>(letto);
+    r.richiesta.schede = static_cast<int>(r.richiesta.alunni.size());
+}
+
 // Which worksheets: a new one of the shape asked for, or those of the codes; how many; what every
 // page carries; then whether they can be printed.
 void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComando& r)
@@ -518,6 +569,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     }
     if (parser.isSet(o.codice))
         leggiCodici(parser, o, r);
+    leggiElencoAlunni(parser, o, r);
     if (const auto motivo = motivoNonStampabile(r.richiesta))
         nonStampabile(*motivo, r.richiesta.pagina);
 }
@@ -609,7 +661,7 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
     }
     if (r.elencoCodici) {
         for (const SchedaDaStampare& s : lavoro.schede)
-            scriviRiga(stdout, QString::fromStdString(s.codice));
+            scriviRiga(stdout, QString::fromStdString(s.codice + (s.alunno.empty() ? "" : "\t" + s.alunno)));
     }
     return 0;
 }

@@ -19,8 +19,8 @@
 //     primoTipoVario + (digits − the kind's fewest digits) × 2 + (1 for 20 exercises, 0 for 10)
 // with its kind's primoTipoVario from the kinds' table: 36 .. 73, one kind after another from the
 // second, each only for the digits it takes; and 75 .. 80 for kind 0, the windows' own, whose varied
-// way came after the kinds with decimal numbers. The kinds with decimal numbers share tipo 74: in the place of the
-// seed's 48 bits their codes hold a form of 8 bits, then a seed of 40,
+// way came after the kinds with decimal numbers. The kinds with decimal numbers share tipo 74: in the place
+// of the seed's 48 bits their codes hold a form of 8 bits, then a seed of 40,
 //     form = the kind's primaFormaDecimale + ((digits − the kind's fewest digits) × 3 +
 //            (decimals − 1)) × 2 + (1 for 20 exercises, 0 for 10)
 // with the row's first form from the kinds' table: 0 .. 59 today, 60 .. 255 free for later kinds with

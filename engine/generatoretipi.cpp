@@ -553,7 +553,9 @@ std::vector<Divisione> da4a8Vari(const FormaScheda& forma, SorgenteCasuale& casu
                 dividendo = dividendo * 10 + estrai(casuale, 10);
             return svolgiDivisione(dividendo, divisore);
         },
-        [](const Divisione& d) { return std::pair{d.dividendo, d.divisore}; });
+        [](const Divisione& d) {
+            return std::pair{d.dividendo, d.divisore};
+        });
 }
 constexpr P DueCifre{
     .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};

@@ -9,6 +9,7 @@
 // New choices join the group they belong to: what a worksheet is made of joins FormaScheda
 // (tipodivisione.h), what each page carries joins the page fields.
 
+#include "alunni.h"
 #include "codice.h"
 #include "tipodivisione.h"
 
@@ -137,6 +138,9 @@ struct RichiestaStampa {
     // one's shape.
     int schede = 1;
 
+    // A class list: a worksheet for each pupil, in the list's order, with the pupil's name on its
+    // pages; then as many worksheets as pupils, `schede` aside.
+    std::vector<Alunno> alunni;
     // The pages of each worksheet: the pupil copy, then the solutions; and their order in the set.
     bool alunno = true;
     bool soluzioni = true;

@@ -97,7 +97,13 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                     ": manca la scheda a video");
         prime.push_back(schedaAttuale(*aVideo));
     }
-    return serieDiSchede(std::move(prime), richiesta.schede, casuale);
+    if (richiesta.alunni.empty())
+        return serieDiSchede(std::move(prime), richiesta.schede, casuale);
+    std::vector<SchedaDaStampare> serie =
+        serieDiSchede(std::move(prime), static_cast<int>(richiesta.alunni.size()), casuale);
+    for (std::size_t k = 0; k < serie.size() && k < richiesta.alunni.size(); ++k)
+        serie[k].alunno = richiesta.alunni[k].nome;
+    return serie;
 }
 
 } // namespace restolino

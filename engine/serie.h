@@ -35,6 +35,8 @@ struct SchedaDaStampare {
     std::optional<std::uint64_t> seme;
     // "" without a seed.
     std::string codice;
+    // The pupil it is for, from a class list; "" for none.
+    std::string alunno{};
 };
 
 // The worksheet the tables hold, as last drawn, with its code: "Divisore da 4 a 8". Throws

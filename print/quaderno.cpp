@@ -5,6 +5,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace restolino {
 
@@ -19,8 +21,8 @@ constexpr double LatoSenzaQuadretti = 2 * 12 * TwipsPerCarattere;
 constexpr double PassoSenzaQuadretti = 5 * TwipsPerMillimetro;
 
 // The header's second line of the pupil page, as long as the paper allows at 12 points: the blanks
-// shared out between the name, the class and the date.
-std::string rigaNomeClasseData(double larghezza)
+// shared out between the name, the class and the date; and how many the name's are.
+std::pair<std::string, int> rigaNomeClasseData(double larghezza)
 {
     const int caratteri = static_cast<int>(larghezza / (12 * TwipsPerCarattere));
     const int fissi = 23; // "Nome " "   Classe " "   Data "
@@ -28,9 +30,10 @@ std::string rigaNomeClasseData(double larghezza)
     const int classe = liberi / 5;
     const int data = liberi * 3 / 10;
     const int nome = liberi - classe - data;
-    return "Nome " + std::string(static_cast<std::size_t>(nome), '_') + "   Classe " +
-           std::string(static_cast<std::size_t>(classe), '_') + "   Data " +
-           std::string(static_cast<std::size_t>(data), '_');
+    return {"Nome " + std::string(static_cast<std::size_t>(nome), '_') + "   Classe " +
+                std::string(static_cast<std::size_t>(classe), '_') + "   Data " +
+                std::string(static_cast<std::size_t>(data), '_'),
+            nome};
 }
 
 // A part's room, or the largest of several.
@@ -60,7 +63,7 @@ void impaginaArea(QuadernoFoglio& q, const Griglia& g, const FormaFoglio& forma,
     q.yTitolo = 500;
     q.ySecondaRiga = 1000;
     q.yPiePagina = area.altezza - 700;
-    q.rigaAlunno = rigaNomeClasseData(area.larghezza - 2 * margine);
+    std::tie(q.rigaAlunno, q.postiNome) = rigaNomeClasseData(area.larghezza - 2 * margine);
     q.xArea = margine;
     // The instruction between the header and the writing area; divisions with decimal numbers, whose
     // instruction says how far to go, have it on a line of its own and the area that much lower.

@@ -40,8 +40,10 @@ struct QuadernoFoglio {
     double yTitolo = 0;
     double ySecondaRiga = 0;
     double yPiePagina = 0;
-    // The header's second line on the pupil page: "Nome", "Classe" and "Data", each with its line.
+    // The header's second line on the pupil page: "Nome", "Classe" and "Data", each with its line;
+    // the name's line is `postiNome` characters after "Nome ".
     std::string rigaAlunno;
+    int postiNome = 0;
     // The line of the instruction under the header.
     double yIstruzione = 0;
 

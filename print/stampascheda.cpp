@@ -18,6 +18,9 @@ namespace {
 
 Q_LOGGING_CATEGORY(lcStampa, "restolino.stampa")
 
+// A character of 12 points of the fixed-pitch face, in twips.
+constexpr double CarattereDodici = 12 * 12;
+
 // What to tell when no face passes the font check, or the one that does cannot draw the page.
 constexpr const char* CausaFontMancante =
     "Né la stampante né il computer hanno un font che si chiami esattamente \"Courier\" o \"Courier "
@@ -169,12 +172,39 @@ private:
     const QuadernoFoglio& m_q;
 };
 
-// The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
-// and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni".
-void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, TipoFoglio tipo)
+// The characters of a UTF-8 text.
+std::size_t caratteriDi(const std::string& testo)
 {
+    return static_cast<std::size_t>(std::count_if(
+        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
+
+// The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
+// and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni". A pupil's name stands on
+// the name's line, made smaller where it is longer than the line, and after "Soluzioni: ".
+void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
+{
+    const std::string& alunno = f.scheda->alunno;
+    if (f.tipo == TipoFoglio::Soluzioni || alunno.empty()) {
+        stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
+                           f.tipo == TipoFoglio::Alunno ? q.rigaAlunno
+                           : alunno.empty()             ? std::string(RigaSoluzioni)
+                                                        : std::string(RigaSoluzioni) + ": " + alunno);
+        return;
+    }
+    constexpr std::size_t Nome = 5; // "Nome "
+    const auto posti = static_cast<std::size_t>(q.postiNome);
     stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
-                       tipo == TipoFoglio::Alunno ? q.rigaAlunno : RigaSoluzioni);
+                       q.rigaAlunno.substr(0, Nome));
+    stampaIn(pagina, {q.xSinistra + static_cast<double>(Nome + posti) * CarattereDodici, q.ySecondaRiga},
+             q.rigaAlunno.substr(Nome + posti));
+    const double punti =
+        std::min(12.0, 12.0 * static_cast<double>(posti) / static_cast<double>(caratteriDi(alunno)));
+    pagina.impostaDimensioneFont(punti);
+    // On the line's baseline: a smaller face stands lower by the difference of the ascents.
+    stampaIn(pagina, {q.xSinistra + Nome * CarattereDodici, q.ySecondaRiga + (12 - punti) * 20 * 0.8},
+             alunno);
+    pagina.impostaDimensioneFont(12);
 }
 
 // Under the header, what to do: how far to go after the comma, or to work the divisions out.
@@ -265,7 +295,7 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
     for (int p = 0; p < q.pagine; ++p) {
         if (p > 0)
             pagina.nuovaPagina();
-        stampaIntestazioneFoglio(pagina, q, f.tipo);
+        stampaIntestazioneFoglio(pagina, q, f);
         stampaIstruzione(pagina, q, f);
         if (q.griglia)
             stampaQuadretti(pagina, q);

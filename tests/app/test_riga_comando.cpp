@@ -433,6 +433,78 @@ private slots:
         QCOMPARE(testoPdf(cartella.filePath(QStringLiteral("di-nuovo.pdf"))), testo);
     }
 
+    // A class of 25 from a register's table in Windows-1252 with CR LF and a header: 25 sheets in the
+    // list's order, each name on its pupil page and after "Soluzioni: " on its solutions, every code
+    // listed with its name. The same list in UTF-8 with BOM and LF names the same pages; lists that
+    // must fail write nothing.
+    void unaClasseConIsuoiNomi()
+    {
+        QStringList nomi;
+        for (int k = 0; k < 25; ++k)
+            nomi << QStringLiteral("Cognome%1 Nicolò").arg(QChar(u'A' + k));
+        nomi[3] = QStringLiteral("D'Angelo Zoë");
+        const auto tabella = [&](const char* fine) {
+            QString t = QStringLiteral("Cognome;Nome;Facilitata") + QString::fromLatin1(fine);
+            for (const QString& n : nomi)
+                t += n.section(u' ', 0, 0) + u';' + n.section(u' ', 1) + u';' + QString::fromLatin1(fine);
+            return t;
+        };
+        QTemporaryDir cartella;
+        const QString windows = cartella.filePath(QStringLiteral("classe.csv"));
+        const QString utf8 = cartella.filePath(QStringLiteral("classe-utf8.csv"));
+        QFile f1(windows);
+        QVERIFY(f1.open(QIODevice::WriteOnly));
+        f1.write(tabella("\r\n").toLatin1());
+        f1.close();
+        QFile f2(utf8);
+        QVERIFY(f2.open(QIODevice::WriteOnly));
+        f2.write("\xEF\xBB\xBF" + tabella("\n").toUtf8());
+        f2.close();
+
+        for (const QString& elenco : {windows, utf8}) {
+            const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
+            const Esito e =
+                restolinoCon({"--pdf", pdf, "--alunni", elenco, "--cifre", "3", "--elenco-codici"});
+            QCOMPARE(e.uscita, 0);
+            const QStringList righe = e.uscitaStandard.split(u'\n', Qt::SkipEmptyParts);
+            QCOMPARE(righe.size(), 25);
+            const QStringList pagineLette = testoPdf(pdf).split(u'\f');
+            for (int k = 0; k < 25; ++k) {
+                QCOMPARE(righe[k].section(u'\t', 1), nomi[k]);
+                const QString codice = righe[k].section(u'\t', 0, 0);
+                QVERIFY2(pagineLette.at(2 * k).contains(QStringLiteral("Nome ") + nomi[k]),
+                         qPrintable(nomi[k]));
+                QVERIFY(pagineLette.at(2 * k).contains(codice));
+                QVERIFY2(pagineLette.at(2 * k + 1).contains(QStringLiteral("Soluzioni: ") + nomi[k]),
+                         qPrintable(nomi[k]));
+            }
+            QCOMPARE(QSet<QString>(righe.begin(), righe.end()).size(), 25);
+        }
+
+        QString tanti;
+        for (int k = 0; k <= 200; ++k)
+            tanti += QStringLiteral("Alunno %1\n").arg(QChar(u'A' + k % 26));
+        for (const auto& [byte, errore] :
+             {std::pair{QByteArray("Rossi Mario\n") + QByteArray(200, 'a'),
+                        "riga 2: il nome è lungo più di 60 caratteri"},
+              std::pair{QByteArray("Rossi\0Mario\n", 12), "riga 1: c'è un carattere di controllo"},
+              std::pair{tanti.toUtf8(), "l'elenco ha più di 200 alunni"}}) {
+            const QString elenco = cartella.filePath(QStringLiteral("cattivo.txt"));
+            QFile f(elenco);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(byte);
+            f.close();
+            const QString pdf = cartella.filePath(QStringLiteral("niente.pdf"));
+            const Esito e = restolinoCon({"--pdf", pdf, "--alunni", elenco});
+            QCOMPARE(e.uscita, 2);
+            QCOMPARE(e.errori.size(), 1);
+            QVERIFY2(e.errori[0].startsWith(QStringLiteral("restolino: --alunni ") + elenco +
+                                            QStringLiteral(": ") + QString::fromUtf8(errore)),
+                     qPrintable(e.errori[0]));
+            QVERIFY(!QFile::exists(pdf));
+        }
+    }
+
     void aiutoEVersione()
     {
         const Esito aiuto = restolinoCon({"--help"});

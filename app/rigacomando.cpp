@@ -267,6 +267,13 @@ struct Opzioni {
             "un alunno per riga, o una tabella con le colonne Cognome e Nome (separate da ; , o "
             "tabulazione), in UTF-8 o Windows-1252; con - dall'ingresso standard."),
         QStringLiteral("file")};
+    const QCommandLineOption facilitata{
+        QStringLiteral("facilitata"),
+        QStringLiteral(
+            "Ogni scheda nella versione facilitata (per un PDP): metà delle divisioni, almeno 4, "
+            "cifre grandi in un carattere senza grazie sui quadretti da 1 cm, la tabellina accanto "
+            "a ogni divisione e l'esempio svolto. In un elenco di --alunni basta un * dopo il nome, o "
+            "una colonna Facilitata.")};
     const QCommandLineOption autocorrezione{
         QStringLiteral("autocorrezione"),
         QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
@@ -303,10 +310,10 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,    &stampa,    &stampante,    &cifre,      &operazioni,    &tipo,           &decimali,
-                &prova,  &quadretti, &disposizione, &esempio,    &tabellina,     &autocorrezione, &alunni,
-                &schede, &codice,    &ordine,       &soloAlunno, &soloSoluzioni, &carta,          &elenco,
-                &aiuto,  &versione};
+        return {&pdf,        &stampa,    &stampante,    &cifre,   &operazioni, &tipo,           &decimali,
+                &prova,      &quadretti, &disposizione, &esempio, &tabellina,  &autocorrezione, &alunni,
+                &facilitata, &schede,    &codice,       &ordine,  &soloAlunno, &soloSoluzioni,  &carta,
+                &elenco,     &aiuto,     &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -509,6 +516,8 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
                               motivo.delCodice ? QString::fromStdString(codiceScheda(f)) : tipo, detto));
     if (motivo.delCodice)
         usoSbagliato(QStringLiteral("--codice %1: %2").arg(QString::fromStdString(codiceScheda(f)), detto));
+    if (motivo.scelta == MotivoNonStampabile::Scelta::Facilitata)
+        usoSbagliato(QStringLiteral("--tipo %1: %2").arg(tipo, detto));
     if (motivo.scelta == MotivoNonStampabile::Scelta::Decimali)
         usoSbagliato(QStringLiteral("--decimali %1 con --tipo %2: %3").arg(f.cifreDecimali).arg(tipo, detto));
     usoSbagliato(QStringLiteral("--tipo %1 con %2 cifre: %3").arg(tipo).arg(f.cifre).arg(detto));
@@ -570,6 +579,7 @@ void leggiSchede(const QCommandLineParser& parser, const Opzioni& o, RigaDiComan
     if (parser.isSet(o.codice))
         leggiCodici(parser, o, r);
     leggiElencoAlunni(parser, o, r);
+    r.richiesta.facilitata = parser.isSet(o.facilitata);
     if (const auto motivo = motivoNonStampabile(r.richiesta))
         nonStampabile(*motivo, r.richiesta.pagina);
 }
@@ -661,7 +671,8 @@ int esegui(const RigaDiComando& r, const ApriPagina& altraPagina)
     }
     if (r.elencoCodici) {
         for (const SchedaDaStampare& s : lavoro.schede)
-            scriviRiga(stdout, QString::fromStdString(s.codice + (s.alunno.empty() ? "" : "\t" + s.alunno)));
+            scriviRiga(stdout, QString::fromStdString(s.codice + (s.alunno.empty() ? "" : "\t" + s.alunno) +
+                                                      (s.facilitata ? "\tfacilitata" : "")));
     }
     return 0;
 }

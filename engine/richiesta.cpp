@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "richiesta.h"
 
+#include <algorithm>
+
 namespace restolino {
 
 std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& richiesta)
@@ -17,8 +19,20 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
             return MotivoNonStampabile{Scelta::Decimali, forma, delCodice, std::move(*motivo)};
         if (auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, richiesta.pagina.quadretti))
             return MotivoNonStampabile{Scelta::Quadretti, forma, delCodice, std::move(*motivo)};
+        // The facilitated version stands on 1 cm squares.
+        if (conFacilitate(richiesta))
+            if (auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, Quadretti::Cm1))
+                return MotivoNonStampabile{Scelta::Facilitata, forma, delCodice,
+                                           "la versione facilitata sta sui quadretti da 1 cm: " +
+                                               std::move(*motivo)};
     }
     return std::nullopt;
+}
+
+bool conFacilitate(const RichiestaStampa& richiesta)
+{
+    return richiesta.facilitata || std::any_of(richiesta.alunni.begin(), richiesta.alunni.end(),
+                                               [](const Alunno& a) { return a.facilitata; });
 }
 
 } // namespace restolino

@@ -141,6 +141,9 @@ struct RichiestaStampa {
     // A class list: a worksheet for each pupil, in the list's order, with the pupil's name on its
     // pages; then as many worksheets as pupils, `schede` aside.
     std::vector<Alunno> alunni;
+    // Every worksheet in its facilitated version (versioneFacilitata in serie.h), as the pupils a list
+    // marks have theirs.
+    bool facilitata = false;
     // The pages of each worksheet: the pupil copy, then the solutions; and their order in the set.
     bool alunno = true;
     bool soluzioni = true;
@@ -155,15 +158,19 @@ struct RichiestaStampa {
 // codes name or the new one, and of what choice.
 struct MotivoNonStampabile {
     enum class Scelta {
-        Cifre,     // a kind its digits cannot be drawn in (motivoNonDisegnabile)
-        Decimali,  // decimals the kind does not take (motivoDecimaliNonAmmessi)
-        Quadretti, // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
+        Cifre,      // a kind its digits cannot be drawn in (motivoNonDisegnabile)
+        Decimali,   // decimals the kind does not take (motivoDecimaliNonAmmessi)
+        Quadretti,  // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
+        Facilitata, // the facilitated version's 1 cm squares, which its divisions do not stand on
     };
     Scelta scelta;
     FormaScheda forma;
     bool delCodice = false;
     std::string testo;
 };
+
+// Whether any worksheet of the request is to be in its facilitated version.
+bool conFacilitate(const RichiestaStampa& richiesta);
 
 // The one check of a whole request, which the print dialog, the command line and the making of a job
 // all ask: for each worksheet it names (its codes, or the new one), its digits, then its decimals, then

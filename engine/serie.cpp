@@ -97,13 +97,29 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                     ": manca la scheda a video");
         prime.push_back(schedaAttuale(*aVideo));
     }
-    if (richiesta.alunni.empty())
-        return serieDiSchede(std::move(prime), richiesta.schede, casuale);
-    std::vector<SchedaDaStampare> serie =
-        serieDiSchede(std::move(prime), static_cast<int>(richiesta.alunni.size()), casuale);
-    for (std::size_t k = 0; k < serie.size() && k < richiesta.alunni.size(); ++k)
-        serie[k].alunno = richiesta.alunni[k].nome;
+    std::vector<SchedaDaStampare> serie = serieDiSchede(
+        std::move(prime),
+        richiesta.alunni.empty() ? richiesta.schede : static_cast<int>(richiesta.alunni.size()), casuale);
+    for (std::size_t k = 0; k < serie.size(); ++k) {
+        const Alunno* alunno = k < richiesta.alunni.size() ? &richiesta.alunni[k] : nullptr;
+        if (alunno)
+            serie[k].alunno = alunno->nome;
+        if (richiesta.facilitata || (alunno && alunno->facilitata))
+            serie[k] = versioneFacilitata(std::move(serie[k]));
+    }
     return serie;
+}
+
+} // namespace restolino
+
+namespace restolino {
+
+SchedaDaStampare versioneFacilitata(SchedaDaStampare scheda)
+{
+    const std::size_t tutte = scheda.divisioni.size();
+    scheda.divisioni.resize(std::min(tutte, std::max<std::size_t>(MinimoDivisioniFacilitate, tutte / 2)));
+    scheda.facilitata = true;
+    return scheda;
 }
 
 } // namespace restolino

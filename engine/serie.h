@@ -37,7 +37,14 @@ struct SchedaDaStampare {
     std::string codice;
     // The pupil it is for, from a class list; "" for none.
     std::string alunno{};
+    // Its facilitated version: fewer divisions, and pages made to be read more easily.
+    bool facilitata = false;
 };
+
+// The facilitated version of a worksheet, for a pupil whose learning plan asks for one: its first
+// half of the divisions, never fewer than 4, the same kind, digits and difficulty; its code the same.
+SchedaDaStampare versioneFacilitata(SchedaDaStampare scheda);
+inline constexpr int MinimoDivisioniFacilitate = 4;
 
 // The worksheet the tables hold, as last drawn, with its code: "Divisore da 4 a 8". Throws
 // ErroreRuntime(RisultatoNonValido) should the tables not hold the long divisions they were drawn as.

@@ -19,6 +19,13 @@ std::vector<Foglio> fogliDellaSerie(const std::vector<SchedaDaStampare>& schede,
         Foglio f = modello;
         f.scheda = &s;
         f.tipo = tipo;
+        // The facilitated version: 1 cm squares, the multiples beside each division, the first one
+        // the labelled example, whatever the others carry.
+        if (s.facilitata) {
+            f.pagina.quadretti = Quadretti::Cm1;
+            f.pagina.tabellina = true;
+            f.pagina.esempio = true;
+        }
         fogli.push_back(f);
     };
     if (ordine == OrdineFogli::PerCopie) {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 
 namespace restolino {
@@ -27,16 +28,34 @@ constexpr const char* CausaFontMancante =
     "New\" e sappia disegnare le cifre. Su Debian basta il pacchetto fonts-urw-base35, a cui Restolino "
     "dà il nome Courier.";
 
-// The first of the page's fonts named exactly "Courier" or "Courier New", in the page's order.
-std::optional<std::string> scegliFont(Pagina& pagina)
+// The first of the page's fonts named exactly one of `nomi`, in the page's order.
+std::optional<std::string> primoFont(Pagina& pagina, std::initializer_list<const char*> nomi)
 {
     const int numero = pagina.numeroFont();
     for (int n = 0; n < numero; ++n) {
         std::string nome = pagina.nomeFont(n);
-        if (nome == "Courier" || nome == "Courier New")
+        if (std::any_of(nomi.begin(), nomi.end(), [&](const char* cercato) { return nome == cercato; }))
             return nome;
     }
     return std::nullopt;
+}
+
+std::optional<std::string> scegliFont(Pagina& pagina)
+{
+    return primoFont(pagina, {"Courier", "Courier New"});
+}
+
+// The facilitated version's clear face without serifs: the one Debian ships (fonts-dejavu-core, which
+// the package depends on), or one that every Windows has.
+constexpr const char* CausaFontChiaro =
+    "per la versione facilitata serve un carattere senza grazie, DejaVu Sans (su Debian il pacchetto "
+    "fonts-dejavu-core) o, su Windows, Verdana o Arial, e questo computer non ne ha nessuno";
+
+std::string fontChiaro(Pagina& pagina)
+{
+    if (const std::optional<std::string> font = primoFont(pagina, {"DejaVu Sans", "Verdana", "Arial"}))
+        return *font;
+    throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaFontChiaro);
 }
 
 void stampaIn(Pagina& pagina, Posto posto, const std::string& testo)
@@ -230,7 +249,8 @@ void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
 void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
 {
     stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome),
-                    rigaCodice(s.codice));
+                    rigaCodice(s.codice) +
+                        (s.facilitata && !s.codice.empty() ? ", versione facilitata" : ""));
 }
 
 constexpr const char* CausaFuoriPagina =
@@ -279,47 +299,66 @@ void stampaAutocorrezione(Pagina& pagina, const QuadernoFoglio& q, const std::ve
     }
 }
 
-// Each page of the worksheet with its header, its instruction, its squares, the divisions with their
-// proofs and multiples, and the footer; over the pupil page's example its label.
+// The faces of a facilitated page: the clear one of its divisions, and the job's own of the rest,
+// whose texts stand by the fixed pitch.
+struct FacceFacilitata {
+    std::string chiara;
+    std::string delLavoro;
+};
+
+// Page p of a worksheet's pages of one kind: its header, its instruction, its squares, the divisions
+// with their proofs and multiples, over the pupil page's example its label, the self-check box, and
+// the footer.
+void stampaPaginaDelFoglio(Pagina& pagina, const Foglio& f, const FoglioScritto& foglio, int p,
+                           const std::optional<FacceFacilitata>& facce)
+{
+    const QuadernoFoglio& q = foglio.quaderno;
+    const Quaderno qd(pagina, q);
+    const int quante = static_cast<int>(foglio.divisioni.size());
+    const bool alunno = f.tipo == TipoFoglio::Alunno;
+    stampaIntestazioneFoglio(pagina, q, f);
+    stampaIstruzione(pagina, q, f);
+    if (q.griglia)
+        stampaQuadretti(pagina, q);
+    if (facce)
+        pagina.impostaNomeFont(facce->chiara);
+    pagina.impostaDimensioneFont(q.punti);
+    const int inizio = q.inizioPagina(p);
+    const int fine = std::min(quante, q.inizioPagina(p + 1));
+    for (int n = inizio; n < fine; ++n) {
+        const QuadernoFoglio::Blocco b = q.blocco(n);
+        const bool svolta = !alunno || (f.pagina.esempio && n == 0);
+        const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
+        if (n == 0 && q.lineeEsempio > 0)
+            qd.emetti(scriviEtichettaEsempio(grigliaDi(f.pagina.quadretti)), b.colonna,
+                      b.linea - q.lineeEsempio, svolta, alunno);
+        qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
+        qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
+        qd.emetti(d.tabellina, b.colonna + q.colonnaTabellina, b.linea + q.lineaTabellina, svolta, alunno);
+    }
+    if (facce)
+        pagina.impostaNomeFont(facce->delLavoro);
+    if (alunno && q.righeAutocorrezione > 0) {
+        const auto& tutte = f.scheda->divisioni;
+        stampaAutocorrezione(pagina, q, {tutte.begin() + inizio, tutte.begin() + fine}, f.scheda->codice, p);
+    }
+    stampaPiePaginaFoglio(pagina, q, *f.scheda);
+}
+
+// Every page of the worksheet of one kind; the facilitated version's divisions in its clear face.
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
     const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
-    const QuadernoFoglio& q = foglio.quaderno;
-    if (!nellaPagina(q, f.pagina))
+    if (!nellaPagina(foglio.quaderno, f.pagina))
         throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaFuoriPagina);
-    const Quaderno qd(pagina, q);
-    const Scritto esempio = scriviEtichettaEsempio(grigliaDi(f.pagina.quadretti));
-    const int quante = static_cast<int>(foglio.divisioni.size());
-    const bool alunno = f.tipo == TipoFoglio::Alunno;
-    for (int p = 0; p < q.pagine; ++p) {
+    std::optional<FacceFacilitata> facce;
+    if (f.scheda->facilitata)
+        facce = FacceFacilitata{fontChiaro(pagina), scegliFont(pagina).value_or(std::string())};
+    for (int p = 0; p < foglio.quaderno.pagine; ++p) {
         if (p > 0)
             pagina.nuovaPagina();
-        stampaIntestazioneFoglio(pagina, q, f);
-        stampaIstruzione(pagina, q, f);
-        if (q.griglia)
-            stampaQuadretti(pagina, q);
-        pagina.impostaDimensioneFont(q.punti);
-        const int fine = std::min(quante, q.inizioPagina(p + 1));
-        for (int n = q.inizioPagina(p); n < fine; ++n) {
-            const QuadernoFoglio::Blocco b = q.blocco(n);
-            const bool svolta = !alunno || (f.pagina.esempio && n == 0);
-            const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
-            if (n == 0 && q.lineeEsempio > 0)
-                qd.emetti(esempio, b.colonna, b.linea - q.lineeEsempio, svolta, alunno);
-            qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
-            qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
-            qd.emetti(d.tabellina, b.colonna + q.colonnaTabellina, b.linea + q.lineaTabellina, svolta,
-                      alunno);
-        }
-        if (alunno && q.righeAutocorrezione > 0) {
-            const auto& tutte = f.scheda->divisioni;
-            stampaAutocorrezione(
-                pagina, q,
-                {tutte.begin() + q.inizioPagina(p), tutte.begin() + std::min(quante, q.inizioPagina(p + 1))},
-                f.scheda->codice, p);
-        }
-        stampaPiePaginaFoglio(pagina, q, *f.scheda);
+        stampaPaginaDelFoglio(pagina, f, foglio, p, facce);
     }
 }
 

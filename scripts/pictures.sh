@@ -7,7 +7,8 @@
 # colonna" with the proof of two-digit divisors, a 1 cm page with the divisor's multiples, an A5 pupil
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
 # squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
-# multiples on 1 cm squares, the self-check box), to pictures/, for a person to look at.
+# multiples on 1 cm squares, the self-check box, a pupil's name from a class list and the facilitated
+# version), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -56,3 +57,7 @@ riga 17-squares-1cm-example-multiples --cifre 3 --operazioni 10 --quadretti 1cm 
     --solo-alunno
 # The self-check box at the foot of the pupil page.
 riga 18-self-check --cifre 3 --quadretti 5mm --autocorrezione --solo-alunno
+# A pupil's name from a class list, and the facilitated version.
+printf 'Cognome;Nome\r\nD%sAngelo;Nicolò\r\n' "'" >"$out/classe.csv"
+riga 19-named-pupil --alunni "$out/classe.csv" --cifre 3
+riga 20-facilitated --facilitata --cifre 3

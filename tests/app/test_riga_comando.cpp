@@ -280,6 +280,11 @@ private slots:
         riga("the example with the solutions only", {"--pdf", "f.pdf", "--esempio", "--solo-soluzioni"},
              "2:--esempio non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
              "--solo-soluzioni lascia fuori");
+        riga("the facilitated version of decimal numbers",
+             {"--pdf", "f.pdf", "--facilitata", "--tipo", "quoziente-decimale"},
+             "2:--tipo quoziente-decimale: la versione facilitata sta sui quadretti da 1 cm: " +
+                 QString::fromStdString(
+                     *motivoQuadrettiNonAmmessi(TipoDivisione::QuozienteDecimale, Quadretti::Cm1)));
         riga("the self-check with the solutions only",
              {"--pdf", "f.pdf", "--autocorrezione", "--solo-soluzioni"},
              "2:--autocorrezione non va insieme a --solo-soluzioni: sta solo sulla copia per l'alunno, che "
@@ -445,8 +450,10 @@ private slots:
         nomi[3] = QStringLiteral("D'Angelo Zoë");
         const auto tabella = [&](const char* fine) {
             QString t = QStringLiteral("Cognome;Nome;Facilitata") + QString::fromLatin1(fine);
-            for (const QString& n : nomi)
-                t += n.section(u' ', 0, 0) + u';' + n.section(u' ', 1) + u';' + QString::fromLatin1(fine);
+            for (int k = 0; k < nomi.size(); ++k)
+                t += nomi[k].section(u' ', 0, 0) + u';' + nomi[k].section(u' ', 1) +
+                     (k == 5 ? QStringLiteral(" *") : QString()) + u';' +
+                     (k == 9 ? QStringLiteral("sì") : QString()) + QString::fromLatin1(fine);
             return t;
         };
         QTemporaryDir cartella;
@@ -469,14 +476,35 @@ private slots:
             const QStringList righe = e.uscitaStandard.split(u'\n', Qt::SkipEmptyParts);
             QCOMPARE(righe.size(), 25);
             const QStringList pagineLette = testoPdf(pdf).split(u'\f');
+            QProcess font;
+            font.start(QStringLiteral("pdffonts"), {pdf});
+            QVERIFY(font.waitForFinished(60000));
+            QVERIFY(QString::fromUtf8(font.readAllStandardOutput()).contains(QStringLiteral("DejaVuSans")));
+            int ultima = -1;
             for (int k = 0; k < 25; ++k) {
-                QCOMPARE(righe[k].section(u'\t', 1), nomi[k]);
+                QCOMPARE(righe[k].section(u'\t', 1, 1), nomi[k]);
+                // Two pupils marked, one by a star and one by the column, have the facilitated version.
+                const bool facilitata = k == 5 || k == 9;
+                QCOMPARE(righe[k].section(u'\t', 2), facilitata ? QStringLiteral("facilitata") : QString());
                 const QString codice = righe[k].section(u'\t', 0, 0);
-                QVERIFY2(pagineLette.at(2 * k).contains(QStringLiteral("Nome ") + nomi[k]),
-                         qPrintable(nomi[k]));
-                QVERIFY(pagineLette.at(2 * k).contains(codice));
-                QVERIFY2(pagineLette.at(2 * k + 1).contains(QStringLiteral("Soluzioni: ") + nomi[k]),
-                         qPrintable(nomi[k]));
+                // The sheet's pages, in the list's order: its pupil pages, then its solutions.
+                QList<int> sue;
+                for (int n = 0; n < pagineLette.size(); ++n)
+                    if (pagineLette[n].contains(codice))
+                        sue << n;
+                QVERIFY(!sue.isEmpty() && sue.size() % 2 == 0);
+                QCOMPARE(sue.size() > 2, facilitata);
+                for (int j = 0; j < sue.size(); ++j) {
+                    const QString& pagina = pagineLette[sue[j]];
+                    const QString atteso =
+                        (j < sue.size() / 2 ? QStringLiteral("Nome ") : QStringLiteral("Soluzioni: ")) +
+                        nomi[k];
+                    QVERIFY2(pagina.contains(atteso), qPrintable(atteso));
+                    QCOMPARE(pagina.contains(QStringLiteral("versione facilitata")), facilitata);
+                }
+                if (k > 0)
+                    QVERIFY(sue.front() > ultima);
+                ultima = sue.back();
             }
             QCOMPARE(QSet<QString>(righe.begin(), righe.end()).size(), 25);
         }

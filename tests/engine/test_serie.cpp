@@ -283,3 +283,20 @@ TEST(Serie, ASetOfDecimalNumbersIsDrawnFromTheSeedsItsCodesHold)
         EXPECT_EQ(schedaDelCodice(std::get<SchedaDelCodice>(letto)).divisioni, s.divisioni);
     }
 }
+
+// The facilitated version: the first half of the divisions, never fewer than 4, and the same code.
+TEST(Serie, TheFacilitatedVersionKeepsTheFirstHalf)
+{
+    for (const auto& [esercizi, attese] : {std::pair{20, 10}, std::pair{10, 5}}) {
+        const SchedaDaStampare intera = schedaDelCodice({3, esercizi, 7});
+        const SchedaDaStampare facilitata = versioneFacilitata(intera);
+        EXPECT_TRUE(facilitata.facilitata);
+        EXPECT_EQ(facilitata.codice, intera.codice);
+        ASSERT_EQ(facilitata.divisioni.size(), static_cast<std::size_t>(attese));
+        EXPECT_TRUE(
+            std::equal(facilitata.divisioni.begin(), facilitata.divisioni.end(), intera.divisioni.begin()));
+    }
+    SchedaDaStampare poche = schedaDelCodice({3, 10, 7});
+    poche.divisioni.resize(6);
+    EXPECT_EQ(versioneFacilitata(poche).divisioni.size(), 4u);
+}

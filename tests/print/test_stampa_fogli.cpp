@@ -331,6 +331,57 @@ private slots:
         }
     }
 
+    // The facilitated version: half the divisions, on 1 cm squares, every digit of the divisions in
+    // the clear face at 14 points or more, the multiples beside each division, the first one the
+    // labelled example, and the code saying which version it is; the header and the footer in the
+    // job's own face. Without a clear face on the computer, a message says which one to install.
+    void laVersioneFacilitata()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 20};
+        richiesta.facilitata = true;
+        SorgentePredefinita casuale(3);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        QCOMPARE(lavoro.schede.at(0).divisioni.size(), std::size_t(10));
+        RegistroPagina registro;
+        registro.font = {"Courier", "Helvetica", "DejaVu Sans"};
+        QStringList avvisi;
+        StampaFogli(lavoro.fogli, registro.apritore(), raccogliAvvisi(avvisi));
+        QCOMPARE(avvisi, QStringList());
+        const int pagine = registro.testi.back().pagina + 1;
+        std::size_t per = 0;
+        std::string esempio;
+        for (const TestoStampato& t : registro.testi) {
+            const bool cifra = t.testo.size() == 1 && std::isdigit(static_cast<unsigned char>(t.testo[0]));
+            if (cifra && t.y > 1700) {
+                QCOMPARE(t.font, std::string("DejaVu Sans"));
+                QVERIFY(t.punti >= 14);
+            }
+            if (t.testo == "×" && t.pagina < pagine / 2)
+                ++per;
+            if (t.pagina == 0 && t.testo.size() == 1 && std::isalpha(static_cast<unsigned char>(t.testo[0])))
+                esempio += t.testo;
+            if (t.testo.starts_with("Nome") || t.testo.starts_with("Codice scheda"))
+                QCOMPARE(t.font, std::string("Courier"));
+        }
+        QCOMPARE(per, std::size_t(9 * 10));
+        QCOMPARE(esempio, std::string("Esempio"));
+        QVERIFY(registro.testi.back().testo.ends_with(", versione facilitata"));
+        std::set<double> colonne;
+        for (const LineaTracciata& l : registro.linee)
+            if (l.tratto == Tratto::Grigio && l.x1 == l.x2 && l.pagina == 0)
+                colonne.insert(l.x1);
+        QVERIFY(colonne.size() > 2);
+        QVERIFY(std::abs(*std::next(colonne.begin()) - *colonne.begin() - 10 * 1440 / 25.4) < 0.01);
+
+        RegistroPagina senza;
+        QStringList cause;
+        avvisi.clear();
+        StampaFogli(lavoro.fogli, senza.apritore(), raccogliAvvisi(avvisi, &cause));
+        QCOMPARE(cause.size(), 1);
+        QVERIFY2(cause[0].contains(QStringLiteral("DejaVu Sans")), qPrintable(cause[0]));
+    }
+
     // The supports for the pupil: with the example the pupil page's first division carries every text
     // of the solutions page's first division, and no other division does; with the multiples each
     // division of the pupil page has its divisor's nine, the solutions page none. Without them the

@@ -765,7 +765,10 @@ int eseguiRigaDiComando(int argc, char** argv)
     preparaRigaDiComando();
     // The help and the codes stay in the buffer until the end, where uscitaStandardScritta sees the
     // one write that fails and why.
-    std::setvbuf(stdout, nullptr, _IOFBF, 1 << 16);
+    // A buffer of the program's own: given none, the C library takes the device's block size (4 KiB
+    // on /dev/full), which the help and a class's codes outgrow.
+    static char buffer[1 << 16];
+    std::setvbuf(stdout, buffer, _IOFBF, sizeof buffer);
     // A name whose bytes are not text in the system's encoding would come back as other bytes (a
     // file of another name, a queue that is not there): refused, showing the bytes that are not.
     for (int k = 1; k < argc; ++k) {

@@ -177,6 +177,11 @@ private slots:
         riga("--version on /dev/full", false, "", "$R --version >/dev/full", 1, uscitaPiena, "");
         riga("--elenco-codici on /dev/full", false, "", "$R --elenco-codici --schede 200 >/dev/full", 1,
              uscitaPiena, "");
+        // More than the C library's own buffer of 4 KiB would hold: the cause is still told.
+        riga("a named class's codes on /dev/full", false,
+             "for i in $(seq 100); do echo \"Alunno Con Un Nome Piuttosto Lungo Numero $i\"; done > "
+             "classe.txt",
+             "$R --elenco-codici --alunni classe.txt >/dev/full", 1, uscitaPiena, "");
         riga("--pdf - on /dev/full", false, "", "$R --pdf - >/dev/full", 1,
              "restolino: impossibile scrivere il PDF sull'uscita standard: il disco è pieno", "");
         riga("codes and a file, codes lost", false, "", "$R --pdf s.pdf --elenco-codici >/dev/full", 1,

@@ -13,6 +13,7 @@
 #include "codice.h"
 #include "tipodivisione.h"
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <vector>
@@ -27,17 +28,14 @@ enum class Quadretti { Nessuno, Mm5, Mm4, Cm1 };
 // beside the dividend and the quotient under a line under the divisor.
 enum class Disposizione { InRiga, InColonna };
 
-struct VoceQuadretti {
-    Quadretti valore;
-    const char* nome;  // as the print options show it
-    const char* breve; // as the command line takes it
-};
-
-struct VoceDisposizione {
-    Disposizione valore;
+// One choice of a page's option, as the print options show it and as the command line takes it.
+template <typename Valore> struct Voce {
+    Valore valore;
     const char* nome;
     const char* breve;
 };
+using VoceQuadretti = Voce<Quadretti>;
+using VoceDisposizione = Voce<Disposizione>;
 
 inline constexpr VoceQuadretti TuttiIQuadretti[] = {
     {Quadretti::Nessuno, "Nessuno", "nessuno"},
@@ -54,43 +52,37 @@ inline constexpr VoceDisposizione TutteLeDisposizioni[] = {
 // The order of a set's pages: each worksheet's pupil copy and its solutions together, or every pupil
 // copy first and then every solutions page, in the same order of worksheets, to be handed out apart.
 enum class OrdineFogli { PerScheda, PerCopie };
-
-struct VoceOrdine {
-    OrdineFogli valore;
-    const char* nome;
-    const char* breve;
-};
+using VoceOrdine = Voce<OrdineFogli>;
 
 inline constexpr VoceOrdine TuttiGliOrdini[] = {
     {OrdineFogli::PerScheda, "Scheda per scheda", "scheda"},
     {OrdineFogli::PerCopie, "Prima le copie, poi le soluzioni", "copie"},
 };
 
-constexpr const VoceQuadretti& voceDi(Quadretti q)
+// The choice of a table for a value; the first for a value the table does not have.
+template <typename Valore, std::size_t N>
+constexpr const Voce<Valore>& voceIn(const Voce<Valore> (&voci)[N], Valore v)
 {
-    for (const VoceQuadretti& v : TuttiIQuadretti) {
-        if (v.valore == q)
-            return v;
+    for (const Voce<Valore>& voce : voci) {
+        if (voce.valore == v)
+            return voce;
     }
-    return TuttiIQuadretti[0];
+    return voci[0];
 }
 
-constexpr const VoceOrdine& voceDi(OrdineFogli o)
+constexpr const VoceQuadretti& voceDi(Quadretti q)
 {
-    for (const VoceOrdine& v : TuttiGliOrdini) {
-        if (v.valore == o)
-            return v;
-    }
-    return TuttiGliOrdini[0];
+    return voceIn(TuttiIQuadretti, q);
 }
 
 constexpr const VoceDisposizione& voceDi(Disposizione d)
 {
-    for (const VoceDisposizione& v : TutteLeDisposizioni) {
-        if (v.valore == d)
-            return v;
-    }
-    return TutteLeDisposizioni[0];
+    return voceIn(TutteLeDisposizioni, d);
+}
+
+constexpr const VoceOrdine& voceDi(OrdineFogli o)
+{
+    return voceIn(TuttiGliOrdini, o);
 }
 
 // Why a kind's divisions cannot stand on these squares, in Italian for the user, or nothing when they

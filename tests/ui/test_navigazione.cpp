@@ -3,12 +3,15 @@
 
 #include "form1.h"
 #include "frminizio.h"
+#include "perlaclasse.h"
 #include "supporto.h"
 
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTimer>
 
 using namespace restolino;
@@ -47,6 +50,34 @@ class TestNavigazione : public QObject {
 
 private slots:
     void cleanup() { ripristinaProgramma(); }
+
+    // "Schede per la classe": the options dialog alone, with no window of the program, on a worksheet
+    // drawn for it; new sheets saved from it; back once it is closed.
+    void theClassEntryOpensTheDialogAlone()
+    {
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
+        bool aperto = false;
+        conLaFinestraModale([] { schedePerLaClasse(); },
+                            [&](QWidget* finestra) {
+                                auto* d = qobject_cast<DialogoStampa*>(finestra);
+                                if (!d)
+                                    return false;
+                                aperto = true;
+                                [&] {
+                                    QCOMPARE(finestreVisibili(), 0);
+                                    QVERIFY(!finestre().schedaCaricata() && !finestre().inizioCaricata());
+                                    QVERIFY(!d->figura()->pixmap().isNull());
+                                }();
+                                d->schedeDiverse()->setValue(3);
+                                d->salvaPdf(pdf);
+                                return true;
+                            });
+        QVERIFY(aperto);
+        QVERIFY(QFile::exists(pdf));
+        QCOMPARE(finestre().schedaCaricata(), nullptr);
+        QCOMPARE(finestre().inizioCaricata(), nullptr);
+    }
 
     void startShowsOnlyTheIntroWindowWithItsTexts()
     {

@@ -184,6 +184,7 @@ installato() {
     [ "$(ls "$CARTELLA/comando")" = restolino.com ] || fallito "$1: comando\\ holds more than restolino.com"
     [ -f "$MENU/Restolino.lnk" ] || fallito "$1: no Start menu entry Restolino"
     [ -f "$MENU/Disinstalla Restolino.lnk" ] || fallito "$1: no Start menu entry \"Disinstalla Restolino\""
+    [ -f "$MENU/Schede per la classe.lnk" ] || fallito "$1: no Start menu entry \"Schede per la classe\""
     [ ! -e "$MENU/Uninstall.lnk" ] || fallito "$1: the Start menu still has \"Uninstall\""
     wine reg query "$DISINSTALLA" >/dev/null 2>&1 || fallito "$1: the uninstaller is not registered"
     local v

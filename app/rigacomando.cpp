@@ -11,8 +11,6 @@
 
 #include <QCommandLineParser>
 #include <QFile>
-#include <QFont>
-#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPageSize>
 #include <QTranslator>
@@ -548,18 +546,9 @@ void leggiElencoAlunni(const QCommandLineParser& parser, const Opzioni& o, RigaD
     const auto letto = leggiAlunni(byte.toStdString());
     if (const auto* e = std::get_if<ElencoNonValido>(&letto))
         usoSbagliato(detto + QStringLiteral(": ") + QString::fromStdString(e->testo()));
-    QFont font(QStringLiteral("Courier"));
-    font.setStyleHint(QFont::Monospace);
-    const QFontMetricsF metriche(font);
-    for (const Alunno& a : std::get<std::vector<Alunno>>(letto)) {
-        for (const char32_t c : QString::fromStdString(a.nome).toUcs4()) {
-            if (!metriche.inFontUcs4(c))
-                usoSbagliato(detto +
-                             QStringLiteral(": riga %1: il font Courier non ha tutte le lettere di questo "
-                                            "nome, che si stamperebbero come quadratini")
-                                 .arg(a.riga));
-        }
-    }
+    if (const Alunno* a = alunnoSenzaGlifi(std::get<std::vector<Alunno>>(letto)))
+        usoSbagliato(detto + QStringLiteral(": riga %1: ").arg(a->riga) +
+                     QString::fromUtf8(MotivoNomeSenzaGlifi));
     r.richiesta.alunni = std::get<std::vector<Alunno>>(letto);
     r.richiesta.schede = static_cast<int>(r.richiesta.alunni.size());
 }

@@ -335,6 +335,18 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte)
     return scelto;
 }
 
+const Alunno* alunnoSenzaGlifi(const std::vector<Alunno>& alunni)
+{
+    const QFontMetricsF metriche(carattere({QStringLiteral("Courier"), 12, 0, 0, {}}));
+    for (const Alunno& a : alunni) {
+        for (const char32_t c : QString::fromStdString(a.nome).toUcs4()) {
+            if (!metriche.inFontUcs4(c))
+                return &a;
+        }
+    }
+    return nullptr;
+}
+
 void CaratteriUsati::aggiungi(const PaginaDiTesti& pagina)
 {
     for (const TestoPagina& t : pagina) {

@@ -6,6 +6,7 @@
 // drawn ever reaches a printer or a file: the recording page (paginadocumento.h) makes it a
 // DocumentoFinito, checked and laid out, and only that goes on to a delivery.
 
+#include "alunni.h"
 #include "pagina.h"
 
 #include <QByteArray>
@@ -83,6 +84,12 @@ Documento pagineScelte(const Documento& documento, const QPageRanges& scelte);
 // Throws ErroreStampa(FontSenzaCifre) when a face of the job has no glyph for one of the characters
 // its texts use: the page would come out as empty boxes.
 void verificaGlifi(const Documento& documento);
+
+// The first of these pupils whose name the page's face (Courier, as the page routines choose it)
+// cannot draw, which would print as boxes; nothing when it can draw them all.
+const Alunno* alunnoSenzaGlifi(const std::vector<Alunno>& alunni);
+inline constexpr const char* MotivoNomeSenzaGlifi =
+    "il font Courier non ha tutte le lettere di questo nome, che si stamperebbero come quadratini";
 
 // The characters each face of a job uses, gathered page by page, and the same check of them.
 class CaratteriUsati {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "opzionistampa.h"
 
+#include "alunnidialogo.h"
 #include "codice.h"
 #include "errore.h"
 #include "messaggio.h"
@@ -102,7 +103,8 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_ciSonoStampanti([] { return !QPrinterInfo::availablePrinterNames().isEmpty(); }),
       m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
-      m_codice(new QLineEdit(this)), m_tipo(new QComboBox(this)), m_decimali(new QComboBox(this)),
+      m_pulsanteAlunni(pulsante(QStringLiteral("A&lunni…"), "alunni", this)), m_codice(new QLineEdit(this)),
+      m_tipo(new QComboBox(this)), m_decimali(new QComboBox(this)),
       m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
       m_quadretti(sceltaDi(TuttiIQuadretti, "quadretti", this)),
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
@@ -183,7 +185,10 @@ void DialogoStampa::descriviCampi()
 void DialogoStampa::disponiCampi()
 {
     auto* campi = new QFormLayout;
-    campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), m_schede);
+    auto* schede = new QHBoxLayout;
+    schede->addWidget(m_schede, 1);
+    schede->addWidget(m_pulsanteAlunni);
+    campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), schede);
     campi->addRow(etichettaDi(m_ordine, QStringLiteral("&Ordine delle pagine"), this), m_ordine);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
     campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
@@ -227,9 +232,10 @@ void DialogoStampa::disponiCampi()
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno,         m_soluzioni, m_schede,    m_ordine,       m_codice,  m_tipo,
-                         m_decimali,       m_prova,     m_quadretti, m_disposizione, m_esempio, m_tabellina,
-                         m_autocorrezione, m_anteprima, m_stampa,    m_salvaPdf,     m_annulla};
+    QWidget* ordine[] = {m_alunno,       m_soluzioni, m_schede,    m_pulsanteAlunni, m_ordine,
+                         m_codice,       m_tipo,      m_decimali,  m_prova,          m_quadretti,
+                         m_disposizione, m_esempio,   m_tabellina, m_autocorrezione, m_anteprima,
+                         m_stampa,       m_salvaPdf,  m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -240,6 +246,9 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_soluzioni->setChecked(scelte.soluzioni);
     m_schede->setValue(scelte.schede);
     m_ordine->setCurrentIndex(m_ordine->findData(static_cast<int>(scelte.ordine)));
+    m_elencoAlunni = scelte.alunni;
+    m_ricordaAlunni = scelte.ricordaAlunni;
+    mostraAlunni();
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
     m_decimaliScelti = scelte.cifreDecimali;
@@ -264,6 +273,7 @@ void DialogoStampa::collegaCampi()
         connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
     connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
     aggiornaFigura();
+    connect(m_pulsanteAlunni, &QPushButton::clicked, this, [this] { scegliAlunni(); });
     connect(m_anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
     connect(m_stampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(m_salvaPdf, &QPushButton::clicked, this, [this] { scegliFilePdf(); });
@@ -271,6 +281,28 @@ void DialogoStampa::collegaCampi()
 }
 
 DialogoStampa::~DialogoStampa() = default;
+
+void DialogoStampa::scegliAlunni()
+{
+    DialogoAlunni alunni(testoAlunni(m_elencoAlunni), m_ricordaAlunni, this);
+    if (alunni.exec() != QDialog::Accepted)
+        return;
+    m_elencoAlunni = alunni.alunni();
+    m_ricordaAlunni = alunni.ricorda()->isChecked();
+    mostraAlunni();
+    aggiornaFigura();
+}
+
+// With a list, a worksheet for each pupil: the count is the list's.
+void DialogoStampa::mostraAlunni()
+{
+    const std::size_t quanti = m_elencoAlunni.size();
+    m_pulsanteAlunni->setText(quanti == 0 ? QStringLiteral("A&lunni…")
+                                          : QStringLiteral("A&lunni… (%1)").arg(quanti));
+    m_pulsanteAlunni->setAccessibleDescription(quantiAlunni(quanti));
+    m_pulsanteAlunni->setToolTip(quantiAlunni(quanti));
+    m_schede->setEnabled(quanti == 0);
+}
 
 void DialogoStampa::codiceCambiato()
 {
@@ -344,6 +376,8 @@ ScelteStampa DialogoStampa::scelte() const
     s.soluzioni = m_soluzioni->isChecked();
     s.schede = m_schede->value();
     s.ordine = static_cast<OrdineFogli>(m_ordine->currentData().toInt());
+    s.alunni = m_elencoAlunni;
+    s.ricordaAlunni = m_ricordaAlunni;
     s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
     s.cifreDecimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
     s.pagina.prova = m_prova->isChecked();

@@ -56,6 +56,7 @@ public:
     QCheckBox* copiaAlunno() const { return m_alunno; }
     QCheckBox* soluzioni() const { return m_soluzioni; }
     QSpinBox* schedeDiverse() const { return m_schede; }
+    QPushButton* pulsanteAlunni() const { return m_pulsanteAlunni; }
     QLineEdit* codiceScheda() const { return m_codice; }
     QComboBox* tipoDivisioni() const { return m_tipo; }
     // Enabled only for a kind with decimal numbers.
@@ -104,6 +105,9 @@ private:
     void codiceCambiato();
     void abilitaDecimali();
     void aggiornaFigura();
+    // "Alunni…": the class list in its own dialog; then the button says how many pupils.
+    void scegliAlunni();
+    void mostraAlunni();
 
     const Scheda& m_tabelle;
     Avvisa m_avvisa;
@@ -111,6 +115,10 @@ private:
     QCheckBox* m_alunno;
     QCheckBox* m_soluzioni;
     QSpinBox* m_schede;
+    QPushButton* m_pulsanteAlunni;
+    // The class list the dialog holds, and whether it is to be remembered.
+    std::vector<Alunno> m_elencoAlunni;
+    bool m_ricordaAlunni = false;
     QLineEdit* m_codice;
     QComboBox* m_tipo;
     QComboBox* m_decimali;

@@ -24,6 +24,16 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
         r.ordine = scelte.ordine;
     r.schede = scelte.schede;
     r.pagina = scelte.pagina;
+    if (!scelte.alunni.empty()) {
+        if (!codice.trimmed().isEmpty()) {
+            problema =
+                QStringLiteral("Con l'elenco degli alunni ogni alunno ha una scheda nuova: togli il codice "
+                               "scheda, o l'elenco.");
+            return std::nullopt;
+        }
+        r.alunni = scelte.alunni;
+        r.schede = static_cast<int>(scelte.alunni.size());
+    }
     if (!codice.trimmed().isEmpty()) {
         const auto letto = leggiCodice(codice.toStdString());
         if (const auto* errore = std::get_if<CodiceNonValido>(&letto)) {

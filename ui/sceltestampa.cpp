@@ -97,6 +97,9 @@ const QString ChiaveOrdine = QStringLiteral("stampa/ordine");
 const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
 const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
 const QString ChiaveAutocorrezione = QStringLiteral("stampa/autocorrezione");
+// The class list, as its text, one pupil a line; kept only when asked, since names are personal data.
+const QString ChiaveAlunni = QStringLiteral("stampa/alunni");
+const QString ChiaveRicordaAlunni = QStringLiteral("stampa/ricordaAlunni");
 
 // The choice of a table that a remembered short name names; none for another text.
 template <typename Voci>
@@ -113,6 +116,14 @@ auto voceRicordata(const Voci& voci, const QString& breve) -> std::optional<decl
 const QString ChiaveCartellaPdf = QStringLiteral("stampa/cartellaPdf");
 
 } // namespace
+
+QString testoAlunni(const std::vector<Alunno>& alunni)
+{
+    QStringList righe;
+    for (const Alunno& a : alunni)
+        righe << QString::fromStdString(a.nome) + (a.facilitata ? QStringLiteral(" *") : QString());
+    return righe.join(u'\n');
+}
 
 ScelteStampa scelteRicordate()
 {
@@ -142,6 +153,12 @@ ScelteStampa scelteRicordate()
     scelte.pagina.tabellina = siONo(s->value(ChiaveTabellina)).value_or(scelte.pagina.tabellina);
     scelte.pagina.autocorrezione =
         siONo(s->value(ChiaveAutocorrezione)).value_or(scelte.pagina.autocorrezione);
+    scelte.ricordaAlunni = siONo(s->value(ChiaveRicordaAlunni)).value_or(false);
+    if (scelte.ricordaAlunni) {
+        const auto letto = leggiAlunni(s->value(ChiaveAlunni).toString().toStdString());
+        if (const auto* alunni = std::get_if<std::vector<Alunno>>(&letto))
+            scelte.alunni = *alunni;
+    }
     return scelte;
 }
 
@@ -163,6 +180,11 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveEsempio, scelte.pagina.esempio);
     s->setValue(ChiaveTabellina, scelte.pagina.tabellina);
     s->setValue(ChiaveAutocorrezione, scelte.pagina.autocorrezione);
+    s->setValue(ChiaveRicordaAlunni, scelte.ricordaAlunni);
+    if (scelte.ricordaAlunni)
+        s->setValue(ChiaveAlunni, testoAlunni(scelte.alunni));
+    else
+        s->remove(ChiaveAlunni);
     s->sync();
     if (s->status() != QSettings::NoError)
         annota(QStringLiteral("impossibile scrivere ") + s->fileName());

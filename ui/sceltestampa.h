@@ -23,6 +23,9 @@ struct ScelteStampa {
     // while another kind is chosen.
     int cifreDecimali = DecimaliPredefiniti;
     OpzioniPagina pagina{};
+    // The class list, a worksheet for each pupil; remembered between runs only when `ricordaAlunni`.
+    std::vector<Alunno> alunni{};
+    bool ricordaAlunni = false;
 
     friend bool operator==(const ScelteStampa&, const ScelteStampa&) = default;
 };
@@ -32,6 +35,9 @@ struct ScelteStampa {
 // cannot be read or written (a settings file that is a FIFO, a folder nobody may write) give the
 // defaults and keep nothing; diLeImpostazioniPerse then tells it, once a run.
 ScelteStampa scelteRicordate();
+// A class list as the pupils' dialog shows it and the settings keep it: a pupil a line, " *" after a
+// name for the facilitated version.
+QString testoAlunni(const std::vector<Alunno>& alunni);
 void ricordaScelte(const ScelteStampa& scelte);
 
 inline constexpr const char* MessaggioSceltePerse = "Le scelte di stampa non verranno ricordate.";

@@ -3,6 +3,7 @@
 // print options dialog (the request it makes, its buttons, its keys, what a screen reader reads, and
 // the choices it remembers between runs), and Ctrl+Shift+P, the preview with those choices.
 
+#include "alunnidialogo.h"
 #include "codice.h"
 #include "messaggio.h"
 #include "paginaattesa.h"
@@ -20,8 +21,10 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QSettings>
@@ -757,14 +760,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 16; ++k) {
+        for (int k = 0; k < 17; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "ordine", "codiceScheda",
-                                      "tipoDivisioni", "prova", "quadretti", "disposizione", "esempio",
-                                      "tabellina", "autocorrezione", "anteprima", "stampa", "salvaPdf",
-                                      "annulla", "copiaAlunno"}));
+        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "alunni", "ordine",
+                                      "codiceScheda", "tipoDivisioni", "prova", "quadretti", "disposizione",
+                                      "esempio", "tabellina", "autocorrezione", "anteprima", "stampa",
+                                      "salvaPdf", "annulla", "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -836,6 +839,67 @@ private slots:
         QCOMPARE(d.figura()->text(), QString::fromUtf8(MessaggioNienteDaStampare));
     }
 
+    // "Alunni…": a pasted list gives a sheet for each pupil, named on its pages, the marked one in
+    // its facilitated version; the count is the list's. A list is remembered only when asked, and a
+    // list that cannot be names says why and cannot be taken.
+    void theClassListGivesEachPupilASheet()
+    {
+        visualizza(3, 20);
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("classe.pdf"));
+        const auto scrivi = [](const QString& elenco, bool ricorda, QString* esito) {
+            return [=](QWidget* finestra) {
+                auto* a = qobject_cast<DialogoAlunni*>(finestra);
+                if (!a)
+                    return false;
+                a->elenco()->setPlainText(elenco);
+                a->ricorda()->setChecked(ricorda);
+                *esito = a->esito()->text();
+                if (a->pulsanteOk()->isEnabled())
+                    clicca(a->pulsanteOk());
+                else
+                    a->reject();
+                return true;
+            };
+        };
+        QString esito;
+        {
+            DialogoStampa d(scheda(), {});
+            d.show();
+            conLaFinestraModale([&] { clicca(d.pulsanteAlunni()); },
+                                scrivi(QString(200, u'a'), false, &esito));
+            QCOMPARE(esito, QStringLiteral("riga 1: il nome è lungo più di 60 caratteri"));
+            QCOMPARE(d.scelte().alunni.size(), std::size_t(0));
+            conLaFinestraModale([&] { clicca(d.pulsanteAlunni()); },
+                                scrivi(QStringLiteral("Rossi Mario\nBianchi Anna *\n"), false, &esito));
+            QCOMPARE(esito, QStringLiteral("2 alunni letti."));
+            QCOMPARE(d.pulsanteAlunni()->text(), QStringLiteral("A&lunni… (2)"));
+            QVERIFY(!d.schedeDiverse()->isEnabled());
+            d.salvaPdf(pdf);
+            QVERIFY(!d.isVisible());
+        }
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(testo.waitForFinished(60000));
+        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        for (const char* atteso : {"Nome Rossi Mario", "Soluzioni: Rossi Mario", "Nome Bianchi Anna",
+                                   "Soluzioni: Bianchi Anna", "versione facilitata"})
+            QVERIFY2(letto.contains(QString::fromUtf8(atteso)), atteso);
+        QSettings impostazioni(QStringLiteral("Restolino"), QStringLiteral("Restolino"));
+        QVERIFY(!impostazioni.contains(QStringLiteral("stampa/alunni")));
+        QCOMPARE(scelteRicordate().alunni.size(), std::size_t(0));
+        {
+            DialogoStampa d(scheda(), {});
+            d.show();
+            conLaFinestraModale([&] { clicca(d.pulsanteAlunni()); },
+                                scrivi(QStringLiteral("Rossi Mario\n"), true, &esito));
+            QCOMPARE(esito, QStringLiteral("1 alunno letto."));
+            d.salvaPdf(pdf);
+        }
+        QVERIFY(scelteRicordate().alunni == (std::vector<Alunno>{{"Rossi Mario", false, 1}}));
+        QCOMPARE(messaggi.testi, QStringList());
+    }
+
     // The picture says how many pages each worksheet takes; a reason that takes its place wraps
     // within its width, so that every choice and every reason fit a 1024 × 600 screen.
     void theDialogFitsASmallScreen()
@@ -871,10 +935,10 @@ private slots:
         d.show();
         QStringList letti;
         for (QWidget* w : std::initializer_list<QWidget*>{
-                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.ordine(), d.codiceScheda(),
-                 d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(), d.disposizione(), d.esempio(),
-                 d.tabellina(), d.autocorrezione(), d.pulsanteAnteprima(), d.pulsanteStampa(),
-                 d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.pulsanteAlunni(), d.ordine(),
+                 d.codiceScheda(), d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(),
+                 d.disposizione(), d.esempio(), d.tabellina(), d.autocorrezione(), d.pulsanteAnteprima(),
+                 d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -886,11 +950,11 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti,
-                 (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Ordine delle pagine",
-                              "Codice scheda", "Tipo di divisioni", "Cifre decimali", "Prova", "Quadretti",
-                              "Disposizione", "Esempio svolto", "Tabellina del divisore", "Autocorrezione",
-                              "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
+        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Alunni…",
+                                     "Ordine delle pagine", "Codice scheda", "Tipo di divisioni",
+                                     "Cifre decimali", "Prova", "Quadretti", "Disposizione", "Esempio svolto",
+                                     "Tabellina del divisore", "Autocorrezione", "Anteprima", "Stampa…",
+                                     "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura() && l != d.pagineFigura())

@@ -218,7 +218,7 @@ std::string ElencoNonValido::testo() const
 std::variant<std::vector<Alunno>, ElencoNonValido> leggiAlunni(const std::string& byte)
 {
     const std::string senzaBom = byte.rfind("\xEF\xBB\xBF", 0) == 0 ? byte.substr(3) : byte;
-    const std::u32string testo = daUtf8(senzaBom).value_or(daWindows1252(byte));
+    const std::u32string testo = daUtf8(senzaBom).value_or(daWindows1252(senzaBom));
     std::vector<std::u32string> righe{std::u32string()};
     for (const char32_t c : testo) {
         if (c == U'\n')

@@ -27,10 +27,11 @@ void preparaRigaDiComando()
     // told once on standard error with exit status 1, as any other lost output is, rather than a
     // death by signal with no word: the PDF, which is only of use whole, did not get there.
     std::signal(SIGPIPE, SIG_IGN);
-    // Standard output or error closed (restolino --pdf - >&-): the next file opened would take its
-    // number, and what is meant for it would be written into that file. A number held open for
-    // reading only keeps the place, and a write to it fails as writing to a closed output does.
-    for (const int numero : {STDOUT_FILENO, STDERR_FILENO}) {
+    // Standard input, output or error closed (restolino --pdf - >&-): the next file opened would
+    // take its number, and what is meant for it would be written into that file, or a list read from
+    // it. A number held open for reading only keeps the place: reading it gives nothing, and a write
+    // to it fails as writing to a closed output does.
+    for (const int numero : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
         if (::fcntl(numero, F_GETFD) == -1 && errno == EBADF) {
             const int segnaposto = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
             if (segnaposto >= 0 && segnaposto != numero) {

@@ -149,7 +149,10 @@ void sorvegliaSegnali()
                 continue;
             struct sigaction azione {};
             azione.sa_handler = togliAccantoEFinisci;
+            // While one of them is handled the others wait, so that none finds the files half removed.
             sigemptyset(&azione.sa_mask);
+            for (const int altro : segnaliDiFine)
+                sigaddset(&azione.sa_mask, altro);
             ::sigaction(segnaliDiFine[n], &azione, nullptr);
         }
     });

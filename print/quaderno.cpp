@@ -284,14 +284,21 @@ std::vector<std::string> risultatiDaControllare(const std::vector<Divisione>& di
 
 std::vector<std::string> righeRisultati(const std::vector<std::string>& risultati, double larghezza)
 {
+    // Cells as wide as the longest result, three blanks apart: the lines a list takes do not depend
+    // on its order, and a page's results never take more than the sheet's.
     const auto massimo = static_cast<std::size_t>(std::max(10.0, larghezza / (12 * TwipsPerCarattere)));
+    std::size_t cella = 1;
+    for (const std::string& r : risultati)
+        cella = std::max(cella, r.size());
+    const std::size_t perRiga = std::max<std::size_t>(1, (massimo + 3) / (cella + 3));
     std::vector<std::string> righe{std::string()};
-    for (const std::string& r : risultati) {
-        const std::string pezzo = righe.back().empty() ? r : "   " + r;
-        if (!righe.back().empty() && righe.back().size() + pezzo.size() > massimo)
-            righe.push_back(r);
-        else
-            righe.back() += pezzo;
+    for (std::size_t k = 0; k < risultati.size(); ++k) {
+        if (k > 0 && k % perRiga == 0)
+            righe.emplace_back();
+        std::string pezzo = risultati[k];
+        if (k % perRiga + 1 < perRiga && k + 1 < risultati.size())
+            pezzo.resize(cella + 3, ' ');
+        righe.back() += pezzo;
     }
     return righe;
 }

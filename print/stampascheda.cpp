@@ -204,11 +204,23 @@ std::size_t caratteriDi(const std::string& testo)
 void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 {
     const std::string& alunno = f.scheda->alunno;
-    if (f.tipo == TipoFoglio::Soluzioni || alunno.empty()) {
+    if (alunno.empty()) {
         stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
-                           f.tipo == TipoFoglio::Alunno ? q.rigaAlunno
-                           : alunno.empty()             ? std::string(RigaSoluzioni)
-                                                        : std::string(RigaSoluzioni) + ": " + alunno);
+                           f.tipo == TipoFoglio::Alunno ? q.rigaAlunno : std::string(RigaSoluzioni));
+        return;
+    }
+    if (f.tipo == TipoFoglio::Soluzioni) {
+        // "Soluzioni: " and the name, made smaller where it is longer than the pupil page's line.
+        const std::string prima = std::string(RigaSoluzioni) + ": ";
+        stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga}, prima);
+        const double posto = static_cast<double>(caratteriDi(q.rigaAlunno) - prima.size());
+        const double punti = std::min(12.0, 12.0 * posto / static_cast<double>(caratteriDi(alunno)));
+        pagina.impostaDimensioneFont(punti);
+        stampaIn(pagina,
+                 {q.xSinistra + static_cast<double>(prima.size()) * CarattereDodici,
+                  q.ySecondaRiga + (12 - punti) * 20 * 0.8},
+                 alunno);
+        pagina.impostaDimensioneFont(12);
         return;
     }
     constexpr std::size_t Nome = 5; // "Nome "
@@ -236,11 +248,13 @@ void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 // the pupil and solutions pages have them in the same places whatever their divisions.
 void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
 {
+    // The example's label line over the blocks is a line of the squares too.
+    const int linee = q.lineeArea + q.lineeEsempio;
     const double destra = q.x(q.colonneArea);
-    const double basso = q.y(q.lineeArea);
+    const double basso = q.y(linee);
     for (int c = 0; c <= q.colonneArea; ++c)
         pagina.traccia(q.x(c), q.yArea, q.x(c), basso, Tratto::Grigio);
-    for (int l = 0; l <= q.lineeArea; ++l)
+    for (int l = 0; l <= linee; ++l)
         pagina.traccia(q.xArea, q.y(l), destra, q.y(l), Tratto::Grigio);
 }
 

@@ -85,8 +85,15 @@ void DialogoAlunni::apriFile(const QString& percorso)
         m_esito->setText(QStringLiteral("Il file non si apre: %1").arg(file.errorString()));
         return;
     }
-    // Decoded as the command line decodes it, then shown as text to mend.
-    const auto letto = leggiAlunni(file.read(1 << 20).toStdString());
+    // Decoded as the command line decodes it, then shown as text to mend; as large a file as the
+    // command line takes.
+    constexpr qint64 Massimo = 1 << 20;
+    const QByteArray byte = file.read(Massimo + 1);
+    if (byte.size() > Massimo) {
+        m_esito->setText(QStringLiteral("Il file è troppo grande per un elenco della classe."));
+        return;
+    }
+    const auto letto = leggiAlunni(byte.toStdString());
     if (const auto* alunni = std::get_if<std::vector<Alunno>>(&letto)) {
         QStringList righe;
         for (const Alunno& a : *alunni)

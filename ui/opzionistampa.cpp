@@ -345,7 +345,10 @@ void DialogoStampa::aggiornaFigura()
     }
     Documento pagine;
     if (r) {
+        // The first sheet only: with a class list, the first pupil's.
         r->schede = 1;
+        if (r->alunni.size() > 1)
+            r->alunni.resize(1);
         try {
             SorgentePredefinita casuale(1);
             const LavoroDiStampa lavoro = lavoroDellaRichiesta(*r, casuale, &m_tabelle);

@@ -15,6 +15,7 @@
 #include "sorgentescritta.h"
 #include "stampa.h"
 
+#include <QRegularExpression>
 #include <QtTest>
 
 #include <set>
@@ -312,7 +313,8 @@ private slots:
                 if (t.testo == EtichettaAutocorrezione)
                     nelRiquadro = true;
                 else if (nelRiquadro && t.punti == 12)
-                    letti << QString::fromStdString(t.testo).split(QStringLiteral("   "));
+                    letti << QString::fromStdString(t.testo).split(
+                        QRegularExpression(QStringLiteral(" {3,}")), Qt::SkipEmptyParts);
             }
             if (n >= q.pagine) {
                 QVERIFY(!nelRiquadro);
@@ -380,6 +382,61 @@ private slots:
         StampaFogli(lavoro.fogli, senza.apritore(), raccogliAvvisi(avvisi, &cause));
         QCOMPARE(cause.size(), 1);
         QVERIFY2(cause[0].contains(QStringLiteral("DejaVu Sans")), qPrintable(cause[0]));
+    }
+
+    // The box's lines do not depend on the order of its results, and a page's results never take
+    // more lines than the whole sheet's, for which the box keeps its room.
+    void leRigheDelControllo()
+    {
+        const std::vector<std::vector<std::string>> casi{
+            {"123456", "123456", "12", "12"},
+            {"12 r 3", "15", "1234 r 56", "7", "88 r 1", "9", "101 r 10", "3"},
+            std::vector<std::string>(25, "1234 r 5"),
+        };
+        for (const double larghezza : {1440.0, 3000.0, 10000.0})
+            for (const auto& risultati : casi) {
+                const std::size_t tutte = righeRisultati(risultati, larghezza).size();
+                std::vector<std::string> ordine = risultati;
+                for (int volta = 0; volta < 20; ++volta) {
+                    std::rotate(ordine.begin(), ordine.begin() + 1, ordine.end());
+                    if (volta % 3 == 0)
+                        std::reverse(ordine.begin(), ordine.end());
+                    QCOMPARE(righeRisultati(ordine, larghezza).size(), tutte);
+                    const std::vector<std::string> parte(ordine.begin(), ordine.begin() + ordine.size() / 2);
+                    QVERIFY(righeRisultati(parte, larghezza).size() <= tutte);
+                }
+            }
+    }
+
+    // On A5 a long name stays on its line on the solutions page too, so that the page keeps its size;
+    // with the example, the squares reach the writing area's last line.
+    void unNomeLungoSuA5()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 3, .esercizi = 10};
+        richiesta.alunni = {{std::string(60, 'N'), false, 1}};
+        richiesta.pagina.esempio = true;
+        richiesta.pagina.quadretti = Quadretti::Mm5;
+        SorgentePredefinita casuale(2);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        RegistroPagina registro;
+        const AreaPagina a5{(419.528 - 36) * 20, (595.276 - 72) * 20};
+        registro.area = a5;
+        QStringList avvisi;
+        StampaFogli(lavoro.fogli, registro.apritore(), raccogliAvvisi(avvisi));
+        QCOMPARE(avvisi, QStringList());
+        for (const TestoStampato& t : registro.testi)
+            if (t.testo.find(std::string(60, 'N')) != std::string::npos)
+                QVERIFY2(t.x + 12 * t.punti * static_cast<double>(t.testo.size()) <= a5.larghezza,
+                         qPrintable(QStringLiteral("page %1 at %2 pt").arg(t.pagina).arg(t.punti)));
+        const QuadernoFoglio q =
+            impaginaFoglio(lavoro.schede.at(0).divisioni, {lavoro.fogli.at(0).pagina, 0}, a5);
+        QVERIFY(q.lineeEsempio == 1);
+        double basso = 0;
+        for (const LineaTracciata& l : registro.linee)
+            if (l.tratto == Tratto::Grigio && l.pagina == 0)
+                basso = std::max({basso, l.y1, l.y2});
+        QCOMPARE(basso, q.y(q.lineeArea + q.lineeEsempio));
     }
 
     // The supports for the pupil: with the example the pupil page's first division carries every text

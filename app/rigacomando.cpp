@@ -272,6 +272,11 @@ struct Opzioni {
             "cifre grandi in un carattere senza grazie sui quadretti da 1 cm, la tabellina accanto "
             "a ogni divisione e l'esempio svolto. In un elenco di --alunni basta un * dopo il nome, o "
             "una colonna Facilitata.")};
+    const QCommandLineOption posizioni{
+        QStringLiteral("posizioni"),
+        QStringLiteral(
+            "Sopra le cifre del dividendo il nome del loro posto: u, da, h, k da destra, e d, c, m "
+            "dopo la virgola.")};
     const QCommandLineOption autocorrezione{
         QStringLiteral("autocorrezione"),
         QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
@@ -308,10 +313,10 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,        &stampa,    &stampante,    &cifre,   &operazioni, &tipo,           &decimali,
-                &prova,      &quadretti, &disposizione, &esempio, &tabellina,  &autocorrezione, &alunni,
-                &facilitata, &schede,    &codice,       &ordine,  &soloAlunno, &soloSoluzioni,  &carta,
-                &elenco,     &aiuto,     &versione};
+        return {&pdf,    &stampa,     &stampante,    &cifre,   &operazioni, &tipo,       &decimali,
+                &prova,  &quadretti,  &disposizione, &esempio, &tabellina,  &posizioni,  &autocorrezione,
+                &alunni, &facilitata, &schede,       &codice,  &ordine,     &soloAlunno, &soloSoluzioni,
+                &carta,  &elenco,     &aiuto,        &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -498,6 +503,7 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
     pagina.esempio = parser.isSet(o.esempio);
     pagina.tabellina = parser.isSet(o.tabellina);
     pagina.autocorrezione = parser.isSet(o.autocorrezione);
+    pagina.posizioni = parser.isSet(o.posizioni);
     return pagina;
 }
 

@@ -115,6 +115,9 @@ struct OpzioniPagina {
     // At the foot of each pupil page, that page's results in an order drawn from the sheet's code, for
     // the pupil to check their own work.
     bool autocorrezione = false;
+    // Over the dividend's digits the names of their places: "u", "da", "h", "k" from the right, "d",
+    // "c", "m" after the comma.
+    bool posizioni = false;
 
     friend bool operator==(const OpzioniPagina&, const OpzioniPagina&) = default;
 };

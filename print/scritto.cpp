@@ -182,6 +182,8 @@ private:
             return {s.fine, s.linea};
         case Segno::Tipo::Verticale:
             return {s.colonna, s.fine};
+        case Segno::Tipo::Posizione:
+            return {s.colonna + 1, s.linea + 1};
         case Segno::Tipo::Spazio:
             return {s.colonna + s.larghezza, s.linea + s.altezza};
         }
@@ -368,14 +370,46 @@ bool visibile(Quando quando, bool svolta, bool paginaAlunno)
     return false;
 }
 
+// The places' names on a line of their own over the division, each over a digit of the dividend as
+// given, which every layout writes from the corner of the division's first line.
+void conLePosizioni(Scritto& s, const Divisione& d)
+{
+    for (Segno& segno : s.segni) {
+        segno.linea += 1;
+        if (segno.tipo == Segno::Tipo::Verticale)
+            segno.fine += 1;
+    }
+    s.altezza += 1;
+    const NumeroDecimale dato = dividendoDato(d);
+    const std::vector<std::string> nomi =
+        nomiDellePosizioni(static_cast<int>(std::to_string(dato.cifre).size()), dato.decimali);
+    for (std::size_t k = 0; k < nomi.size(); ++k)
+        s.segni.push_back({.tipo = Segno::Tipo::Posizione, .colonna = static_cast<int>(k), .testo = nomi[k]});
+}
+
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia)
 {
     DivisioneScritta s{scriviParteDivisione(d, forma, griglia), {}, {}};
+    if (forma.pagina.posizioni)
+        conLePosizioni(s.divisione, d);
     if (forma.pagina.prova)
         s.prova = scriviProva(d, griglia);
     if (forma.pagina.tabellina)
         s.tabellina = scriviTabellina(d, griglia);
     return s;
+}
+
+std::vector<std::string> nomiDellePosizioni(int cifre, int decimali)
+{
+    static constexpr const char* interi[] = {"u", "da", "h", "k", "dak", "hk"};
+    static constexpr const char* decimi[] = {"d", "c", "m"};
+    std::vector<std::string> nomi;
+    const int interiCifre = std::max(1, cifre - decimali);
+    for (int k = interiCifre - 1; k >= 0; --k)
+        nomi.emplace_back(interi[std::min(k, 5)]);
+    for (int k = 0; k < decimali; ++k)
+        nomi.emplace_back(decimi[std::min(k, 2)]);
+    return nomi;
 }
 
 std::vector<std::string> righeTabellina(int divisore)

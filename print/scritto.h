@@ -58,6 +58,8 @@ struct Segno {
         Virgola,     // a comma on the edge left of place `colonna`, at the foot of `linea`'s digits
         Orizzontale, // across the top of `linea`, from the left edge of `colonna` to that of `fine`
         Verticale,   // down the left edge of `colonna`, from the top of `linea` to that of `fine`
+        Posizione,   // the name of a place ("da"), small enough for its square, centred over place
+                     // `colonna` of `linea`
         Spazio,      // nothing written: room kept, `larghezza` places from `colonna`, `altezza` lines
                      // from `linea`
     };
@@ -92,6 +94,10 @@ struct DivisioneScritta {
 // The written form of a division on this grid, with its proof and the divisor's multiples as the
 // worksheet asks.
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia);
+
+// The names of the places of a number's digits, from its first: "k", "h", "da", "u" for 4 whole digits,
+// then "d", "c", "m" for its decimals.
+std::vector<std::string> nomiDellePosizioni(int cifre, int decimali);
 
 // The lines of the multiples table beside a division: "1 × 7 = 7" to "9 × 7 = 63".
 std::vector<std::string> righeTabellina(int divisore);

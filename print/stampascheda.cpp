@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <optional>
@@ -180,6 +181,17 @@ private:
         case Segno::Tipo::Verticale:
             m_pagina.traccia(m_q.x(colonna), m_q.y(linea), m_q.x(colonna), m_q.y(l + s.fine), Tratto::Nero);
             break;
+        case Segno::Tipo::Posizione: {
+            // The largest size at which a name of two letters stays inside its square.
+            const double punti = std::min(m_q.punti, std::floor(m_q.lato * 0.9 / (2 * 12)));
+            const double larga = 12 * punti * static_cast<double>(s.testo.size());
+            m_pagina.impostaDimensioneFont(punti);
+            stampaIn(m_pagina,
+                     {m_q.x(colonna) + (m_q.lato - larga) / 2, m_q.y(linea) + (m_q.passo - 20 * punti) / 2},
+                     s.testo);
+            m_pagina.impostaDimensioneFont(m_q.punti);
+            break;
+        }
         case Segno::Tipo::Spazio:
             break;
         }

@@ -91,7 +91,6 @@ public:
     };
 
 private:
-
     QLabel* etichetta(const char* nome, int i) const;
     void risolviCaselle();
 

@@ -26,7 +26,6 @@ signals:
     void allaScheda();
 
 private:
-
     void Load() override;
     void Deactivate();
 

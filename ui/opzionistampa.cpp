@@ -112,6 +112,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_esempio(casella(QStringLiteral("&Esempio svolto"), "esempio", this)),
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
       m_autocorrezione(casella(QStringLiteral("A&utocorrezione"), "autocorrezione", this)),
+      m_posizioni(casella(QStringLiteral("Etic&hette h da u"), "posizioni", this)),
       m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
@@ -173,6 +174,10 @@ void DialogoStampa::descriviCampi()
     m_autocorrezione->setToolTip(QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue "
                                                 "divisioni in ordine sparso, per controllare da sé."));
     m_autocorrezione->setAccessibleDescription(m_autocorrezione->toolTip());
+    m_posizioni->setToolTip(
+        QStringLiteral("Sopra le cifre del dividendo il nome del loro posto: u, da, h, k, "
+                       "e d, c, m dopo la virgola."));
+    m_posizioni->setAccessibleDescription(m_posizioni->toolTip());
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
@@ -228,14 +233,15 @@ void DialogoStampa::disponiCampi()
     colonna->addWidget(m_esempio);
     colonna->addWidget(m_tabellina);
     colonna->addWidget(m_autocorrezione);
+    colonna->addWidget(m_posizioni);
     colonna->addStretch();
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
     QWidget* ordine[] = {m_alunno,       m_soluzioni, m_schede,    m_pulsanteAlunni, m_ordine,
                          m_codice,       m_tipo,      m_decimali,  m_prova,          m_quadretti,
-                         m_disposizione, m_esempio,   m_tabellina, m_autocorrezione, m_anteprima,
-                         m_stampa,       m_salvaPdf,  m_annulla};
+                         m_disposizione, m_esempio,   m_tabellina, m_autocorrezione, m_posizioni,
+                         m_anteprima,    m_stampa,    m_salvaPdf,  m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -259,13 +265,15 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_esempio->setChecked(scelte.pagina.esempio);
     m_tabellina->setChecked(scelte.pagina.tabellina);
     m_autocorrezione->setChecked(scelte.pagina.autocorrezione);
+    m_posizioni->setChecked(scelte.pagina.posizioni);
 }
 
 // A choice redraws the picture; the code and the kind say whether the decimals can be chosen.
 void DialogoStampa::collegaCampi()
 {
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
-    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione})
+    for (QCheckBox* c :
+         {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione, m_posizioni})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaDecimali(); });
     abilitaDecimali();
@@ -389,6 +397,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.pagina.esempio = m_esempio->isChecked();
     s.pagina.tabellina = m_tabellina->isChecked();
     s.pagina.autocorrezione = m_autocorrezione->isChecked();
+    s.pagina.posizioni = m_posizioni->isChecked();
     return s;
 }
 

@@ -68,6 +68,7 @@ public:
     QCheckBox* esempio() const { return m_esempio; }
     QCheckBox* tabellina() const { return m_tabellina; }
     QCheckBox* autocorrezione() const { return m_autocorrezione; }
+    QCheckBox* posizioni() const { return m_posizioni; }
     // The picture of the first page as it will print, drawn again as each choice changes.
     QLabel* figura() const { return m_figura; }
     QLabel* pagineFigura() const { return m_pagineFigura; }
@@ -129,6 +130,7 @@ private:
     QCheckBox* m_esempio;
     QCheckBox* m_tabellina;
     QCheckBox* m_autocorrezione;
+    QCheckBox* m_posizioni;
     QLabel* m_figura;
     QLabel* m_pagineFigura;
     QPushButton* m_anteprima;

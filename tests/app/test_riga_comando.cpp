@@ -106,6 +106,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("tabellina");
     if (r.richiesta.pagina.autocorrezione)
         d << QStringLiteral("autocorrezione");
+    if (r.richiesta.pagina.posizioni)
+        d << QStringLiteral("posizioni");
     if (r.richiesta.ordine == OrdineFogli::PerCopie)
         d << QStringLiteral("copie");
     return d.join(u' ');
@@ -159,9 +161,9 @@ private slots:
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
         riga("the notebook's page, every support",
              {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina",
-              "--autocorrezione"},
+              "--autocorrezione", "--posizioni"},
              "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina "
-             "autocorrezione");
+             "autocorrezione posizioni");
         riga("a class set's pupil copies first", {"--pdf", "f.pdf", "--schede", "3", "--ordine", "Copie"},
              "pdf=f.pdf nuova=2x20 schede=3 copie");
         riga("an order unknown", {"--pdf", "f.pdf", "--ordine", "alunni"},

@@ -439,6 +439,71 @@ private slots:
         QCOMPARE(basso, q.y(q.lineeArea + q.lineeEsempio));
     }
 
+    // The places' names: over each digit of the first division's dividend, in both layouts, whole and
+    // decimal, on the pupil and the solutions page alike, centred over the digit and smaller than it.
+    void leEtichetteDellePosizioni_data()
+    {
+        QTest::addColumn<int>("disposizione");
+        QTest::addColumn<int>("tipo");
+        QTest::newRow("in a row, whole")
+            << static_cast<int>(Disposizione::InRiga) << static_cast<int>(TipoDivisione::Da2a9);
+        QTest::newRow("in column, whole")
+            << static_cast<int>(Disposizione::InColonna) << static_cast<int>(TipoDivisione::Da2a9);
+        QTest::newRow("in a row, decimal dividend")
+            << static_cast<int>(Disposizione::InRiga) << static_cast<int>(TipoDivisione::DividendoDecimale);
+        QTest::newRow("in column, decimal dividend") << static_cast<int>(Disposizione::InColonna)
+                                                     << static_cast<int>(TipoDivisione::DividendoDecimale);
+    }
+
+    void leEtichetteDellePosizioni()
+    {
+        QFETCH(int, disposizione);
+        QFETCH(int, tipo);
+        RichiestaStampa richiesta;
+        const bool decimale = descrizione(static_cast<TipoDivisione>(tipo)).conVirgola;
+        richiesta.nuova = FormaScheda{.cifre = 4,
+                                      .esercizi = 10,
+                                      .tipo = static_cast<TipoDivisione>(tipo),
+                                      .cifreDecimali = decimale ? 2 : 0};
+        richiesta.pagina = {.quadretti = Quadretti::Mm5,
+                            .disposizione = static_cast<Disposizione>(disposizione),
+                            .posizioni = true};
+        SorgentePredefinita casuale(4);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        const Divisione& d = lavoro.schede.at(0).divisioni.at(0);
+        const NumeroDecimale dato = dividendoDato(d);
+        const std::vector<std::string> nomi =
+            nomiDellePosizioni(static_cast<int>(std::to_string(dato.cifre).size()), dato.decimali);
+        for (int pagina : {0, stampato.pagine() / 2}) {
+            std::vector<TestoStampato> etichette;
+            std::vector<TestoStampato> cifre;
+            const std::vector<TestoStampato> testi = stampato.pagina(pagina);
+            for (const TestoStampato& t : testi)
+                if (t.punti > 0 && t.punti < 11 && t.y > 1700)
+                    etichette.push_back(t);
+            QVERIFY(!etichette.empty());
+            const double riga = etichette.front().y;
+            std::erase_if(etichette,
+                          [&](const TestoStampato& t) { return std::abs(t.y - riga) > 1 || t.x > 2000; });
+            for (const TestoStampato& t : testi)
+                if (t.punti > etichette.front().punti && t.y > riga + 100 && t.y < riga + 400 &&
+                    t.x < etichette.back().x + 200)
+                    cifre.push_back(t);
+            QCOMPARE(etichette.size(), nomi.size());
+            for (std::size_t k = 0; k < nomi.size(); ++k) {
+                QCOMPARE(etichette[k].testo, nomi[k]);
+                const double centro =
+                    etichette[k].x + 12 * etichette[k].punti * static_cast<double>(nomi[k].size()) / 2;
+                QVERIFY2(k < cifre.size() && std::abs(centro - (cifre[k].x + 12 * cifre[k].punti / 2)) < 1,
+                         qPrintable(QStringLiteral("%1 over %2")
+                                        .arg(QString::fromStdString(nomi[k]),
+                                             QString::fromStdString(cifre.at(k).testo))));
+            }
+        }
+    }
+
     // The supports for the pupil: with the example the pupil page's first division carries every text
     // of the solutions page's first division, and no other division does; with the multiples each
     // division of the pupil page has its divisor's nine, the solutions page none. Without them the

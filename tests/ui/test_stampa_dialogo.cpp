@@ -760,14 +760,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 17; ++k) {
+        for (int k = 0; k < 18; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
         QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "alunni", "ordine",
                                       "codiceScheda", "tipoDivisioni", "prova", "quadretti", "disposizione",
-                                      "esempio", "tabellina", "autocorrezione", "anteprima", "stampa",
-                                      "salvaPdf", "annulla", "copiaAlunno"}));
+                                      "esempio", "tabellina", "autocorrezione", "posizioni", "anteprima",
+                                      "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -937,8 +937,8 @@ private slots:
         for (QWidget* w : std::initializer_list<QWidget*>{
                  d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.pulsanteAlunni(), d.ordine(),
                  d.codiceScheda(), d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(),
-                 d.disposizione(), d.esempio(), d.tabellina(), d.autocorrezione(), d.pulsanteAnteprima(),
-                 d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+                 d.disposizione(), d.esempio(), d.tabellina(), d.autocorrezione(), d.posizioni(),
+                 d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -953,8 +953,8 @@ private slots:
         QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Alunni…",
                                      "Ordine delle pagine", "Codice scheda", "Tipo di divisioni",
                                      "Cifre decimali", "Prova", "Quadretti", "Disposizione", "Esempio svolto",
-                                     "Tabellina del divisore", "Autocorrezione", "Anteprima", "Stampa…",
-                                     "Salva PDF…", "Annulla"}));
+                                     "Tabellina del divisore", "Autocorrezione", "Etichette h da u",
+                                     "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura() && l != d.pagineFigura())

@@ -17,13 +17,6 @@ int postiPer(double twips, double lato)
     return static_cast<int>(std::ceil(twips / lato - 1e-9));
 }
 
-// The characters of a text, "×" one though two bytes long.
-int caratteri(const std::string& testo)
-{
-    return static_cast<int>(std::count_if(
-        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // A number as the pages write it: its digits, one to a place, and how many of the last stand after
 // the comma, which takes no place of its own but stands between two places, as a pupil writes it on
 // the line between two squares: 0,75 is "075" with 2, 7 is "7" with 0.
@@ -352,6 +345,12 @@ Scritto scriviTabellina(const Divisione& d, const Griglia& griglia)
 }
 
 } // namespace
+
+int caratteri(const std::string& testo)
+{
+    return static_cast<int>(std::count_if(
+        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+}
 
 bool visibile(Quando quando, bool svolta, bool paginaAlunno)
 {

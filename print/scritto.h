@@ -74,6 +74,9 @@ struct Segno {
     int altezza = 0;
 };
 
+// The characters of a UTF-8 text, "×" one though two bytes long.
+int caratteri(const std::string& testo);
+
 // Whether a page carries a mark: a worked division or not, on the pupil page or not.
 bool visibile(Quando quando, bool svolta, bool paginaAlunno);
 

@@ -203,13 +203,6 @@ private:
     const QuadernoFoglio& m_q;
 };
 
-// The characters of a UTF-8 text.
-std::size_t caratteriDi(const std::string& testo)
-{
-    return static_cast<std::size_t>(std::count_if(
-        testo.begin(), testo.end(), [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-}
-
 // The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
 // and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni". A pupil's name stands on
 // the name's line, made smaller where it is longer than the line, and after "Soluzioni: ".
@@ -225,8 +218,9 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Fog
         // "Soluzioni: " and the name, made smaller where it is longer than the pupil page's line.
         const std::string prima = std::string(RigaSoluzioni) + ": ";
         stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga}, prima);
-        const double posto = static_cast<double>(caratteriDi(q.rigaAlunno) - prima.size());
-        const double punti = std::min(12.0, 12.0 * posto / static_cast<double>(caratteriDi(alunno)));
+        const double posto =
+            static_cast<double>(static_cast<std::size_t>(caratteri(q.rigaAlunno)) - prima.size());
+        const double punti = std::min(12.0, 12.0 * posto / static_cast<double>(caratteri(alunno)));
         pagina.impostaDimensioneFont(punti);
         stampaIn(pagina,
                  {q.xSinistra + static_cast<double>(prima.size()) * CarattereDodici,
@@ -242,7 +236,7 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Fog
     stampaIn(pagina, {q.xSinistra + static_cast<double>(Nome + posti) * CarattereDodici, q.ySecondaRiga},
              q.rigaAlunno.substr(Nome + posti));
     const double punti =
-        std::min(12.0, 12.0 * static_cast<double>(posti) / static_cast<double>(caratteriDi(alunno)));
+        std::min(12.0, 12.0 * static_cast<double>(posti) / static_cast<double>(caratteri(alunno)));
     pagina.impostaDimensioneFont(punti);
     // On the line's baseline: a smaller face stands lower by the difference of the ascents.
     stampaIn(pagina, {q.xSinistra + Nome * CarattereDodici, q.ySecondaRiga + (12 - punti) * 20 * 0.8},

@@ -224,7 +224,10 @@ struct Opzioni {
         QStringLiteral("n")};
     const QCommandLineOption tipo{
         QStringLiteral("tipo"),
-        QStringLiteral("Il tipo di divisioni: %1. Predefinito: 4-8.").arg(aiutoDeiTipi()),
+        QStringLiteral("Il tipo di divisioni: %1. Predefinito: 4-8. Più tipi separati da virgole "
+                       "(2-9,zero,due-cifre) fanno una verifica: una scheda con le divisioni di ognuno, "
+                       "dal tipo più facile al più difficile.")
+            .arg(aiutoDeiTipi()),
         QStringLiteral("nome")};
     const QCommandLineOption decimali{
         QStringLiteral("decimali"),
@@ -468,23 +471,44 @@ void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda&
             QStringLiteral("operazioni"), parser.value(o.operazioni),
             [](int n) { return n == 10 || n == 20; }, QStringLiteral("10 o 20"));
     if (parser.isSet(o.tipo)) {
-        const QString nome = parser.value(o.tipo);
-        const std::optional<TipoDivisione> letto = tipoDaNomeBreve(nome.toLower().toStdString());
-        if (!letto)
-            usoSbagliato(QStringLiteral("--tipo accetta %1, non \"%2\"")
-                             .arg(elencoDi(TabellaTipi), valoreDetto(nome)));
-        forma.tipo = *letto;
+        // One kind, or a test's kinds separated by commas.
+        std::vector<TipoDivisione> tipi;
+        for (const QString& nome : parser.value(o.tipo).split(QLatin1Char(','))) {
+            const std::optional<TipoDivisione> letto =
+                tipoDaNomeBreve(nome.trimmed().toLower().toStdString());
+            if (!letto)
+                usoSbagliato(QStringLiteral("--tipo accetta %1%2, non \"%3\"")
+                                 .arg(elencoDi(TabellaTipi),
+                                      parser.value(o.tipo).contains(QLatin1Char(','))
+                                          ? QStringLiteral(", o più di loro separati da virgole")
+                                          : QString(),
+                                      valoreDetto(nome)));
+            if (std::find(tipi.begin(), tipi.end(), *letto) != tipi.end())
+                usoSbagliato(QStringLiteral("--tipo nomina \"%1\" due volte: in una verifica ogni tipo "
+                                            "va detto una volta sola")
+                                 .arg(testo(descrizione(*letto).breve)));
+            tipi.push_back(*letto);
+        }
+        const FormaScheda dei = formaDeiTipi(tipi, forma.cifre, forma.esercizi, forma.cifreDecimali);
+        forma.tipo = dei.tipo;
+        forma.verifica = dei.verifica;
     }
-    const bool conVirgola = descrizione(forma.tipo).conVirgola;
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
+    const bool conVirgola =
+        std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
     if (parser.isSet(o.decimali)) {
         forma.cifreDecimali = intero(
             QStringLiteral("decimali"), parser.value(o.decimali),
             [](int n) { return n >= DecimaliMinimi && n <= DecimaliMassimi; },
             QStringLiteral("%1, %2 o %3").arg(DecimaliMinimi).arg(DecimaliMinimi + 1).arg(DecimaliMassimi));
         if (!conVirgola && !parser.isSet(o.codice))
-            usoSbagliato(QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: "
-                                        "\"%2\" ha solo numeri interi")
-                             .arg(elencoDeiTipiDecimali(), testo(descrizione(forma.tipo).nome)));
+            usoSbagliato(
+                QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: "
+                               "%2 solo numeri interi")
+                    .arg(elencoDeiTipiDecimali(),
+                         forma.verifica != 0
+                             ? QStringLiteral("i tipi di questa verifica hanno")
+                             : QStringLiteral("\"%1\" ha").arg(testo(descrizione(forma.tipo).nome))));
     } else if (conVirgola) {
         forma.cifreDecimali = DecimaliPredefiniti;
     }
@@ -512,7 +536,16 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
 {
     const FormaScheda& f = motivo.forma;
     const QString detto = QString::fromStdString(motivo.testo);
-    const QString tipo = testo(descrizione(f.tipo).breve);
+    const QString tipo = testo(descrizione(motivo.tipo).breve);
+    if (motivo.scelta == MotivoNonStampabile::Scelta::Verifica && !motivo.delCodice) {
+        QStringList tipi;
+        for (const TipoDivisione t : tipiDellaScheda(f))
+            tipi << testo(descrizione(t).breve);
+        usoSbagliato(QStringLiteral("--tipo %1 con --operazioni %2: %3")
+                         .arg(tipi.join(QLatin1Char(',')))
+                         .arg(f.esercizi)
+                         .arg(detto));
+    }
     if (motivo.scelta == MotivoNonStampabile::Scelta::Quadretti)
         usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
                          .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),

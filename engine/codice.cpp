@@ -27,6 +27,15 @@ constexpr int PrimoTipoVario = 36;
 constexpr int TipoDecimali = 74;
 constexpr int BitSemeDecimali = 40;
 constexpr std::uint64_t UnoSemeDecimali = std::uint64_t{1} << BitSemeDecimali;
+// The codes of a test of several kinds: this tipo, and in the seed's place a form of 18 bits and a seed
+// of 30.
+constexpr int TipoVerifica = 81;
+constexpr int BitTipiVerifica = 13;
+constexpr int BitSemeVerifica = 30;
+constexpr std::uint64_t UnoSemeVerifica = std::uint64_t{1} << BitSemeVerifica;
+static_assert(NumeroTipi == BitTipiVerifica, "a later kind in a test takes a code tipo of its own");
+static_assert((((std::uint64_t{1} << BitTipiVerifica) * 3) * 4) * 2 <= (UnoSeme >> BitSemeVerifica),
+              "a test's form fits in the bits over its seed");
 
 static_assert(Alfabeto.size() == Base);
 static_assert(SorgentePredefinita::BitSeme == BitSeme, "every seed the program draws has a code");
@@ -144,23 +153,56 @@ std::string CodiceNonValido::testo() const
     return "Il codice scheda non è valido: controlla di averlo ricopiato bene.";
 }
 
-std::uint64_t semeDelCodice(TipoDivisione tipo, std::uint64_t seme)
+std::uint64_t semeDelCodice(const FormaScheda& forma, std::uint64_t seme)
 {
-    return seme % (descrizione(tipo).conVirgola ? UnoSemeDecimali : UnoSeme);
+    if (forma.verifica != 0)
+        return seme % UnoSemeVerifica;
+    return seme % (descrizione(forma.tipo).conVirgola ? UnoSemeDecimali : UnoSeme);
 }
+
+namespace {
+
+// Whether a test's shape is one its code holds: two kinds or more of this version, each drawn with
+// its digits, as many as its exercises take, and decimals for its kinds with decimal numbers only.
+bool verificaAmmessa(const FormaScheda& forma)
+{
+    const std::vector<TipoDivisione> tipi = tipiInOrdine(forma.verifica);
+    if (static_cast<int>(tipi.size()) < MinimoTipiVerifica || forma.verifica >> BitTipiVerifica != 0 ||
+        forma.tipo != tipi.front() || motivoVerificaNonAmmessa(forma.verifica, forma.esercizi))
+        return false;
+    bool conVirgola = false;
+    for (const TipoDivisione t : tipi) {
+        if (!disegnabile(t, forma.cifre))
+            return false;
+        conVirgola = conVirgola || descrizione(t).conVirgola;
+    }
+    return conVirgola ? forma.cifreDecimali >= DecimaliMinimi && forma.cifreDecimali <= DecimaliMassimi
+                      : forma.cifreDecimali == 0;
+}
+
+} // namespace
 
 std::string codiceScheda(const SchedaDelCodice& scheda)
 {
     const int genere = static_cast<int>(scheda.tipo);
-    if (genere < 0 || genere >= NumeroTipi || !disegnabile(scheda.tipo, scheda.cifre) ||
-        motivoDecimaliNonAmmessi(scheda.tipo, scheda.cifreDecimali) ||
-        !disegnataCosi(scheda.tipo, scheda.estrazione) || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
-        semeDelCodice(scheda.tipo, scheda.seme) != scheda.seme)
+    if (genere < 0 || genere >= NumeroTipi || (scheda.esercizi != 10 && scheda.esercizi != 20) ||
+        semeDelCodice(scheda, scheda.seme) != scheda.seme ||
+        (scheda.verifica != 0 ? !verificaAmmessa(scheda) || scheda.estrazione != Estrazione::Varia
+                              : !disegnabile(scheda.tipo, scheda.cifre) ||
+                                    motivoDecimaliNonAmmessi(scheda.tipo, scheda.cifreDecimali) ||
+                                    !disegnataCosi(scheda.tipo, scheda.estrazione)))
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
     const DescrizioneTipo& descritto = descrizione(scheda.tipo);
     const int venti = scheda.esercizi == 20 ? 1 : 0;
     std::uint64_t valore = 0;
-    if (descritto.conVirgola) {
+    if (scheda.verifica != 0) {
+        const std::uint64_t forma =
+            ((std::uint64_t{scheda.verifica} * 3 + static_cast<std::uint64_t>(scheda.cifre - 2)) * 4 +
+             static_cast<std::uint64_t>(scheda.cifreDecimali)) *
+                2 +
+            static_cast<std::uint64_t>(venti);
+        valore = TipoVerifica * UnoSeme + forma * UnoSemeVerifica + scheda.seme;
+    } else if (descritto.conVirgola) {
         const auto forma = static_cast<std::uint64_t>(
             descritto.primaFormaDecimale +
             ((scheda.cifre - descritto.cifreMinime) * 3 + scheda.cifreDecimali - DecimaliMinimi) * 2 + venti);
@@ -224,6 +266,26 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
                                        t.numero, Estrazione::Varia,    DecimaliMinimi + n % 6 / 2};
         }
         return CodiceNonValido{Motivo::VersioneSuccessiva};
+    }
+    if (tipo == TipoVerifica) {
+        const std::uint64_t forma = valore % UnoSeme / UnoSemeVerifica;
+        FormaScheda letta{.cifre = static_cast<int>(forma / 8 % 3) + 2,
+                          .esercizi = forma % 2 == 1 ? 20 : 10,
+                          .seme = valore % UnoSemeVerifica,
+                          .estrazione = Estrazione::Varia,
+                          .cifreDecimali = static_cast<int>(forma / 2 % 4),
+                          .verifica = static_cast<TipiVerifica>(forma / 24)};
+        const std::vector<TipoDivisione> tipi = tipiInOrdine(letta.verifica);
+        if (forma / 24 >> BitTipiVerifica != 0 || tipi.empty())
+            return CodiceNonValido{Motivo::FuoriIntervallo};
+        letta.tipo = tipi.front();
+        for (const TipoDivisione t : tipi) {
+            if (!disegnabile(t, letta.cifre))
+                return CodiceNonValido{Motivo::CifreNonAmmesse, letta.cifre, {}, t};
+        }
+        if (!verificaAmmessa(letta))
+            return CodiceNonValido{Motivo::FuoriIntervallo};
+        return letta;
     }
     if (tipo >= PrimoTipoVario) {
         // Counted from the kind's first tipo, which for the windows' own kind (75) is odd.

@@ -625,8 +625,49 @@ Divisione GeneraDivisione(TipoDivisione tipo, int cifre, SorgenteCasuale& casual
     return delTipo(std::move(disegna(forma, casuale).front()), descritto, forma);
 }
 
+namespace {
+
+// A test of several kinds: a group of each, the easiest first, drawn one after the other from the same
+// source, each the varied way with the test's digits and its count. A group that would put on the sheet a
+// division an earlier group holds (a division of a one-digit divisor can be of two kinds) is drawn again
+// from where the source stands, a few times at most.
+std::vector<Divisione> disegnaVerifica(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    if (forma.estrazione != Estrazione::Varia ||
+        motivoVerificaNonAmmessa(forma.verifica, forma.esercizi).has_value())
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    constexpr int Tentativi = 8;
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
+    const std::vector<int> quante = divisioniPerTipo(forma);
+    std::vector<Divisione> divisioni;
+    for (std::size_t k = 0; k < tipi.size(); ++k) {
+        const FormaScheda gruppo{
+            forma.cifre, quante[k],         0,
+            tipi[k],     Estrazione::Varia, decimaliDelTipo(tipi[k], forma.cifreDecimali)};
+        const auto [descritto, disegna] = daDisegnare(gruppo);
+        const auto giaNellaScheda = [&](const Divisione& d) {
+            return std::any_of(divisioni.begin(), divisioni.end(), [&](const Divisione& prima) {
+                return dividendoDato(prima) == dividendoDato(d) && divisoreDato(prima) == divisoreDato(d);
+            });
+        };
+        std::vector<Divisione> estratte;
+        for (int tentativo = 0; tentativo < Tentativi; ++tentativo) {
+            estratte = disegna(gruppo, casuale);
+            if (std::none_of(estratte.begin(), estratte.end(), giaNellaScheda))
+                break;
+        }
+        for (Divisione& d : estratte)
+            divisioni.push_back(delTipo(std::move(d), descritto, gruppo));
+    }
+    return divisioni;
+}
+
+} // namespace
+
 std::vector<Divisione> DisegnaDivisioni(const FormaScheda& forma, SorgenteCasuale& casuale)
 {
+    if (forma.verifica != 0 && (forma.esercizi == 10 || forma.esercizi == 20))
+        return disegnaVerifica(forma, casuale);
     const auto [descritto, disegna] = daDisegnare(forma);
     if (forma.esercizi != 10 && forma.esercizi != 20)
         throw ErroreRuntime(CodiceErrore::ChiamataNonValida);

@@ -13,18 +13,30 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
         richiesta.nuova ? std::vector<FormaScheda>{*richiesta.nuova}
                         : std::vector<FormaScheda>(richiesta.codici.begin(), richiesta.codici.end());
     for (const FormaScheda& forma : schede) {
-        if (auto motivo = motivoNonDisegnabile(forma.tipo, forma.cifre))
-            return MotivoNonStampabile{Scelta::Cifre, forma, delCodice, std::move(*motivo)};
-        if (auto motivo = motivoDecimaliNonAmmessi(forma.tipo, forma.cifreDecimali))
-            return MotivoNonStampabile{Scelta::Decimali, forma, delCodice, std::move(*motivo)};
-        if (auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, richiesta.pagina.quadretti))
-            return MotivoNonStampabile{Scelta::Quadretti, forma, delCodice, std::move(*motivo)};
-        // The facilitated version stands on 1 cm squares.
-        if (conFacilitate(richiesta))
-            if (auto motivo = motivoQuadrettiNonAmmessi(forma.tipo, Quadretti::Cm1))
-                return MotivoNonStampabile{Scelta::Facilitata, forma, delCodice,
-                                           "la versione facilitata sta sui quadretti da 1 cm: " +
-                                               std::move(*motivo)};
+        const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
+        if (forma.verifica != 0)
+            if (auto motivo = motivoVerificaNonAmmessa(forma.verifica, forma.esercizi))
+                return MotivoNonStampabile{Scelta::Verifica, forma, delCodice, std::move(*motivo), forma.tipo};
+        for (const TipoDivisione tipo : tipi) {
+            if (auto motivo = motivoNonDisegnabile(tipo, forma.cifre))
+                return MotivoNonStampabile{Scelta::Cifre, forma, delCodice, std::move(*motivo), tipo};
+        }
+        // A test's decimals are those of its kinds with decimal numbers; with none it takes none.
+        const auto conVirgola =
+            std::find_if(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
+        const TipoDivisione perIDecimali = conVirgola != tipi.end() ? *conVirgola : tipi.front();
+        if (auto motivo = motivoDecimaliNonAmmessi(perIDecimali, forma.cifreDecimali))
+            return MotivoNonStampabile{Scelta::Decimali, forma, delCodice, std::move(*motivo), perIDecimali};
+        for (const TipoDivisione tipo : tipi) {
+            if (auto motivo = motivoQuadrettiNonAmmessi(tipo, richiesta.pagina.quadretti))
+                return MotivoNonStampabile{Scelta::Quadretti, forma, delCodice, std::move(*motivo), tipo};
+            // The facilitated version stands on 1 cm squares.
+            if (conFacilitate(richiesta))
+                if (auto motivo = motivoQuadrettiNonAmmessi(tipo, Quadretti::Cm1))
+                    return MotivoNonStampabile{
+                        Scelta::Facilitata, forma, delCodice,
+                        "la versione facilitata sta sui quadretti da 1 cm: " + std::move(*motivo), tipo};
+        }
     }
     return std::nullopt;
 }

@@ -157,19 +157,23 @@ struct MotivoNonStampabile {
         Decimali,   // decimals the kind does not take (motivoDecimaliNonAmmessi)
         Quadretti,  // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
         Facilitata, // the facilitated version's 1 cm squares, which its divisions do not stand on
+        Verifica,   // more kinds in a test than it has divisions (motivoVerificaNonAmmessa)
     };
     Scelta scelta;
     FormaScheda forma;
     bool delCodice = false;
     std::string testo;
+    // The kind the reason is of: the worksheet's, or one of a test's.
+    TipoDivisione tipo = TipoDivisione::Da4a8;
 };
 
 // Whether any worksheet of the request is to be in its facilitated version.
 bool conFacilitate(const RichiestaStampa& richiesta);
 
 // The one check of a whole request, which the print dialog, the command line and the making of a job
-// all ask: for each worksheet it names (its codes, or the new one), its digits, then its decimals, then
-// the squares; the first reason found, or nothing when it can be printed. The worksheet on screen is
+// all ask: for each worksheet it names (its codes, or the new one), a test's number of kinds, then the
+// digits of each of its kinds, then its decimals, then the squares; the first reason found, or nothing
+// when it can be printed. The worksheet on screen is
 // always of the windows' kind, which stands on every page.
 std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& richiesta);
 

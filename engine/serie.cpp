@@ -30,6 +30,7 @@ SchedaDaStampare schedaDelCodice(const SchedaDelCodice& codice)
     s.estrazione = codice.estrazione;
     s.cifre = codice.cifre;
     s.cifreDecimali = codice.cifreDecimali;
+    s.verifica = codice.verifica;
     // "Divisore da 4 a 8" through GeneraOperazione and its tables, the other kinds from their generators.
     s.divisioni = DisegnaDivisioni(codice);
     s.seme = codice.seme;
@@ -43,10 +44,14 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
     if (serie.empty() || serie.front().divisioni.empty())
         return serie;
     // The first one's shape, copied: the set grows under it.
-    const TipoDivisione tipo = serie.front().tipo;
-    const int cifre = serie.front().cifre;
-    const int decimali = serie.front().cifreDecimali;
-    const int esercizi = static_cast<int>(serie.front().divisioni.size());
+    const SchedaDaStampare& prima = serie.front();
+    FormaScheda forma{prima.cifre,
+                      static_cast<int>(prima.divisioni.size()),
+                      0,
+                      prima.tipo,
+                      estrazioneNuova(prima.tipo),
+                      prima.cifreDecimali,
+                      prima.verifica};
     std::vector<std::uint64_t> semi;
     for (const SchedaDaStampare& s : serie) {
         if (s.seme)
@@ -57,11 +62,11 @@ std::vector<SchedaDaStampare> serieDiSchede(std::vector<SchedaDaStampare> serie,
         const std::optional<std::uint64_t> estratto = casuale.seme();
         if (!estratto)
             break;
-        const std::uint64_t seme = semeDelCodice(tipo, *estratto);
-        if (std::find(semi.begin(), semi.end(), seme) != semi.end())
+        forma.seme = semeDelCodice(forma, *estratto);
+        if (std::find(semi.begin(), semi.end(), forma.seme) != semi.end())
             continue;
-        semi.push_back(seme);
-        serie.push_back(schedaDelCodice({cifre, esercizi, seme, tipo, estrazioneNuova(tipo), decimali}));
+        semi.push_back(forma.seme);
+        serie.push_back(schedaDelCodice(forma));
     }
     return serie;
 }
@@ -86,7 +91,7 @@ std::vector<SchedaDaStampare> schedeDellaRichiesta(const RichiestaStampa& richie
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": una scheda nuova vuole una sorgente con un seme");
         FormaScheda forma = *richiesta.nuova;
-        forma.seme = semeDelCodice(forma.tipo, *seme);
+        forma.seme = semeDelCodice(forma, *seme);
         forma.estrazione = estrazioneNuova(forma.tipo);
         prime.push_back(schedaDelCodice(forma));
     }
@@ -117,7 +122,33 @@ namespace restolino {
 SchedaDaStampare versioneFacilitata(SchedaDaStampare scheda)
 {
     const std::size_t tutte = scheda.divisioni.size();
-    scheda.divisioni.resize(std::min(tutte, std::max<std::size_t>(MinimoDivisioniFacilitate, tutte / 2)));
+    if (scheda.verifica == 0) {
+        scheda.divisioni.resize(std::min(tutte, std::max<std::size_t>(MinimoDivisioniFacilitate, tutte / 2)));
+    } else {
+        const FormaScheda forma{.cifre = scheda.cifre,
+                                .esercizi = static_cast<int>(tutte),
+                                .tipo = scheda.tipo,
+                                .verifica = scheda.verifica};
+        const std::vector<int> gruppi = divisioniPerTipo(forma);
+        std::vector<int> tenute(gruppi.size());
+        int quante = 0;
+        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+            tenute[k] = std::max(1, gruppi[k] / 2);
+            quante += tenute[k];
+        }
+        for (std::size_t k = 0; k < gruppi.size() && quante < MinimoDivisioniFacilitate; ++k) {
+            const int inPiu = std::min(gruppi[k] - tenute[k], MinimoDivisioniFacilitate - quante);
+            tenute[k] += inPiu;
+            quante += inPiu;
+        }
+        std::vector<Divisione> divisioni;
+        auto inizio = scheda.divisioni.begin();
+        for (std::size_t k = 0; k < gruppi.size(); ++k) {
+            divisioni.insert(divisioni.end(), inizio, inizio + tenute[k]);
+            inizio += gruppi[k];
+        }
+        scheda.divisioni = std::move(divisioni);
+    }
     scheda.facilitata = true;
     return scheda;
 }

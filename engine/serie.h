@@ -28,6 +28,8 @@ struct SchedaDaStampare {
     Estrazione estrazione = Estrazione::Prima;
     int cifre = 0;         // of every dividend; 0 for a worksheet never drawn
     int cifreDecimali = 0; // how far its quotients are carried on after the comma; 0 for whole numbers
+    // A test's kinds (FormaScheda::verifica), `tipo` the easiest; 0 for a worksheet of one kind.
+    TipiVerifica verifica = 0;
     // Every exercise, in print order; none for a worksheet never drawn.
     std::vector<Divisione> divisioni;
     // The seed it was drawn from; none when it was not drawn from a seed (only a test's scripted
@@ -43,6 +45,8 @@ struct SchedaDaStampare {
 
 // The facilitated version of a worksheet, for a pupil whose learning plan asks for one: its first
 // half of the divisions, never fewer than 4, the same kind, digits and difficulty; its code the same.
+// Of a test, the first half of each kind's group, at least one of each, and more of the easier kinds'
+// where that makes fewer than 4.
 SchedaDaStampare versioneFacilitata(SchedaDaStampare scheda);
 inline constexpr int MinimoDivisioniFacilitate = 4;
 

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tipodivisione.h"
 
+#include <algorithm>
+
 namespace restolino {
 
 namespace {
@@ -153,44 +155,47 @@ constexpr std::string_view MotivoTreCifre =
 
 } // namespace
 
-// In the order of the kinds' numbers. Both the digits and the varied way's first tipo are fixed for
-// good once a code is printed.
+// In the order of the kinds' numbers. The digits, the varied way's first tipo and the place from the
+// easiest are fixed for good once a code is printed. From the easiest: the exact divisions, the one-digit
+// divisor with a first digit large enough, then a smaller first digit, the zero in the quotient, the
+// two-digit divisor by its levels, the decimal numbers as a class-4 and class-5 book brings them in.
 // clang-format off
 constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
     {.numero = T::Da4a8, .nome = "Divisore da 4 a 8", .breve = "4-8", .regola = regolaDa4a8, .primaVia = true,
-     .viaVaria = true, .primoTipoVario = 75},
+     .viaVaria = true, .primoTipoVario = 75, .livello = 2},
     {.numero = T::Da2a9, .nome = "Divisore da 2 a 9", .breve = "2-9", .regola = regolaDa2a9, .primaVia = true,
-     .viaVaria = true, .primoTipoVario = 36},
+     .viaVaria = true, .primoTipoVario = 36, .livello = 3},
     {.numero = T::PrimaCifraPiccola, .nome = "Prima cifra più piccola del divisore", .breve = "prima-cifra",
-     .regola = regolaPrimaCifraPiccola, .primaVia = true, .viaVaria = true, .primoTipoVario = 42},
+     .regola = regolaPrimaCifraPiccola, .primaVia = true, .viaVaria = true, .primoTipoVario = 42, .livello = 4},
     {.numero = T::ZeroNelQuoziente, .nome = "Con lo zero nel quoziente", .breve = "zero",
-     .regola = regolaZeroNelQuoziente, .primaVia = true, .viaVaria = true, .primoTipoVario = 48},
+     .regola = regolaZeroNelQuoziente, .primaVia = true, .viaVaria = true, .primoTipoVario = 48, .livello = 5},
     {.numero = T::Esatte, .nome = "Divisioni esatte", .breve = "esatte", .regola = regolaEsatte, .primaVia = true,
-     .viaVaria = true, .primoTipoVario = 54},
+     .viaVaria = true, .primoTipoVario = 54, .livello = 1},
     {.numero = T::DueCifre, .nome = "Divisore a due cifre", .breve = "due-cifre", .cifreMinime = 3,
      .motivoCifre = MotivoDueCifre, .regola = regolaDueCifre, .primaVia = true, .viaVaria = true,
-     .primoTipoVario = 60},
+     .primoTipoVario = 60, .livello = 7},
     {.numero = T::DueCifreSubito, .nome = "Divisore a due cifre: il quoziente va bene subito",
      .breve = "due-cifre-subito", .cifreMinime = 3, .motivoCifre = MotivoDueCifre,
-     .regola = regolaDueCifreSubito, .viaVaria = true, .primoTipoVario = 64},
+     .regola = regolaDueCifreSubito, .viaVaria = true, .primoTipoVario = 64, .livello = 6},
     {.numero = T::DueCifreDiMeno, .nome = "Divisore a due cifre: prova una o più volte di meno",
      .breve = "due-cifre-di-meno", .cifreMinime = 3, .motivoCifre = MotivoDueCifre,
-     .regola = regolaDueCifreDiMeno, .viaVaria = true, .primoTipoVario = 68},
+     .regola = regolaDueCifreDiMeno, .viaVaria = true, .primoTipoVario = 68, .livello = 8},
     {.numero = T::DueCifreTreCifre, .nome = "Divisore a due cifre: considera tre cifre al dividendo",
      .breve = "due-cifre-tre-cifre", .cifreMinime = 4, .motivoCifre = MotivoTreCifre,
-     .regola = regolaDueCifreTreCifre, .viaVaria = true, .primoTipoVario = 72},
+     .regola = regolaDueCifreTreCifre, .viaVaria = true, .primoTipoVario = 72, .livello = 9},
     {.numero = T::DividendoDecimale, .nome = "Dividendo decimale", .breve = "dividendo-decimale",
      .regola = regolaDecimale<coppiaDividendoDecimale>, .coppia = coppiaDividendoDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 0},
+     .conVirgola = true, .primaFormaDecimale = 0, .livello = 10},
     {.numero = T::QuozienteDecimale, .nome = "Quoziente decimale", .breve = "quoziente-decimale",
      .regola = regolaDecimale<coppiaQuozienteDecimale>, .coppia = coppiaQuozienteDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 18},
+     .conVirgola = true, .primaFormaDecimale = 18, .livello = 11},
     {.numero = T::DividendoMinore, .nome = "Dividendo minore del divisore", .breve = "dividendo-minore",
      .cifreMassime = 2, .motivoCifre = MotivoDividendoMinore, .regola = regolaDecimale<coppiaDividendoMinore>,
-     .coppia = coppiaDividendoMinore, .viaVaria = true, .conVirgola = true, .primaFormaDecimale = 36},
+     .coppia = coppiaDividendoMinore, .viaVaria = true, .conVirgola = true, .primaFormaDecimale = 36,
+     .livello = 12},
     {.numero = T::DivisoreDecimale, .nome = "Divisore decimale", .breve = "divisore-decimale",
      .regola = regolaDecimale<coppiaDivisoreDecimale>, .coppia = coppiaDivisoreDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 42},
+     .conVirgola = true, .primaFormaDecimale = 42, .livello = 13},
 }};
 // clang-format on
 
@@ -211,8 +216,13 @@ constexpr bool righeComplete()
 {
     int prossimoTipo = PrimoTipoVario;
     int prossimaForma = 0;
+    unsigned livelli = 0;
     for (std::size_t n = 0; n < TabellaTipi.size(); ++n) {
         const DescrizioneTipo& t = TabellaTipi[n];
+        // Each kind its own place from 1 to the number of kinds.
+        if (t.livello < 1 || t.livello > NumeroTipi || (livelli & (1u << t.livello)) != 0)
+            return false;
+        livelli |= 1u << t.livello;
         if (static_cast<std::size_t>(t.numero) != n || t.nome.empty() || t.breve.empty() ||
             t.cifreMinime < 2 || t.cifreMassime > 4 || t.cifreMinime > t.cifreMassime ||
             (t.cifreMinime > 2 || t.cifreMassime < 4) == t.motivoCifre.empty())
@@ -238,8 +248,9 @@ constexpr bool righeComplete()
     return prossimoTipo <= TipiDeiCodici && prossimaForma <= FormeDecimali;
 }
 static_assert(righeComplete(),
-              "every kind's row is whole, the rows follow the kinds' numbers, and the varied way's "
-              "codes and the decimal kinds' forms follow one another");
+              "every kind's row is whole, the rows follow the kinds' numbers, each has a place of its own "
+              "from the easiest, and the varied way's codes and the decimal kinds' forms follow one another");
+static_assert(NumeroTipi <= 16, "a test's set has a bit for every kind");
 
 } // namespace
 
@@ -304,6 +315,59 @@ bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre, int decimal
     if (d.virgole && (decimaliQuoziente > decimali || (decimaliQuoziente < decimali && d.resto != 0)))
         return false;
     return descrizione(tipo).regola(d);
+}
+
+std::vector<TipoDivisione> tipiInOrdine(TipiVerifica tipi)
+{
+    std::vector<TipoDivisione> ordinati;
+    for (const DescrizioneTipo& t : TabellaTipi) {
+        if ((tipi & bitDelTipo(t.numero)) != 0)
+            ordinati.push_back(t.numero);
+    }
+    std::sort(ordinati.begin(), ordinati.end(), [](TipoDivisione a, TipoDivisione b) {
+        return descrizione(a).livello < descrizione(b).livello;
+    });
+    return ordinati;
+}
+
+std::vector<TipoDivisione> tipiDellaScheda(const FormaScheda& forma)
+{
+    return forma.verifica == 0 ? std::vector<TipoDivisione>{forma.tipo} : tipiInOrdine(forma.verifica);
+}
+
+FormaScheda formaDeiTipi(const std::vector<TipoDivisione>& tipi, int cifre, int esercizi, int decimali)
+{
+    FormaScheda forma{.cifre = cifre, .esercizi = esercizi, .cifreDecimali = decimali};
+    TipiVerifica insieme = 0;
+    for (const TipoDivisione t : tipi)
+        insieme |= bitDelTipo(t);
+    const std::vector<TipoDivisione> ordinati = tipiInOrdine(insieme);
+    if (ordinati.empty())
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    forma.tipo = ordinati.front();
+    if (ordinati.size() > 1)
+        forma.verifica = insieme;
+    return forma;
+}
+
+std::vector<int> divisioniPerTipo(const FormaScheda& forma)
+{
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
+    const int n = static_cast<int>(tipi.size());
+    std::vector<int> quante(tipi.size(), forma.esercizi / n);
+    for (int k = 0; k < forma.esercizi % n; ++k)
+        ++quante[static_cast<std::size_t>(k)];
+    return quante;
+}
+
+std::optional<std::string> motivoVerificaNonAmmessa(TipiVerifica tipi, int esercizi)
+{
+    const auto quanti = static_cast<int>(tipiInOrdine(tipi).size());
+    if (quanti > esercizi)
+        return "Una verifica di " + std::to_string(esercizi) + " divisioni ha al più " +
+               std::to_string(esercizi) + " tipi, una divisione per tipo: questa ne ha " +
+               std::to_string(quanti) + ".";
+    return std::nullopt;
 }
 
 } // namespace restolino

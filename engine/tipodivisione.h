@@ -93,6 +93,9 @@ struct DescrizioneTipo {
     // digits, from the fewest.
     bool conVirgola = false;
     int primaFormaDecimale = 0;
+    // Its place from the easiest kind (1) to the hardest, in which a test of several kinds holds its
+    // divisions. Fixed for good too: a test's code draws its divisions in this order.
+    int livello = 0;
 };
 
 inline constexpr int NumeroTipi = 13;
@@ -137,6 +140,25 @@ bool disegnataCosi(TipoDivisione tipo, Estrazione estrazione);
 // comma or stopped earlier at a remainder of 0.
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre, int decimali = 0);
 
+// A test ("Verifica"): one worksheet with divisions of several kinds, a group of each, from the
+// easiest kind to the hardest (DescrizioneTipo::livello). Its kinds are a set of bits, bit n for the
+// kind numbered n; a worksheet of one kind has none. The exercises are shared out among the kinds as
+// evenly as they go, the easier kinds taking one more where they do not divide evenly.
+using TipiVerifica = std::uint16_t;
+inline constexpr int MinimoTipiVerifica = 2;
+
+// The bit of a kind in a test's set.
+constexpr TipiVerifica bitDelTipo(TipoDivisione tipo)
+{
+    return static_cast<TipiVerifica>(1u << static_cast<unsigned>(tipo));
+}
+
+// Every kind's bit.
+inline constexpr TipiVerifica TuttiITipi = static_cast<TipiVerifica>((1u << NumeroTipi) - 1);
+
+// The kinds of a set, from the easiest to the hardest.
+std::vector<TipoDivisione> tipiInOrdine(TipiVerifica tipi);
+
 // The shape of one worksheet: its kind, the digits of its dividends, how many divisions, the seed it
 // is drawn from, the way, and for a kind with decimal numbers the decimal digits of its quotients. A
 // sheet code names them all; a new worksheet of a print request gets its seed and its way
@@ -148,9 +170,34 @@ struct FormaScheda {
     TipoDivisione tipo = TipoDivisione::Da4a8;
     Estrazione estrazione = Estrazione::Prima;
     int cifreDecimali = 0; // 1 to 3 for a kind with decimal numbers, 0 for the others
+    // For a test of several kinds, their set (at least MinimoTipiVerifica), `tipo` being the easiest of
+    // them and `cifreDecimali` those of its kinds with decimal numbers (0 when it has none); 0 for a
+    // worksheet of one kind. A test is drawn only the varied way.
+    TipiVerifica verifica = 0;
 
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };
+
+// The kinds of a worksheet, from the easiest: its kind, or a test's.
+std::vector<TipoDivisione> tipiDellaScheda(const FormaScheda& forma);
+
+// A test's shape of these kinds (any order, each once), its `tipo` and `verifica` set; one kind
+// gives a worksheet of that kind.
+FormaScheda formaDeiTipi(const std::vector<TipoDivisione>& tipi, int cifre, int esercizi, int decimali);
+
+// How many divisions of each kind a worksheet holds, in the order of tipiDellaScheda.
+std::vector<int> divisioniPerTipo(const FormaScheda& forma);
+
+// Why these kinds cannot make one test of `esercizi` divisions, in Italian for the user, or nothing
+// when they can: each kind takes at least one division.
+std::optional<std::string> motivoVerificaNonAmmessa(TipiVerifica tipi, int esercizi);
+
+// The decimals a kind of a worksheet draws: the worksheet's for a kind with decimal numbers, none for
+// the others, whose divisions have none.
+inline int decimaliDelTipo(TipoDivisione tipo, int decimali)
+{
+    return descrizione(tipo).conVirgola ? decimali : 0;
+}
 
 // A worksheet asked for in a kind that cannot be drawn with that many digits (a two-digit divisor with a
 // two-digit dividend). The text is motivoNonDisegnabile's, in Italian for the person who chose it; the

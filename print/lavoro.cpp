@@ -50,7 +50,7 @@ LavoroDiStampa lavoroDellaRichiesta(const RichiestaStampa& richiesta, SorgenteCa
 {
     LavoroDiStampa lavoro;
     if (const auto motivo = motivoNonStampabile(richiesta))
-        throw SchedaNonDisegnabile(motivo->forma.tipo, motivo->forma.cifre, motivo->testo);
+        throw SchedaNonDisegnabile(motivo->tipo, motivo->forma.cifre, motivo->testo);
     lavoro.schede = schedeDellaRichiesta(richiesta, casuale, aVideo);
     // A vector's move keeps its elements where they are, so the pages stay valid as the job moves.
     const Foglio modello{nullptr, TipoFoglio::Alunno, richiesta.pagina};

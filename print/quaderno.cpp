@@ -303,12 +303,13 @@ std::vector<std::string> righeRisultati(const std::vector<std::string>& risultat
     return righe;
 }
 
-std::string rigaIstruzione(int decimali, bool prova)
+std::string rigaIstruzione(int decimali, bool prova, bool ancheInteri)
 {
     static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali",
                                              "tre cifre decimali"};
     if (decimali >= 1 && decimali <= 3)
-        return std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
+        return std::string(ancheInteri ? "Con la virgola, se c'è il resto: " : "Se c'è il resto, trova ") +
+               quante[decimali - 1] + ".";
     return prova ? "Esegui le divisioni e fai la prova." : "Esegui le divisioni.";
 }
 

@@ -133,7 +133,9 @@ std::vector<std::string> righeRisultati(const std::vector<std::string>& risultat
 
 // The instruction under the header: for a worksheet whose quotients are carried on after the comma
 // how far, "Se c'è il resto, trova due cifre decimali."; for one of whole numbers "Esegui le
-// divisioni.", with the proof "Esegui le divisioni e fai la prova.".
-std::string rigaIstruzione(int decimali, bool prova);
+// divisioni.", with the proof "Esegui le divisioni e fai la prova.". A test that has divisions of whole
+// numbers beside those carried on after the comma says which: "Con la virgola, se c'è il resto: due
+// cifre decimali.".
+std::string rigaIstruzione(int decimali, bool prova, bool ancheInteri = false);
 
 } // namespace restolino

@@ -67,12 +67,13 @@ void stampaIn(Pagina& pagina, Posto posto, const std::string& testo)
 }
 
 // The title in 16 points at `titolo`, and the header's second line in 12 at `seconda`.
-void stampaIntestazione(Pagina& pagina, Posto titolo, Posto seconda, const std::string& secondaRiga)
+void stampaIntestazione(Pagina& pagina, Posto titolo, Posto seconda, const std::string& secondaRiga,
+                        const std::string& testoTitolo = "SCHEDA RESTOLINO")
 {
     pagina.impostaX(titolo.x);
     pagina.impostaY(titolo.y);
     pagina.impostaDimensioneFont(16);
-    pagina.stampa("SCHEDA RESTOLINO");
+    pagina.stampa(testoTitolo);
     pagina.impostaX(seconda.x);
     pagina.impostaY(seconda.y);
     pagina.impostaDimensioneFont(12);
@@ -203,21 +204,46 @@ private:
     const QuadernoFoglio& m_q;
 };
 
+// The title of a worksheet's pages; a test says it is one.
+std::string titoloDelFoglio(const SchedaDaStampare& s)
+{
+    return s.verifica != 0 ? "SCHEDA RESTOLINO - Verifica" : "SCHEDA RESTOLINO";
+}
+
+// The footer's level: the kind's name; of a test, "Verifica" and its kinds' names from the easiest, or,
+// where they do not fit in `posti` characters, how many and the easiest and the hardest.
+std::string livelloDellaScheda(const SchedaDaStampare& s, std::size_t posti)
+{
+    if (s.verifica == 0)
+        return std::string(descrizione(s.tipo).nome);
+    const std::vector<TipoDivisione> tipi = tipiInOrdine(s.verifica);
+    std::string nomi;
+    for (const TipoDivisione t : tipi)
+        nomi += (nomi.empty() ? "" : ", ") + std::string(descrizione(t).nome);
+    std::string livello = "Verifica (" + nomi + ")";
+    if (static_cast<std::size_t>(caratteri(livello)) <= posti)
+        return livello;
+    return "Verifica di " + std::to_string(tipi.size()) + " tipi, da \"" +
+           std::string(descrizione(tipi.front()).nome) + "\" a \"" +
+           std::string(descrizione(tipi.back()).nome) + "\"";
+}
+
 // The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
 // and under it "Nome", "Classe" and "Data" with their lines, or "Soluzioni". A pupil's name stands on
 // the name's line, made smaller where it is longer than the line, and after "Soluzioni: ".
 void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 {
     const std::string& alunno = f.scheda->alunno;
+    const std::string titolo = titoloDelFoglio(*f.scheda);
     if (alunno.empty()) {
         stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
-                           f.tipo == TipoFoglio::Alunno ? q.rigaAlunno : std::string(RigaSoluzioni));
+                           f.tipo == TipoFoglio::Alunno ? q.rigaAlunno : std::string(RigaSoluzioni), titolo);
         return;
     }
     if (f.tipo == TipoFoglio::Soluzioni) {
         // "Soluzioni: " and the name, made smaller where it is longer than the pupil page's line.
         const std::string prima = std::string(RigaSoluzioni) + ": ";
-        stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga}, prima);
+        stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga}, prima, titolo);
         const double posto =
             static_cast<double>(static_cast<std::size_t>(caratteri(q.rigaAlunno)) - prima.size());
         const double punti = std::min(12.0, 12.0 * posto / static_cast<double>(caratteri(alunno)));
@@ -232,7 +258,7 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Fog
     constexpr std::size_t Nome = 5; // "Nome "
     const auto posti = static_cast<std::size_t>(q.postiNome);
     stampaIntestazione(pagina, {q.xSinistra, q.yTitolo}, {q.xSinistra, q.ySecondaRiga},
-                       q.rigaAlunno.substr(0, Nome));
+                       q.rigaAlunno.substr(0, Nome), titolo);
     stampaIn(pagina, {q.xSinistra + static_cast<double>(Nome + posti) * CarattereDodici, q.ySecondaRiga},
              q.rigaAlunno.substr(Nome + posti));
     const double punti =
@@ -247,7 +273,12 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Fog
 // Under the header, what to do: how far to go after the comma, or to work the divisions out.
 void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 {
-    stampaIn(pagina, {q.xSinistra, q.yIstruzione}, rigaIstruzione(f.scheda->cifreDecimali, f.pagina.prova));
+    const std::vector<TipoDivisione> tipi =
+        tipiDellaScheda({.tipo = f.scheda->tipo, .verifica = f.scheda->verifica});
+    const bool ancheInteri =
+        std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return !descrizione(t).conVirgola; });
+    stampaIn(pagina, {q.xSinistra, q.yIstruzione},
+             rigaIstruzione(f.scheda->cifreDecimali, f.pagina.prova, ancheInteri));
 }
 
 // The squares over the whole writing area, so that the pupil's page is a page of the notebook, and
@@ -268,9 +299,13 @@ void stampaQuadretti(Pagina& pagina, const QuadernoFoglio& q)
 // at the bottom of the paper.
 void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const SchedaDaStampare& s)
 {
-    stampaPiePagina(pagina, {q.xSinistra, q.yPiePagina}, std::string(descrizione(s.tipo).nome),
-                    rigaCodice(s.codice) +
-                        (s.facilitata && !s.codice.empty() ? ", versione facilitata" : ""));
+    // The footer's characters in 8 points, as many as the writing area's width holds.
+    const auto posti =
+        static_cast<std::size_t>((q.x(q.colonneArea) - q.xSinistra) / (CarattereDodici * 8 / 12));
+    const auto prima = static_cast<std::size_t>(caratteri("Livello di difficoltà: "));
+    stampaPiePagina(
+        pagina, {q.xSinistra, q.yPiePagina}, livelloDellaScheda(s, posti > prima ? posti - prima : 0),
+        rigaCodice(s.codice) + (s.facilitata && !s.codice.empty() ? ", versione facilitata" : ""));
 }
 
 constexpr const char* CausaFuoriPagina =

@@ -7,6 +7,7 @@
 #include "messaggio.h"
 #include "paginaqt.h"
 #include "traduzione.h"
+#include "verificadialogo.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -26,6 +27,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -104,8 +106,9 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_alunno(casella(QStringLiteral("Copia per l'&alunno"), "copiaAlunno", this)),
       m_soluzioni(casella(QStringLiteral("&Soluzioni"), "soluzioni", this)), m_schede(new QSpinBox(this)),
       m_pulsanteAlunni(pulsante(QStringLiteral("A&lunni…"), "alunni", this)), m_codice(new QLineEdit(this)),
-      m_tipo(new QComboBox(this)), m_decimali(new QComboBox(this)),
-      m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
+      m_tipo(new QComboBox(this)),
+      m_pulsanteVerifica(pulsante(QStringLiteral("Veri&fica…"), "verifica", this)),
+      m_decimali(new QComboBox(this)), m_prova(casella(QStringLiteral("P&rova"), "prova", this)),
       m_quadretti(sceltaDi(TuttiIQuadretti, "quadretti", this)),
       m_disposizione(sceltaDi(TutteLeDisposizioni, "disposizione", this)),
       m_ordine(sceltaDi(TuttiGliOrdini, "ordine", this)),
@@ -196,7 +199,10 @@ void DialogoStampa::disponiCampi()
     campi->addRow(etichettaDi(m_schede, QStringLiteral("Schede di&verse"), this), schede);
     campi->addRow(etichettaDi(m_ordine, QStringLiteral("&Ordine delle pagine"), this), m_ordine);
     campi->addRow(etichettaDi(m_codice, QStringLiteral("&Codice scheda"), this), m_codice);
-    campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), m_tipo);
+    auto* tipo = new QHBoxLayout;
+    tipo->addWidget(m_tipo, 1);
+    tipo->addWidget(m_pulsanteVerifica);
+    campi->addRow(etichettaDi(m_tipo, QStringLiteral("&Tipo di divisioni"), this), tipo);
     campi->addRow(etichettaDi(m_decimali, QStringLiteral("Cifre dec&imali"), this), m_decimali);
     auto* pagina = new QFormLayout;
     pagina->addRow(etichettaDi(m_quadretti, QStringLiteral("&Quadretti"), this), m_quadretti);
@@ -238,10 +244,10 @@ void DialogoStampa::disponiCampi()
     colonna->addLayout(pulsanti);
 
     // The order in which they are read, top to bottom, then the buttons left to right.
-    QWidget* ordine[] = {m_alunno,       m_soluzioni, m_schede,    m_pulsanteAlunni, m_ordine,
-                         m_codice,       m_tipo,      m_decimali,  m_prova,          m_quadretti,
-                         m_disposizione, m_esempio,   m_tabellina, m_autocorrezione, m_posizioni,
-                         m_anteprima,    m_stampa,    m_salvaPdf,  m_annulla};
+    QWidget* ordine[] = {m_alunno,    m_soluzioni,    m_schede,           m_pulsanteAlunni, m_ordine,
+                         m_codice,    m_tipo,         m_pulsanteVerifica, m_decimali,       m_prova,
+                         m_quadretti, m_disposizione, m_esempio,          m_tabellina,      m_autocorrezione,
+                         m_posizioni, m_anteprima,    m_stampa,           m_salvaPdf,       m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -257,6 +263,8 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     mostraAlunni();
     m_tipoScelto = scelte.tipo;
     m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(scelte.tipo)));
+    m_verifica = scelte.verifica;
+    mostraVerifica();
     m_decimaliScelti = scelte.cifreDecimali;
     m_decimali->setCurrentIndex(m_decimali->findData(scelte.cifreDecimali));
     m_prova->setChecked(scelte.pagina.prova);
@@ -275,13 +283,14 @@ void DialogoStampa::collegaCampi()
     for (QCheckBox* c :
          {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione, m_posizioni})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
-    connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaDecimali(); });
-    abilitaDecimali();
+    connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaTipo(); });
+    abilitaTipo();
     for (QComboBox* c : {m_tipo, m_decimali, m_quadretti, m_disposizione})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
     connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
     aggiornaFigura();
     connect(m_pulsanteAlunni, &QPushButton::clicked, this, [this] { scegliAlunni(); });
+    connect(m_pulsanteVerifica, &QPushButton::clicked, this, [this] { scegliVerifica(); });
     connect(m_anteprima, &QPushButton::clicked, this, [this] { anteprima(); });
     connect(m_stampa, &QPushButton::clicked, this, [this] { stampa(); });
     connect(m_salvaPdf, &QPushButton::clicked, this, [this] { scegliFilePdf(); });
@@ -312,31 +321,62 @@ void DialogoStampa::mostraAlunni()
     m_schede->setEnabled(quanti == 0);
 }
 
+void DialogoStampa::scegliVerifica()
+{
+    DialogoVerifica verifica(m_verifica, this);
+    if (verifica.exec() != QDialog::Accepted)
+        return;
+    const std::vector<TipoDivisione> tipi = tipiInOrdine(verifica.tipi());
+    // One kind is a worksheet of that kind; none leaves the kind as it was.
+    m_verifica = static_cast<int>(tipi.size()) >= MinimoTipiVerifica ? verifica.tipi() : TipiVerifica{0};
+    if (tipi.size() == 1)
+        m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(tipi.front())));
+    mostraVerifica();
+    aggiornaFigura();
+}
+
+void DialogoStampa::mostraVerifica()
+{
+    const std::size_t quanti = tipiInOrdine(m_verifica).size();
+    m_pulsanteVerifica->setText(m_verifica == 0 ? QStringLiteral("Veri&fica…")
+                                                : QStringLiteral("Veri&fica… (%1 tipi)").arg(quanti));
+    m_pulsanteVerifica->setAccessibleDescription(descrizioneVerifica(m_verifica));
+    m_pulsanteVerifica->setToolTip(descrizioneVerifica(m_verifica));
+    abilitaTipo();
+}
+
 void DialogoStampa::codiceCambiato()
 {
     const auto letto = leggiCodice(m_codice->text().toStdString());
     const auto* codice = std::get_if<SchedaDelCodice>(&letto);
     if (codice) {
-        if (m_tipo->isEnabled()) {
+        if (!m_conCodice) {
             m_tipoScelto = static_cast<TipoDivisione>(m_tipo->currentData().toInt());
             m_decimaliScelti = m_decimali->currentData().toInt();
         }
-        m_tipo->setEnabled(false);
+        m_conCodice = true;
         m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(codice->tipo)));
         if (codice->cifreDecimali != 0)
             m_decimali->setCurrentIndex(m_decimali->findData(codice->cifreDecimali));
-    } else if (!m_tipo->isEnabled()) {
-        m_tipo->setEnabled(true);
+    } else if (m_conCodice) {
+        m_conCodice = false;
         m_tipo->setCurrentIndex(m_tipo->findData(static_cast<int>(m_tipoScelto)));
         m_decimali->setCurrentIndex(m_decimali->findData(m_decimaliScelti));
     }
-    abilitaDecimali();
+    abilitaTipo();
 }
 
-void DialogoStampa::abilitaDecimali()
+void DialogoStampa::abilitaTipo()
 {
-    m_decimali->setEnabled(m_tipo->isEnabled() &&
-                           descrizione(static_cast<TipoDivisione>(m_tipo->currentData().toInt())).conVirgola);
+    m_tipo->setEnabled(!m_conCodice && m_verifica == 0);
+    m_pulsanteVerifica->setEnabled(!m_conCodice);
+    const std::vector<TipoDivisione> tipi =
+        m_verifica != 0
+            ? tipiInOrdine(m_verifica)
+            : std::vector<TipoDivisione>{static_cast<TipoDivisione>(m_tipo->currentData().toInt())};
+    m_decimali->setEnabled(!m_conCodice && std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) {
+        return descrizione(t).conVirgola;
+    }));
 }
 
 // The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet
@@ -389,8 +429,9 @@ ScelteStampa DialogoStampa::scelte() const
     s.ordine = static_cast<OrdineFogli>(m_ordine->currentData().toInt());
     s.alunni = m_elencoAlunni;
     s.ricordaAlunni = m_ricordaAlunni;
-    s.tipo = m_tipo->isEnabled() ? static_cast<TipoDivisione>(m_tipo->currentData().toInt()) : m_tipoScelto;
-    s.cifreDecimali = m_tipo->isEnabled() ? m_decimali->currentData().toInt() : m_decimaliScelti;
+    s.tipo = m_conCodice ? m_tipoScelto : static_cast<TipoDivisione>(m_tipo->currentData().toInt());
+    s.verifica = m_verifica;
+    s.cifreDecimali = m_conCodice ? m_decimaliScelti : m_decimali->currentData().toInt();
     s.pagina.prova = m_prova->isChecked();
     s.pagina.quadretti = static_cast<Quadretti>(m_quadretti->currentData().toInt());
     s.pagina.disposizione = static_cast<Disposizione>(m_disposizione->currentData().toInt());

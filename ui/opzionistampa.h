@@ -58,8 +58,10 @@ public:
     QSpinBox* schedeDiverse() const { return m_schede; }
     QPushButton* pulsanteAlunni() const { return m_pulsanteAlunni; }
     QLineEdit* codiceScheda() const { return m_codice; }
+    // Disabled while a code or a test chooses the kinds.
     QComboBox* tipoDivisioni() const { return m_tipo; }
-    // Enabled only for a kind with decimal numbers.
+    QPushButton* pulsanteVerifica() const { return m_pulsanteVerifica; }
+    // Enabled only for a kind with decimal numbers, or a test that has one.
     QComboBox* decimali() const { return m_decimali; }
     QCheckBox* prova() const { return m_prova; }
     QComboBox* quadretti() const { return m_quadretti; }
@@ -104,11 +106,15 @@ private:
     // Prints the job onto the pages `apri` opens; closes the dialog when it went through.
     void consegna(const ApriPagina& apri);
     void codiceCambiato();
-    void abilitaDecimali();
+    // The kind's box, "Verifica…" and the decimals, as the code and the test leave them to choose.
+    void abilitaTipo();
     void aggiornaFigura();
     // "Alunni…": the class list in its own dialog; then the button says how many pupils.
     void scegliAlunni();
     void mostraAlunni();
+    // "Verifica…": a test's kinds in their own dialog; then the button says how many.
+    void scegliVerifica();
+    void mostraVerifica();
 
     const Scheda& m_tabelle;
     Avvisa m_avvisa;
@@ -122,6 +128,9 @@ private:
     bool m_ricordaAlunni = false;
     QLineEdit* m_codice;
     QComboBox* m_tipo;
+    QPushButton* m_pulsanteVerifica;
+    // A test's kinds, chosen with "Verifica…"; 0 for none.
+    TipiVerifica m_verifica = 0;
     QComboBox* m_decimali;
     QCheckBox* m_prova;
     QComboBox* m_quadretti;
@@ -138,6 +147,7 @@ private:
     QPushButton* m_salvaPdf;
     QPushButton* m_annulla;
     // The kind and the decimals chosen in the boxes, kept while a code shows its own there.
+    bool m_conCodice = false;
     TipoDivisione m_tipoScelto = TipoDivisione::Da4a8;
     int m_decimaliScelti = DecimaliPredefiniti;
     std::optional<RichiestaStampa> m_richiestaDelLavoro;

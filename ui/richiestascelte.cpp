@@ -5,6 +5,7 @@
 #include "errore.h"
 #include "traduzione.h"
 
+#include <algorithm>
 #include <variant>
 
 namespace restolino {
@@ -41,18 +42,19 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
             return std::nullopt;
         }
         r.codici = {std::get<SchedaDelCodice>(letto)};
-    } else if (scelte.tipo != TipoDivisione::Da4a8) {
+    } else if (scelte.verifica != 0 || scelte.tipo != TipoDivisione::Da4a8) {
         // A new worksheet of the kind chosen, of the digits and count of the one on screen; with the
         // windows' own kind, the worksheet on screen itself.
         if (!tabelle.Disegnata)
             throw ErroreRuntime(CodiceErrore::ChiamataNonValida,
                                 ErroreRuntime::testoPredefinito(CodiceErrore::ChiamataNonValida) +
                                     ": le opzioni di stampa senza una scheda a video");
-        r.nuova =
-            FormaScheda{.cifre = tabelle.Disegnata->cifre,
-                        .esercizi = tabelle.Disegnata->esercizi,
-                        .tipo = scelte.tipo,
-                        .cifreDecimali = descrizione(scelte.tipo).conVirgola ? scelte.cifreDecimali : 0};
+        const std::vector<TipoDivisione> tipi =
+            scelte.verifica != 0 ? tipiInOrdine(scelte.verifica) : std::vector<TipoDivisione>{scelte.tipo};
+        const bool conVirgola =
+            std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
+        r.nuova = formaDeiTipi(tipi, tabelle.Disegnata->cifre, tabelle.Disegnata->esercizi,
+                               conVirgola ? scelte.cifreDecimali : 0);
     }
     if (const auto motivo = motivoNonStampabile(r)) {
         problema = QString::fromStdString(motivo->testo);
@@ -67,12 +69,13 @@ QString nomePdfProposto(const RichiestaStampa& richiesta, const Scheda& tabelle,
         return QStringLiteral("scheda-%1.pdf")
             .arg(QString::fromStdString(codiceScheda(richiesta.codici.front())));
     const TipoDivisione tipo = richiesta.nuova ? richiesta.nuova->tipo : TipoDivisione::Da4a8;
+    const bool verifica = richiesta.nuova && richiesta.nuova->verifica != 0;
     const int cifre = richiesta.nuova     ? richiesta.nuova->cifre
                       : tabelle.Disegnata ? tabelle.Disegnata->cifre
                                           : 0;
     QString nome =
         richiesta.schede > 1 ? QStringLiteral("schede-divisioni-") : QStringLiteral("scheda-divisioni-");
-    nome += testo(descrizione(tipo).breve);
+    nome += verifica ? QStringLiteral("verifica") : testo(descrizione(tipo).breve);
     if (cifre > 0)
         nome += QStringLiteral("-%1-cifre").arg(cifre);
     return nome + oggi.toString(QStringLiteral("-yyyy-MM-dd")) + QStringLiteral(".pdf");

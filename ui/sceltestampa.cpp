@@ -89,6 +89,7 @@ const QString ChiaveAlunno = QStringLiteral("stampa/copiaAlunno");
 const QString ChiaveSoluzioni = QStringLiteral("stampa/soluzioni");
 const QString ChiaveSchede = QStringLiteral("stampa/schedeDiverse");
 const QString ChiaveTipo = QStringLiteral("stampa/tipo");
+const QString ChiaveVerifica = QStringLiteral("stampa/verifica");
 const QString ChiaveDecimali = QStringLiteral("stampa/decimali");
 const QString ChiaveProva = QStringLiteral("stampa/prova");
 const QString ChiaveQuadretti = QStringLiteral("stampa/quadretti");
@@ -142,6 +143,16 @@ ScelteStampa scelteRicordate()
         scelte.ordine = *ordine;
     if (const auto tipo = tipoDaNomeBreve(s->value(ChiaveTipo).toString().toStdString()))
         scelte.tipo = *tipo;
+    // A test's kinds by their short names, separated by commas; one that is not of this version leaves
+    // the others, and fewer than two make no test.
+    TipiVerifica verifica = 0;
+    for (const QString& nome :
+         s->value(ChiaveVerifica).toString().split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        if (const auto tipo = tipoDaNomeBreve(nome.trimmed().toStdString()))
+            verifica |= bitDelTipo(*tipo);
+    }
+    if (tipiInOrdine(verifica).size() >= MinimoTipiVerifica)
+        scelte.verifica = verifica;
     const int decimali = s->value(ChiaveDecimali, scelte.cifreDecimali).toInt(&ok);
     if (ok && decimali >= DecimaliMinimi && decimali <= DecimaliMassimi)
         scelte.cifreDecimali = decimali;
@@ -175,6 +186,10 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveOrdine, QString::fromUtf8(voceDi(scelte.ordine).breve));
     // The kind by its short name, which stays the same for good, like its number.
     s->setValue(ChiaveTipo, testo(descrizione(scelte.tipo).breve));
+    QStringList verifica;
+    for (const TipoDivisione t : tipiInOrdine(scelte.verifica))
+        verifica << testo(descrizione(t).breve);
+    s->setValue(ChiaveVerifica, verifica.join(QLatin1Char(',')));
     s->setValue(ChiaveDecimali, scelte.cifreDecimali);
     s->setValue(ChiaveProva, scelte.pagina.prova);
     s->setValue(ChiaveQuadretti, QString::fromUtf8(voceDi(scelte.pagina.quadretti).breve));

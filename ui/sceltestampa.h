@@ -19,6 +19,8 @@ struct ScelteStampa {
     int schede = 1;
     OrdineFogli ordine = OrdineFogli::PerScheda;
     TipoDivisione tipo = TipoDivisione::Da4a8;
+    // The kinds of a test, chosen with "Verifica…", in place of `tipo`; 0 for none.
+    TipiVerifica verifica = 0;
     // How far the quotients of a kind with decimal numbers go after the comma; kept for those kinds
     // while another kind is chosen.
     int cifreDecimali = DecimaliPredefiniti;

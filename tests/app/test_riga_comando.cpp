@@ -83,8 +83,14 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("codici=") + codici(r.richiesta.codici);
     if (r.richiesta.nuova) {
         d << QStringLiteral("nuova=%1x%2").arg(r.richiesta.nuova->cifre).arg(r.richiesta.nuova->esercizi);
-        if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8)
+        if (r.richiesta.nuova->verifica != 0) {
+            QStringList tipi;
+            for (const TipoDivisione t : tipiInOrdine(r.richiesta.nuova->verifica))
+                tipi << QString::fromLatin1(descrizione(t).breve.data());
+            d << QStringLiteral("verifica=") + tipi.join(u',');
+        } else if (r.richiesta.nuova->tipo != TipoDivisione::Da4a8) {
             d << QString::fromLatin1(descrizione(r.richiesta.nuova->tipo).breve.data());
+        }
         if (r.richiesta.nuova->cifreDecimali != 0)
             d << QStringLiteral("decimali=%1").arg(r.richiesta.nuova->cifreDecimali);
     }
@@ -305,6 +311,34 @@ private slots:
                  QString(59, u'è') + "…\"");
         riga("the kind twice", {"--pdf", "f.pdf", "--tipo", "zero", "--tipo", "esatte"},
              "2:--tipo si può dare una volta sola");
+        // Several kinds make a test, from the easiest; whatever cannot be one says which kind or how many.
+        riga("a test of several kinds", {"--pdf", "f.pdf", "--tipo", "due-cifre, 2-9,ZERO", "--cifre", "3"},
+             "pdf=f.pdf nuova=3x20 verifica=2-9,zero,due-cifre schede=1");
+        riga("a test with a decimal kind", {"--pdf", "f.pdf", "--tipo", "quoziente-decimale,esatte"},
+             "pdf=f.pdf nuova=2x20 verifica=esatte,quoziente-decimale decimali=2 schede=1");
+        riga("one kind of a test unknown", {"--pdf", "f.pdf", "--tipo", "2-9,tre-cifre"},
+             "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
+             "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
+             "dividendo-minore o divisore-decimale, o più di loro separati da virgole, non \"tre-cifre\"");
+        riga("a kind twice in a test", {"--pdf", "f.pdf", "--tipo", "2-9,zero,2-9"},
+             "2:--tipo nomina \"2-9\" due volte: in una verifica ogni tipo va detto una volta sola");
+        riga("a test's kind its digits cannot be drawn in", {"--pdf", "f.pdf", "--tipo", "2-9,due-cifre"},
+             "2:--tipo due-cifre con 2 cifre: " +
+                 QString::fromStdString(*motivoNonDisegnabile(TipoDivisione::DueCifre, 2)));
+        riga("decimals for a test of whole numbers",
+             {"--pdf", "f.pdf", "--tipo", "2-9,zero", "--decimali", "2"},
+             "2:--decimali vale solo con le divisioni con la virgola, --tipo dividendo-decimale, "
+             "quoziente-decimale, dividendo-minore o divisore-decimale: i tipi di questa verifica hanno solo "
+             "numeri interi");
+        riga("more kinds than divisions",
+             {"--pdf", "f.pdf", "--operazioni", "10", "--cifre", "4", "--tipo",
+              "esatte,4-8,2-9,prima-cifra,zero,due-cifre,due-cifre-subito,due-cifre-di-meno,due-cifre-tre-"
+              "cifre,"
+              "dividendo-decimale,quoziente-decimale"},
+             "2:--tipo esatte,4-8,2-9,prima-cifra,zero,due-cifre-subito,due-cifre,due-cifre-di-meno,"
+             "due-cifre-tre-cifre,dividendo-decimale,quoziente-decimale con --operazioni 10: Una verifica di "
+             "10 "
+             "divisioni ha al più 10 tipi, una divisione per tipo: questa ne ha 11.");
         riga("the PDF to standard output", {"--pdf", "-", "--schede", "2"}, "pdf=- nuova=2x20 schede=2");
         riga("the PDF and the codes both to standard output", {"--pdf", "-", "--elenco-codici"},
              "2:--pdf - e --elenco-codici non vanno insieme: scriverebbero tutti e due sull'uscita standard");

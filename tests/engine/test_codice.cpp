@@ -283,7 +283,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse},    // the same, 20 exercises
         {74, 60ULL << 40, M::VersioneSuccessiva},       // the first form after the decimal kinds'
         {74, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last form
-        {81, 0, M::VersioneSuccessiva},                 // the first tipo after the windows' kind's varied way
+        {82, 0, M::VersioneSuccessiva},                 // the first tipo after the tests'
         {85, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
@@ -292,7 +292,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(81 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(82 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
@@ -499,8 +499,8 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
              {3, 20, 1, T::Da2a9, V, 2},
          })
         EXPECT_THROW(codiceScheda(s), ErroreRuntime) << descrizione(s.tipo).breve << " " << s.cifreDecimali;
-    EXPECT_EQ(semeDelCodice(T::QuozienteDecimale, 0xFFFFFFFFFFFFULL), UnoSemeDecimali - 1);
-    EXPECT_EQ(semeDelCodice(T::Da2a9, 0xFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFULL);
+    EXPECT_EQ(semeDelCodice({.tipo = T::QuozienteDecimale}, 0xFFFFFFFFFFFFULL), UnoSemeDecimali - 1);
+    EXPECT_EQ(semeDelCodice({.tipo = T::Da2a9}, 0xFFFFFFFFFFFFULL), 0xFFFFFFFFFFFFULL);
 
     // Pinned: what these codes draw is fixed for good.
     const std::vector<Fissato> fissati{
@@ -543,4 +543,85 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
         EXPECT_EQ(testoDi(divisioni.front()), f.primo) << f.codice;
         EXPECT_EQ(testoDi(divisioni.back()), f.ultimo) << f.codice;
     }
+}
+
+// A test of several kinds: tipo 81, a form of 18 bits (its kinds, digits, decimals, count) and a seed of
+// 30. Every shape it takes reads back as itself, and a form no version makes is refused.
+TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
+{
+    using T = TipoDivisione;
+    constexpr Estrazione V = Estrazione::Varia;
+    const auto bit = [](T t) { return bitDelTipo(t); };
+    const TipiVerifica dueDivisori = bit(T::Da2a9) | bit(T::DueCifre);
+    const std::vector<SchedaDelCodice> prove{
+        {3, 20, 0, T::Da2a9, V, 0, dueDivisori},
+        {2, 10, (std::uint64_t{1} << 30) - 1, T::Esatte, V, 1,
+         bit(T::Esatte) | bit(T::DividendoMinore) | bit(T::Da4a8)},
+        {4, 10, 77, T::Esatte, V, 3,
+         static_cast<TipiVerifica>(TuttiITipi & ~bit(T::DividendoMinore) & ~bit(T::QuozienteDecimale) &
+                                   ~bit(T::DivisoreDecimale))},
+        {4, 20, 5, T::Esatte, V, 1, static_cast<TipiVerifica>(TuttiITipi & ~bit(T::DividendoMinore))},
+    };
+    for (const SchedaDelCodice& s : prove) {
+        const std::string codice = codiceScheda(s);
+        ASSERT_TRUE(valido(codice)) << codice;
+        EXPECT_EQ(std::get<SchedaDelCodice>(leggiCodice(codice)), s) << codice;
+    }
+
+    // The value's bits for a test's form as codice.h writes it.
+    using M = CodiceNonValido::Motivo;
+    const auto valore = [](std::uint64_t tipi, int cifre, int decimali, bool venti) {
+        const std::uint64_t forma =
+            ((tipi * 3 + static_cast<std::uint64_t>(cifre - 2)) * 4 + static_cast<std::uint64_t>(decimali)) *
+                2 +
+            (venti ? 1 : 0);
+        return 81 * UnoSeme + (forma << 30) + 12345;
+    };
+    EXPECT_EQ(std::get<SchedaDelCodice>(leggiCodice(codiceDelValore(valore(dueDivisori, 3, 0, true)))),
+              (SchedaDelCodice{3, 20, 12345, T::Da2a9, V, 0, dueDivisori}));
+    struct Caso {
+        const char* perche;
+        std::uint64_t valore;
+        M motivo;
+    };
+    const std::vector<Caso> casi{
+        {"no kind", valore(0, 3, 0, false), M::FuoriIntervallo},
+        {"one kind", valore(bit(T::Da2a9), 3, 0, false), M::FuoriIntervallo},
+        {"a kind past the last", valore(dueDivisori | (1u << 13), 3, 0, false), M::FuoriIntervallo},
+        {"two-digit divisor, 2 digits", valore(dueDivisori, 2, 0, false), M::CifreNonAmmesse},
+        {"decimals and no decimal kind", valore(dueDivisori, 3, 2, false), M::FuoriIntervallo},
+        {"a decimal kind and no decimals", valore(bit(T::Da2a9) | bit(T::QuozienteDecimale), 3, 0, false),
+         M::FuoriIntervallo},
+        {"eleven kinds in ten divisions",
+         valore(TuttiITipi & ~bit(T::DividendoMinore) & ~bit(T::DivisoreDecimale), 4, 2, false),
+         M::FuoriIntervallo},
+    };
+    for (const Caso& c : casi)
+        EXPECT_EQ(motivo(codiceDelValore(c.valore)), c.motivo) << c.perche;
+
+    // What a test's seed can hold, and no shape that is not a test's has a code of one.
+    EXPECT_EQ(semeDelCodice({.verifica = dueDivisori}, 0xFFFFFFFFFFFFULL), (std::uint64_t{1} << 30) - 1);
+    for (const SchedaDelCodice& s : std::vector<SchedaDelCodice>{
+             {3, 20, std::uint64_t{1} << 30, T::Da2a9, V, 0, dueDivisori}, // a seed too large
+             {3, 20, 1, T::Da2a9, Estrazione::Prima, 0, dueDivisori},      // not the varied way
+             {3, 20, 1, T::DueCifre, V, 0, dueDivisori},                   // not its easiest kind
+             {3, 20, 1, T::Da2a9, V, 0, bit(T::Da2a9)},                    // one kind
+         })
+        EXPECT_THROW(codiceScheda(s), ErroreRuntime) << s.seme;
+}
+
+// Pinned: what a test's code draws is fixed for good, its kinds' groups from the easiest.
+TEST(CodiceScheda, APinnedTestsCodeDrawsItsPinnedWorksheet)
+{
+    using T = TipoDivisione;
+    const auto letto = leggiCodice("VSB0SSQ0MG16");
+    ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto));
+    const SchedaDelCodice scheda = std::get<SchedaDelCodice>(letto);
+    EXPECT_EQ(scheda.verifica, bitDelTipo(T::Da2a9) | bitDelTipo(T::DueCifre));
+    const std::vector<Divisione> divisioni = DisegnaDivisioni(scheda);
+    ASSERT_EQ(divisioni.size(), 20u);
+    EXPECT_EQ(testoDi(divisioni.front()), "608 : 2 = 304 r 0");
+    EXPECT_EQ(testoDi(divisioni[9]), "803 : 7 = 114 r 5");
+    EXPECT_EQ(testoDi(divisioni[10]), "460 : 68 = 6 r 52");
+    EXPECT_EQ(testoDi(divisioni.back()), "106 : 96 = 1 r 10");
 }

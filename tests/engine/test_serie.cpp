@@ -300,3 +300,134 @@ TEST(Serie, TheFacilitatedVersionKeepsTheFirstHalf)
     poche.divisioni.resize(6);
     EXPECT_EQ(versioneFacilitata(poche).divisioni.size(), 4u);
 }
+
+// A test of several kinds: a group of each, from the easiest kind to the hardest, each division of its
+// group's kind, the divisions shared out as evenly as they go (the easier kinds taking one more), none
+// twice; a new sheet of the set is a test of the same kinds.
+TEST(Serie, ATestHoldsAGroupOfEachKindFromTheEasiest)
+{
+    using T = TipoDivisione;
+    struct Caso {
+        std::vector<T> tipi; // as asked, in any order
+        int cifre;
+        int esercizi;
+        int decimali;
+        std::vector<T> inOrdine;
+        std::vector<int> quante;
+    };
+    const std::vector<Caso> casi{
+        {{T::DueCifre, T::Da2a9}, 3, 20, 0, {T::Da2a9, T::DueCifre}, {10, 10}},
+        {{T::ZeroNelQuoziente, T::DueCifre, T::Da2a9},
+         4,
+         10,
+         0,
+         {T::Da2a9, T::ZeroNelQuoziente, T::DueCifre},
+         {4, 3, 3}},
+        {{T::DivisoreDecimale, T::Esatte, T::QuozienteDecimale, T::PrimaCifraPiccola},
+         3,
+         10,
+         2,
+         {T::Esatte, T::PrimaCifraPiccola, T::QuozienteDecimale, T::DivisoreDecimale},
+         {3, 3, 2, 2}},
+        {{T::DividendoMinore, T::Da4a8}, 2, 10, 3, {T::Da4a8, T::DividendoMinore}, {5, 5}},
+    };
+    for (const Caso& c : casi) {
+        SemiScritti semi(4242, {4242, 99, 123456});
+        RichiestaStampa r;
+        r.nuova = formaDeiTipi(c.tipi, c.cifre, c.esercizi, c.decimali);
+        r.schede = 2;
+        ASSERT_FALSE(motivoNonStampabile(r));
+        const std::vector<SchedaDaStampare> serie = schedeDellaRichiesta(r, semi);
+        ASSERT_EQ(serie.size(), 2u);
+        for (const SchedaDaStampare& s : serie) {
+            EXPECT_EQ(tipiInOrdine(s.verifica), c.inOrdine);
+            ASSERT_EQ(s.divisioni.size(), static_cast<std::size_t>(c.esercizi));
+            std::size_t k = 0;
+            for (std::size_t g = 0; g < c.inOrdine.size(); ++g) {
+                for (int n = 0; n < c.quante[g]; ++n, ++k)
+                    EXPECT_TRUE(rispettaTipo(s.divisioni[k], c.inOrdine[g], c.cifre,
+                                             decimaliDelTipo(c.inOrdine[g], c.decimali)))
+                        << descrizione(c.inOrdine[g]).breve << " " << k;
+            }
+            for (std::size_t a = 0; a < s.divisioni.size(); ++a)
+                for (std::size_t b = a + 1; b < s.divisioni.size(); ++b)
+                    EXPECT_FALSE(dividendoDato(s.divisioni[a]) == dividendoDato(s.divisioni[b]) &&
+                                 divisoreDato(s.divisioni[a]) == divisoreDato(s.divisioni[b]))
+                        << a << " " << b;
+            // Its code draws it again.
+            EXPECT_EQ(schedaDelCodice(std::get<SchedaDelCodice>(leggiCodice(s.codice))).divisioni,
+                      s.divisioni);
+        }
+        EXPECT_NE(serie[0].divisioni, serie[1].divisioni);
+    }
+}
+
+// A test's facilitated version keeps the first half of each kind's group, one at least of each, and at
+// least 4 in all, taken from the easier kinds' groups first.
+TEST(Serie, TheFacilitatedTestKeepsPartOfEveryGroup)
+{
+    using T = TipoDivisione;
+    struct Caso {
+        std::vector<T> tipi;
+        int esercizi;
+        std::vector<int> tenute; // of each group, from the easiest
+    };
+    const std::vector<Caso> casi{
+        {{T::Da2a9, T::DueCifre}, 20, {5, 5}},
+        {{T::Da2a9, T::DueCifre}, 10, {2, 2}},
+        {{T::Da2a9, T::ZeroNelQuoziente, T::DueCifre}, 10, {2, 1, 1}},
+        {{T::Esatte, T::Da4a8, T::Da2a9, T::PrimaCifraPiccola, T::ZeroNelQuoziente}, 10, {1, 1, 1, 1, 1}},
+    };
+    for (const Caso& c : casi) {
+        FormaScheda forma = formaDeiTipi(c.tipi, 4, c.esercizi, 0);
+        forma.seme = 31337;
+        forma.estrazione = Estrazione::Varia;
+        const SchedaDaStampare intera = schedaDelCodice(forma);
+        const SchedaDaStampare facilitata = versioneFacilitata(intera);
+        EXPECT_EQ(facilitata.codice, intera.codice);
+        const std::vector<int> gruppi = divisioniPerTipo(forma);
+        std::vector<Divisione> attese;
+        std::size_t inizio = 0;
+        for (std::size_t g = 0; g < gruppi.size(); ++g) {
+            attese.insert(attese.end(), intera.divisioni.begin() + static_cast<std::ptrdiff_t>(inizio),
+                          intera.divisioni.begin() + static_cast<std::ptrdiff_t>(inizio) + c.tenute[g]);
+            inizio += static_cast<std::size_t>(gruppi[g]);
+        }
+        EXPECT_EQ(facilitata.divisioni, attese) << c.tipi.size() << " " << c.esercizi;
+    }
+}
+
+// What cannot be one test is refused with the reason, naming the kind it is of.
+TEST(Serie, ATestThatCannotBeDrawnIsRefusedWithTheKind)
+{
+    using T = TipoDivisione;
+    using S = MotivoNonStampabile::Scelta;
+    struct Caso {
+        std::vector<T> tipi;
+        int cifre;
+        int decimali;
+        Quadretti quadretti;
+        S scelta;
+        T tipo;
+    };
+    std::vector<T> undici;
+    for (const DescrizioneTipo& t : TabellaTipi)
+        if (t.numero != T::DividendoMinore && t.numero != T::DivisoreDecimale)
+            undici.push_back(t.numero);
+    const std::vector<Caso> casi{
+        {undici, 4, 2, Quadretti::Nessuno, S::Verifica, T::Esatte},
+        {{T::Da2a9, T::DueCifreTreCifre}, 3, 0, Quadretti::Nessuno, S::Cifre, T::DueCifreTreCifre},
+        {{T::Da2a9, T::DueCifre}, 3, 2, Quadretti::Nessuno, S::Decimali, T::Da2a9},
+        {{T::Da2a9, T::QuozienteDecimale}, 3, 0, Quadretti::Nessuno, S::Decimali, T::QuozienteDecimale},
+        {{T::Da2a9, T::QuozienteDecimale}, 3, 2, Quadretti::Cm1, S::Quadretti, T::QuozienteDecimale},
+    };
+    for (const Caso& c : casi) {
+        RichiestaStampa r;
+        r.nuova = formaDeiTipi(c.tipi, c.cifre, 10, c.decimali);
+        r.pagina.quadretti = c.quadretti;
+        const auto motivo = motivoNonStampabile(r);
+        ASSERT_TRUE(motivo) << c.tipi.size();
+        EXPECT_EQ(motivo->scelta, c.scelta) << c.tipi.size();
+        EXPECT_EQ(motivo->tipo, c.tipo) << c.tipi.size();
+    }
+}

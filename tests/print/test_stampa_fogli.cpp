@@ -18,7 +18,9 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <algorithm>
 #include <set>
+#include <tuple>
 #include <variant>
 
 using namespace restolino;
@@ -331,6 +333,43 @@ private slots:
             attesi.sort();
             QCOMPARE(letti, attesi);
         }
+    }
+
+    // A test of several kinds: "Verifica" in the title of both pages and its kinds in the footer; on the
+    // page, read in rows from the top, every division of a one-digit divisor before those of two digits;
+    // its code draws the same pages again.
+    void unaVerifica()
+    {
+        RichiestaStampa richiesta;
+        richiesta.nuova = formaDeiTipi({TipoDivisione::DueCifre, TipoDivisione::Da2a9}, 3, 20, 0);
+        SorgentePredefinita casuale(11);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        QCOMPARE(stampato.pagine(), 2);
+        const QRegularExpression divisione(QStringLiteral("^[0-9 ]+: ([0-9 ]+) ="));
+        for (int n = 0; n < stampato.pagine(); ++n) {
+            const std::vector<TestoStampato> testi = stampato.pagina(n);
+            QCOMPARE(testi.front().testo, std::string("SCHEDA RESTOLINO - Verifica"));
+            QVERIFY(std::any_of(testi.begin(), testi.end(), [](const TestoStampato& t) {
+                return t.testo == "Livello di difficoltà: Verifica (Divisore da 2 a 9, Divisore a due cifre)";
+            }));
+            std::vector<std::tuple<double, double, int>> divisori;
+            for (const TestoStampato& t : testi) {
+                const QRegularExpressionMatch m = divisione.match(QString::fromStdString(t.testo));
+                if (m.hasMatch())
+                    divisori.emplace_back(t.y, t.x, static_cast<int>(m.captured(1).remove(u' ').size()));
+            }
+            QCOMPARE(divisori.size(), std::size_t(20));
+            std::sort(divisori.begin(), divisori.end());
+            for (std::size_t k = 0; k < divisori.size(); ++k)
+                QCOMPARE(std::get<2>(divisori[k]), k < 10 ? 1 : 2);
+        }
+        RichiestaStampa ancora;
+        ancora.codici = {std::get<SchedaDelCodice>(leggiCodice(lavoro.schede.at(0).codice))};
+        SorgentePredefinita altra(12);
+        const Lavoro dalCodice(lavoroDellaRichiesta(ancora, altra).fogli);
+        QCOMPARE(dalCodice.registro.testi, stampato.registro.testi);
     }
 
     // The facilitated version: half the divisions, on 1 cm squares, every digit of the divisions in

@@ -11,6 +11,7 @@
 #include "stampadialogo.h"
 #include "supporto.h"
 #include "traduzione.h"
+#include "verificadialogo.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -20,6 +21,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPrintPreviewDialog>
@@ -760,14 +762,15 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 18; ++k) {
+        for (int k = 0; k < 19; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni", "schedeDiverse", "alunni", "ordine",
-                                      "codiceScheda", "tipoDivisioni", "prova", "quadretti", "disposizione",
-                                      "esempio", "tabellina", "autocorrezione", "posizioni", "anteprima",
-                                      "stampa", "salvaPdf", "annulla", "copiaAlunno"}));
+        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni",      "schedeDiverse", "alunni",
+                                      "ordine",      "codiceScheda",   "tipoDivisioni", "verifica",
+                                      "prova",       "quadretti",      "disposizione",  "esempio",
+                                      "tabellina",   "autocorrezione", "posizioni",     "anteprima",
+                                      "stampa",      "salvaPdf",       "annulla",       "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -897,6 +900,84 @@ private slots:
             d.salvaPdf(pdf);
         }
         QVERIFY(scelteRicordate().alunni == (std::vector<Alunno>{{"Rossi Mario", false, 1}}));
+        QCOMPARE(messaggi.testi, QStringList());
+    }
+
+    // "Verifica…": two kinds or more checked make one test, drawn from the easiest kind, "Verifica" in
+    // its heading; the kind's box waits meanwhile, a test with a decimal kind takes the decimals, and the
+    // kinds are remembered. One kind checked is a worksheet of that kind.
+    void aTestOfSeveralKindsFromVerifica()
+    {
+        visualizza(3, 10);
+        QTemporaryDir cartella;
+        const QString pdf = cartella.filePath(QStringLiteral("verifica.pdf"));
+        const auto spunta = [](std::vector<TipoDivisione> tipi, QString* esito) {
+            return [=](QWidget* finestra) {
+                auto* v = qobject_cast<DialogoVerifica*>(finestra);
+                if (!v)
+                    return false;
+                for (int k = 0; k < v->elenco()->count(); ++k) {
+                    QListWidgetItem* voce = v->elenco()->item(k);
+                    const auto t = static_cast<TipoDivisione>(voce->data(Qt::UserRole).toInt());
+                    voce->setCheckState(std::find(tipi.begin(), tipi.end(), t) != tipi.end() ? Qt::Checked
+                                                                                             : Qt::Unchecked);
+                }
+                *esito = v->esito()->text();
+                v->accept();
+                return true;
+            };
+        };
+        QString esito;
+        {
+            DialogoStampa d(scheda(), {});
+            d.show();
+            conLaFinestraModale([&] { clicca(d.pulsanteVerifica()); },
+                                spunta({TipoDivisione::DueCifre, TipoDivisione::Da2a9}, &esito));
+            QCOMPARE(esito,
+                     QStringLiteral("Verifica di 2 tipi, dal più facile: Divisore da 2 a 9, Divisore a due "
+                                    "cifre."));
+            QCOMPARE(d.pulsanteVerifica()->text(), QStringLiteral("Veri&fica… (2 tipi)"));
+            QVERIFY(!d.tipoDivisioni()->isEnabled());
+            QVERIFY(!d.decimali()->isEnabled());
+            QString problema;
+            const auto r = d.richiesta(problema);
+            QVERIFY2(r && r->nuova, qPrintable(problema));
+            QCOMPARE(r->nuova->verifica,
+                     TipiVerifica(bitDelTipo(TipoDivisione::Da2a9) | bitDelTipo(TipoDivisione::DueCifre)));
+            QCOMPARE(r->nuova->tipo, TipoDivisione::Da2a9);
+            // A code chooses its own kinds: "Verifica…" waits too.
+            d.codiceScheda()->setText(QStringLiteral("VSB0SSQ0MG16"));
+            QVERIFY(!d.pulsanteVerifica()->isEnabled());
+            d.codiceScheda()->clear();
+            QVERIFY(d.pulsanteVerifica()->isEnabled());
+            QVERIFY(!d.tipoDivisioni()->isEnabled());
+            conLaFinestraModale([&] { clicca(d.pulsanteVerifica()); },
+                                spunta({TipoDivisione::QuozienteDecimale, TipoDivisione::Esatte}, &esito));
+            QVERIFY(d.decimali()->isEnabled());
+            d.salvaPdf(pdf);
+            QVERIFY(!d.isVisible());
+        }
+        QProcess testo;
+        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+        QVERIFY(testo.waitForFinished(60000));
+        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        QVERIFY2(letto.contains(QStringLiteral("SCHEDA RESTOLINO - Verifica")), qPrintable(letto.left(300)));
+        QVERIFY(letto.contains(QStringLiteral("Verifica (Divisioni esatte, Quoziente decimale)")));
+        QCOMPARE(scelteRicordate().verifica, TipiVerifica(bitDelTipo(TipoDivisione::Esatte) |
+                                                          bitDelTipo(TipoDivisione::QuozienteDecimale)));
+        {
+            // One kind checked: a worksheet of that kind, and the box chooses again.
+            DialogoStampa d(scheda(), {});
+            d.show();
+            QCOMPARE(d.pulsanteVerifica()->text(), QStringLiteral("Veri&fica… (2 tipi)"));
+            conLaFinestraModale([&] { clicca(d.pulsanteVerifica()); },
+                                spunta({TipoDivisione::Esatte}, &esito));
+            QCOMPARE(esito, QStringLiteral("Nessuna verifica: la scheda ha un tipo solo di divisioni."));
+            QCOMPARE(d.pulsanteVerifica()->text(), QStringLiteral("Veri&fica…"));
+            QVERIFY(d.tipoDivisioni()->isEnabled());
+            QCOMPARE(d.scelte().tipo, TipoDivisione::Esatte);
+            QCOMPARE(d.scelte().verifica, TipiVerifica(0));
+        }
         QCOMPARE(messaggi.testi, QStringList());
     }
 

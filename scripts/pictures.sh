@@ -8,7 +8,8 @@
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
 # squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
 # multiples on 1 cm squares, the self-check box, a pupil's name from a class list and the facilitated
-# version, the places' names over the dividends), to pictures/, for a person to look at.
+# version, the places' names over the dividends, a test of several kinds), to pictures/, for a person
+# to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -64,3 +65,5 @@ riga 20-facilitated --facilitata --cifre 3
 # The places' names over the dividends, a whole and a decimal kind, in column.
 riga 21-places --cifre 3 --quadretti 5mm --disposizione colonna --posizioni
 riga 22-places-decimal --tipo dividendo-decimale --cifre 4 --decimali 2 --quadretti 5mm --posizioni
+# A test of several kinds, from the easiest: one-digit divisors, a zero in the quotient, two-digit divisors.
+riga 23-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm

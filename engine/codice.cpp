@@ -27,13 +27,13 @@ constexpr int PrimoTipoVario = 36;
 constexpr int TipoDecimali = 74;
 constexpr int BitSemeDecimali = 40;
 constexpr std::uint64_t UnoSemeDecimali = std::uint64_t{1} << BitSemeDecimali;
-// The codes of a test of several kinds: this tipo, and in the seed's place a form of 18 bits and a seed
-// of 30.
+// The codes of a test of several kinds: this tipo, and in the seed's place a form of 21 bits and a seed
+// of 27.
 constexpr int TipoVerifica = 81;
-constexpr int BitTipiVerifica = 13;
-constexpr int BitSemeVerifica = 30;
+constexpr int BitTipiVerifica = 16;
+constexpr int BitSemeVerifica = 27;
 constexpr std::uint64_t UnoSemeVerifica = std::uint64_t{1} << BitSemeVerifica;
-static_assert(NumeroTipi == BitTipiVerifica, "a later kind in a test takes a code tipo of its own");
+static_assert(NumeroTipi <= BitTipiVerifica, "a test's form has a bit for every kind");
 static_assert((((std::uint64_t{1} << BitTipiVerifica) * 3) * 4) * 2 <= (UnoSeme >> BitSemeVerifica),
               "a test's form fits in the bits over its seed");
 
@@ -276,7 +276,12 @@ std::variant<SchedaDelCodice, CodiceNonValido> leggiCodice(const std::string& te
                           .cifreDecimali = static_cast<int>(forma / 2 % 4),
                           .verifica = static_cast<TipiVerifica>(forma / 24)};
         const std::vector<TipoDivisione> tipi = tipiInOrdine(letta.verifica);
-        if (forma / 24 >> BitTipiVerifica != 0 || tipi.empty())
+        if (forma / 24 >> BitTipiVerifica != 0)
+            return CodiceNonValido{Motivo::FuoriIntervallo};
+        // A kind this version does not know: a later version's test.
+        if (forma / 24 >> NumeroTipi != 0)
+            return CodiceNonValido{Motivo::VersioneSuccessiva};
+        if (tipi.empty())
             return CodiceNonValido{Motivo::FuoriIntervallo};
         letta.tipo = tipi.front();
         for (const TipoDivisione t : tipi) {

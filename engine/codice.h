@@ -26,10 +26,11 @@
 // with the row's first form from the kinds' table: 0 .. 59 today, 60 .. 255 free for later kinds with
 // decimal numbers; a worksheet of such a kind is drawn from a seed of 40 bits (semeDelCodice).
 // A test of several kinds (FormaScheda::verifica) has tipo 81: in the place of the seed's 48 bits its
-// codes hold a form of 18 bits, then a seed of 30,
+// codes hold a form of 21 bits, then a seed of 27,
 //     form = ((kinds × 3 + (digits − 2)) × 4 + decimals) × 2 + (1 for 20 exercises, 0 for 10)
-// with its set of kinds as a number of 13 bits, bit n for the kind numbered n, and the decimals of its
-// kinds with decimal numbers (0 when it has none). A later kind in a test takes a tipo of its own.
+// with its set of kinds as a number of 16 bits, bit n for the kind numbered n (room for later kinds:
+// a bit of a kind this version does not know is a later version's test), and the decimals of its
+// kinds with decimal numbers (0 when it has none).
 // Tipo 82 .. 89 is free for later kinds. Eleven characters hold tipo up to 89 with every seed; a
 // higher tipo is never a code. A tipo of a kind this version does not know is a
 // code from a later version, and is refused as such; one of this version's kinds with digits it does
@@ -73,7 +74,7 @@ struct CodiceNonValido {
 };
 
 // The seed a code of this shape holds of a seed drawn: all of its 48 bits, for a kind with decimal
-// numbers the low 40, for a test of several kinds the low 30. A new worksheet is drawn from that seed,
+// numbers the low 40, for a test of several kinds the low 27. A new worksheet is drawn from that seed,
 // so that its code draws it again.
 std::uint64_t semeDelCodice(const FormaScheda& forma, std::uint64_t seme);
 

@@ -545,8 +545,8 @@ TEST(CodiceScheda, TheDecimalKindsHaveAFormAndASeedOf40Bits)
     }
 }
 
-// A test of several kinds: tipo 81, a form of 18 bits (its kinds, digits, decimals, count) and a seed of
-// 30. Every shape it takes reads back as itself, and a form no version makes is refused.
+// A test of several kinds: tipo 81, a form of 21 bits (its kinds, digits, decimals, count) and a seed of
+// 27. Every shape it takes reads back as itself, and a form no version makes is refused.
 TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
 {
     using T = TipoDivisione;
@@ -555,7 +555,7 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
     const TipiVerifica dueDivisori = bit(T::Da2a9) | bit(T::DueCifre);
     const std::vector<SchedaDelCodice> prove{
         {3, 20, 0, T::Da2a9, V, 0, dueDivisori},
-        {2, 10, (std::uint64_t{1} << 30) - 1, T::Esatte, V, 1,
+        {2, 10, (std::uint64_t{1} << 27) - 1, T::Esatte, V, 1,
          bit(T::Esatte) | bit(T::DividendoMinore) | bit(T::Da4a8)},
         {4, 10, 77, T::Esatte, V, 3,
          static_cast<TipiVerifica>(TuttiITipi & ~bit(T::DividendoMinore) & ~bit(T::QuozienteDecimale) &
@@ -575,7 +575,7 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
             ((tipi * 3 + static_cast<std::uint64_t>(cifre - 2)) * 4 + static_cast<std::uint64_t>(decimali)) *
                 2 +
             (venti ? 1 : 0);
-        return 81 * UnoSeme + (forma << 30) + 12345;
+        return 81 * UnoSeme + (forma << 27) + 12345;
     };
     EXPECT_EQ(std::get<SchedaDelCodice>(leggiCodice(codiceDelValore(valore(dueDivisori, 3, 0, true)))),
               (SchedaDelCodice{3, 20, 12345, T::Da2a9, V, 0, dueDivisori}));
@@ -587,7 +587,8 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
     const std::vector<Caso> casi{
         {"no kind", valore(0, 3, 0, false), M::FuoriIntervallo},
         {"one kind", valore(bit(T::Da2a9), 3, 0, false), M::FuoriIntervallo},
-        {"a kind past the last", valore(dueDivisori | (1u << 13), 3, 0, false), M::FuoriIntervallo},
+        {"a kind of a later version", valore(dueDivisori | (1u << 15), 3, 0, false), M::VersioneSuccessiva},
+        {"past the form's last", (81 * UnoSeme) | (UnoSeme - 1), M::FuoriIntervallo},
         {"two-digit divisor, 2 digits", valore(dueDivisori, 2, 0, false), M::CifreNonAmmesse},
         {"decimals and no decimal kind", valore(dueDivisori, 3, 2, false), M::FuoriIntervallo},
         {"a decimal kind and no decimals", valore(bit(T::Da2a9) | bit(T::QuozienteDecimale), 3, 0, false),
@@ -600,9 +601,9 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
         EXPECT_EQ(motivo(codiceDelValore(c.valore)), c.motivo) << c.perche;
 
     // What a test's seed can hold, and no shape that is not a test's has a code of one.
-    EXPECT_EQ(semeDelCodice({.verifica = dueDivisori}, 0xFFFFFFFFFFFFULL), (std::uint64_t{1} << 30) - 1);
+    EXPECT_EQ(semeDelCodice({.verifica = dueDivisori}, 0xFFFFFFFFFFFFULL), (std::uint64_t{1} << 27) - 1);
     for (const SchedaDelCodice& s : std::vector<SchedaDelCodice>{
-             {3, 20, std::uint64_t{1} << 30, T::Da2a9, V, 0, dueDivisori}, // a seed too large
+             {3, 20, std::uint64_t{1} << 27, T::Da2a9, V, 0, dueDivisori}, // a seed too large
              {3, 20, 1, T::Da2a9, Estrazione::Prima, 0, dueDivisori},      // not the varied way
              {3, 20, 1, T::DueCifre, V, 0, dueDivisori},                   // not its easiest kind
              {3, 20, 1, T::Da2a9, V, 0, bit(T::Da2a9)},                    // one kind
@@ -614,14 +615,14 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
 TEST(CodiceScheda, APinnedTestsCodeDrawsItsPinnedWorksheet)
 {
     using T = TipoDivisione;
-    const auto letto = leggiCodice("VSB0SSQ0MG16");
+    const auto letto = leggiCodice("VSA3MDNYA05C");
     ASSERT_TRUE(std::holds_alternative<SchedaDelCodice>(letto));
     const SchedaDelCodice scheda = std::get<SchedaDelCodice>(letto);
     EXPECT_EQ(scheda.verifica, bitDelTipo(T::Da2a9) | bitDelTipo(T::DueCifre));
     const std::vector<Divisione> divisioni = DisegnaDivisioni(scheda);
     ASSERT_EQ(divisioni.size(), 20u);
-    EXPECT_EQ(testoDi(divisioni.front()), "608 : 2 = 304 r 0");
-    EXPECT_EQ(testoDi(divisioni[9]), "803 : 7 = 114 r 5");
-    EXPECT_EQ(testoDi(divisioni[10]), "460 : 68 = 6 r 52");
-    EXPECT_EQ(testoDi(divisioni.back()), "106 : 96 = 1 r 10");
+    EXPECT_EQ(testoDi(divisioni.front()), "824 : 8 = 103 r 0");
+    EXPECT_EQ(testoDi(divisioni[9]), "752 : 6 = 125 r 2");
+    EXPECT_EQ(testoDi(divisioni[10]), "243 : 67 = 3 r 42");
+    EXPECT_EQ(testoDi(divisioni.back()), "162 : 92 = 1 r 70");
 }

@@ -946,7 +946,7 @@ private slots:
                      TipiVerifica(bitDelTipo(TipoDivisione::Da2a9) | bitDelTipo(TipoDivisione::DueCifre)));
             QCOMPARE(r->nuova->tipo, TipoDivisione::Da2a9);
             // A code chooses its own kinds: "Verifica…" waits too.
-            d.codiceScheda()->setText(QStringLiteral("VSB0SSQ0MG16"));
+            d.codiceScheda()->setText(QStringLiteral("VSA3MDNYA05C"));
             QVERIFY(!d.pulsanteVerifica()->isEnabled());
             d.codiceScheda()->clear();
             QVERIFY(d.pulsanteVerifica()->isEnabled());

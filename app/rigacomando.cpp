@@ -503,12 +503,15 @@ void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda&
             QStringLiteral("%1, %2 o %3").arg(DecimaliMinimi).arg(DecimaliMinimi + 1).arg(DecimaliMassimi));
         if (!conVirgola && !parser.isSet(o.codice))
             usoSbagliato(
-                QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: "
-                               "%2 solo numeri interi")
+                QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: %2")
                     .arg(elencoDeiTipiDecimali(),
-                         forma.verifica != 0
-                             ? QStringLiteral("i tipi di questa verifica hanno")
-                             : QStringLiteral("\"%1\" ha").arg(testo(descrizione(forma.tipo).nome))));
+                         forma.verifica != 0 ? QStringLiteral("i tipi di questa verifica non hanno cifre "
+                                                              "decimali da trovare")
+                         : descrizione(forma.tipo).virgolaSpostata
+                             ? QStringLiteral("\"%1\" sposta la virgola, senza cifre decimali da trovare")
+                                   .arg(testo(descrizione(forma.tipo).nome))
+                             : QStringLiteral("\"%1\" ha solo numeri interi")
+                                   .arg(testo(descrizione(forma.tipo).nome))));
     } else if (conVirgola) {
         forma.cifreDecimali = DecimaliPredefiniti;
     }

@@ -30,11 +30,11 @@
 //     form = ((kinds × 3 + (digits − 2)) × 4 + decimals) × 2 + (1 for 20 exercises, 0 for 10)
 // with its set of kinds as a number of 16 bits, bit n for the kind numbered n (room for later kinds:
 // a bit of a kind this version does not know is a later version's test), and the decimals of its
-// kinds with decimal numbers (0 when it has none).
-// Tipo 82 .. 89 is free for later kinds. Eleven characters hold tipo up to 89 with every seed; a
-// higher tipo is never a code. A tipo of a kind this version does not know is a
-// code from a later version, and is refused as such; one of this version's kinds with digits it does
-// not take is refused as that. Neither is ever drawn as another kind.
+// kinds with decimal numbers (0 when it has none). The kinds that came after the tests take tipo 82 on,
+// as the varied way's do: 82 .. 87 for "Per 10, 100, 1000". Tipo 88 .. 89 is free for later kinds. Eleven
+// characters hold tipo up to 89 with every seed; a higher tipo is never a code. A tipo of a kind this version
+// does not know is a code from a later version, and is refused as such; one of this version's kinds with
+// digits it does not take is refused as that. Neither is ever drawn as another kind.
 //
 // These rules are fixed for good: changing them would change what every printed code draws.
 

@@ -51,7 +51,52 @@ void verificaVirgole(const Divisione& d, const Virgole& v)
         nonTorna(d, "la prova con le virgole non torna");
 }
 
+// A division by 10, 100 or 1000: the quotient is the dividend as given with its comma moved, its decimal
+// zeros at the end dropped, and nothing else is worked.
+void verificaPerPotenzaDi10(const Divisione& d)
+{
+    const int k = d.spostamento;
+    if (k < 1 || k > 3 || d.divisore != potenzaDi10(k) || !d.virgole || d.resto != 0 || !d.righe.empty() ||
+        d.cifrePrimoParziale != 0 || d.virgole->zeri != 0 ||
+        d.virgole->divisore != NumeroDecimale{d.divisore, 0})
+        nonTorna(d, "non è una divisione per 10, 100 o 1000");
+    const NumeroDecimale dato = d.virgole->dividendo;
+    const NumeroDecimale quoziente = quozienteDi(d);
+    if (dato.cifre != d.dividendo || dato.cifre < 1 || dato.decimali < 0 ||
+        dato.decimali > DecimaliDiUnNumero || quoziente.decimali < 0 ||
+        quoziente.decimali > DecimaliDiUnNumero || d.quoziente < 1 ||
+        (quoziente.decimali > 0 && d.quoziente % 10 == 0) ||
+        quoziente.cifre * potenzaDi10(dato.decimali + k) != dato.cifre * potenzaDi10(quoziente.decimali))
+        nonTorna(d, "la virgola non è spostata di " + std::to_string(k) + " posti");
+}
+
 } // namespace
+
+Divisione svolgiPerPotenzaDi10(NumeroDecimale dividendo, int spostamento)
+{
+    if (spostamento < 1 || spostamento > 3 || dividendo.cifre < 1 || dividendo.cifre > DividendoMassimo ||
+        dividendo.decimali < 0 || dividendo.decimali > DecimaliDiUnNumero)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    auto quoziente = static_cast<int>(dividendo.cifre);
+    int decimali = dividendo.decimali + spostamento;
+    while (decimali > 0 && quoziente % 10 == 0) {
+        quoziente /= 10;
+        --decimali;
+    }
+    if (decimali > DecimaliDiUnNumero)
+        throw ErroreRuntime(CodiceErrore::ChiamataNonValida);
+    const auto divisore = static_cast<int>(potenzaDi10(spostamento));
+    Divisione d{static_cast<int>(dividendo.cifre),
+                divisore,
+                quoziente,
+                0,
+                0,
+                {},
+                Virgole{dividendo, {divisore, 0}, decimali, 0},
+                spostamento};
+    verificaDivisione(d);
+    return d;
+}
 
 std::int64_t potenzaDi10(int esponente)
 {
@@ -148,11 +193,15 @@ NumeroDecimale quozienteDi(const Divisione& d)
 
 NumeroDecimale dividendoLavorato(const Divisione& d)
 {
+    if (d.spostamento != 0)
+        return dividendoDato(d);
     return {d.dividendo, d.virgole ? d.virgole->decimaliQuoziente : 0};
 }
 
 NumeroDecimale dividendoCambiato(const Divisione& d)
 {
+    if (d.spostamento != 0)
+        return dividendoDato(d);
     if (!d.virgole)
         return {d.dividendo, 0};
     return {d.dividendo / potenzaDi10(d.virgole->zeri), d.virgole->decimaliQuoziente - d.virgole->zeri};
@@ -177,6 +226,8 @@ ProvaDecimale provaDi(const Divisione& d)
 {
     const NumeroDecimale divisore = divisoreDato(d);
     const NumeroDecimale dividendo = dividendoDato(d);
+    if (d.spostamento != 0)
+        return {dividendo, {0, dividendo.decimali}, dividendo};
     const int decimali = quozienteDi(d).decimali + divisore.decimali;
     return {{static_cast<std::int64_t>(d.quoziente) * divisore.cifre, decimali},
             {d.resto, decimali},
@@ -185,6 +236,10 @@ ProvaDecimale provaDi(const Divisione& d)
 
 void verificaDivisione(const Divisione& d)
 {
+    if (d.spostamento != 0) {
+        verificaPerPotenzaDi10(d);
+        return;
+    }
     if (d.divisore < 1 || d.dividendo < d.divisore || d.dividendo > DividendoMassimo)
         nonTorna(d, "numeri fuori dai limiti");
     if (d.resto < 0 || d.resto >= d.divisore ||

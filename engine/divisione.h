@@ -30,6 +30,11 @@
 // 3,4); 7 : 4 to two decimals as 700 : 4 (7,00 : 4 = 1,75); 3 : 4 as 300 : 4 (3,00 : 4 = 0,75), whose
 // first partial dividend "30" takes the first zero added. A zero is added only while a remainder is
 // left, so no step follows a remainder of 0.
+//
+// A division by 10, 100 or 1000 is worked with no step at all: the comma moves one, two or three places
+// to the left (Divisione::spostamento), and the zeros a pupil writes in front of the digits are part of
+// the quotient: 45 : 100 = 0,45, 3,5 : 10 = 0,35, 7 : 1000 = 0,007; a whole quotient has no comma,
+// 450 : 10 = 45. Its proof is the multiplication by the same number: 0,45 × 100 = 45.
 
 #include <cstdint>
 #include <optional>
@@ -76,6 +81,11 @@ struct Divisione {
     int cifrePrimoParziale = 0;     // how many of the dividend's first digits the first step takes
     std::vector<RigaPasso> righe;   // one for each digit of the quotient, the last the remainder alone
     std::optional<Virgole> virgole; // none for a division of whole numbers
+    // For a division by 10, 100 or 1000, the places the comma moves (1 to 3), and then `dividendo` and
+    // `quoziente` are the digits of the dividend and of the quotient, `divisore` the power of 10,
+    // `resto` 0, no lines, and `virgole` the division as given with the quotient's decimals; 0 for the
+    // column method.
+    int spostamento = 0;
 
     friend bool operator==(const Divisione&, const Divisione&) = default;
 };
@@ -99,11 +109,17 @@ Divisione svolgiDivisione(int dividendo, int divisore);
 // not 0.
 Divisione svolgiDivisioneDecimale(NumeroDecimale dividendo, NumeroDecimale divisore, int decimali);
 
+// A division by 10, 100 or 1000 (10^spostamento, 1 to 3) of a dividend of at most 3 decimals, worked by
+// moving the comma, its quotient with at most 3 decimals: 45 : 100 = 0,45. Throws
+// ErroreRuntime(ChiamataNonValida) for any other, or for a dividend of 0 or of more than 9 digits.
+Divisione svolgiPerPotenzaDi10(NumeroDecimale dividendo, int spostamento);
+
 // The parts of a division as the page writes them, with their commas; for a division of whole numbers
 // the numbers themselves. The quotient: 3,4; the dividend as worked, zeros added included: 40,8,
 // 7,00; the changed dividend, before the zeros: 40,8, 7; the remainder scaled back to the division
 // as given, at the place of the quotient's last digit times the divisor's: 23,7 : 2,4 = 9 leaves 2,1;
-// 79,54 : 23 = 3,45 leaves 0,19.
+// 79,54 : 23 = 3,45 leaves 0,19. A division by 10, 100 or 1000 has no division worked but the one
+// given: its dividend as worked and changed is the one given.
 NumeroDecimale quozienteDi(const Divisione& d);
 NumeroDecimale dividendoLavorato(const Divisione& d);
 NumeroDecimale dividendoCambiato(const Divisione& d);
@@ -113,7 +129,8 @@ NumeroDecimale restoDato(const Divisione& d);
 
 // The proof of a division as given: quotient × divisor = prodotto, prodotto + remainder = dividend.
 // The product and the sum have the decimals of the quotient and the divisor together (3,45 × 23 =
-// 79,35; 79,35 + 0,19 = 79,54; 1,75 × 4 = 7,00), and so has the remainder.
+// 79,35; 79,35 + 0,19 = 79,54; 1,75 × 4 = 7,00), and so has the remainder. By 10, 100 or 1000 the
+// product is the dividend as given (0,45 × 100 = 45) and there is no remainder.
 struct ProvaDecimale {
     NumeroDecimale prodotto;
     NumeroDecimale resto;
@@ -124,7 +141,8 @@ ProvaDecimale provaDi(const Divisione& d);
 // Checks a division step by step: quotient × divisor + remainder = dividend with 0 <= remainder <
 // divisor, the first partial dividend the shortest one not smaller than the divisor, and every line
 // the remainder of its step and the next digit, in their places, the quotient's digits those of the
-// steps. For a division of decimal numbers also its commas: the changed division the one given times
+// steps (by 10, 100 or 1000: the quotient the dividend with its comma moved, and no step). For a
+// division of decimal numbers also its commas: the changed division the one given times
 // a power of 10, the dividend as worked the changed one and its added zeros, each zero added after a
 // remainder that was not 0, and the proof of the division as given. Throws
 // ErroreRuntime(RisultatoNonValido) at the first that fails.

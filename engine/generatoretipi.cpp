@@ -557,6 +557,28 @@ std::vector<Divisione> da4a8Vari(const FormaScheda& forma, SorgenteCasuale& casu
             return std::pair{d.dividendo, d.divisore};
         });
 }
+// "Per 10, 100, 1000": the moves of the comma (1 to 3 places) dealt out as cards, and for each a dividend
+// of the sheet's digits with decimals drawn evenly among those that leave the quotient at most three
+// (by 1000 only whole ones), drawn digit by digit, a decimal one not ending in 0; a division already on
+// the sheet is drawn again.
+std::vector<Divisione> perDieci(const FormaScheda& forma, SorgenteCasuale& casuale)
+{
+    static const std::vector<int> spostamenti{1, 2, 3};
+    return unaPerCarta(
+        spostamenti, forma.esercizi, casuale,
+        [&](int spostamento) -> std::optional<Divisione> {
+            const int decimali = estrai(casuale, std::min(forma.cifre - 1, 3 - spostamento) + 1);
+            std::int64_t cifre = 1 + estrai(casuale, 9);
+            for (int k = 1; k < forma.cifre; ++k)
+                cifre = cifre * 10 +
+                        (k + 1 == forma.cifre && decimali > 0 ? 1 + estrai(casuale, 9) : estrai(casuale, 10));
+            return svolgiPerPotenzaDi10({cifre, decimali}, spostamento);
+        },
+        [](const Divisione& d) {
+            return std::tuple{dividendoDato(d).cifre, dividendoDato(d).decimali, d.spostamento};
+        });
+}
+
 constexpr P DueCifre{
     .divisoreMinimo = 11, .divisoreMassimo = 99, .cifrePrimoMinime = 2, .cifrePrimoMassime = 3};
 
@@ -603,6 +625,7 @@ constexpr std::array<GeneratoriTipo, NumeroTipi> TabellaGeneratori{{
     {.numero = T::QuozienteDecimale, .varia = decimale<QuozienteDecimale>},
     {.numero = T::DividendoMinore, .varia = decimale<DividendoMinore>},
     {.numero = T::DivisoreDecimale, .varia = decimale<DivisoreDecimale>},
+    {.numero = T::PerDieci, .varia = perDieci},
 }};
 // clang-format on
 

@@ -16,7 +16,8 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
         const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
         if (forma.verifica != 0)
             if (auto motivo = motivoVerificaNonAmmessa(forma.verifica, forma.esercizi))
-                return MotivoNonStampabile{Scelta::Verifica, forma, delCodice, std::move(*motivo), forma.tipo};
+                return MotivoNonStampabile{Scelta::Verifica, forma, delCodice, std::move(*motivo),
+                                           forma.tipo};
         for (const TipoDivisione tipo : tipi) {
             if (auto motivo = motivoNonDisegnabile(tipo, forma.cifre))
                 return MotivoNonStampabile{Scelta::Cifre, forma, delCodice, std::move(*motivo), tipo};

@@ -137,6 +137,12 @@ bool coppiaDivisoreDecimale(NumeroDecimale dividendo, NumeroDecimale divisore)
                divisore.cifre * potenzaDi10(dividendo.decimali);
 }
 
+// By 10, 100 or 1000, the comma moved: 45 : 100 = 0,45.
+bool regolaPerDieci(const Divisione& d)
+{
+    return d.spostamento >= 1 && d.spostamento <= 3 && d.virgole.has_value();
+}
+
 template <bool (*Coppia)(NumeroDecimale, NumeroDecimale)> bool regolaDecimale(const Divisione& d)
 {
     return d.virgole && Coppia(dividendoDato(d), divisoreDato(d));
@@ -158,7 +164,8 @@ constexpr std::string_view MotivoTreCifre =
 // In the order of the kinds' numbers. The digits, the varied way's first tipo and the place from the
 // easiest are fixed for good once a code is printed. From the easiest: the exact divisions, the one-digit
 // divisor with a first digit large enough, then a smaller first digit, the zero in the quotient, the
-// two-digit divisor by its levels, the decimal numbers as a class-4 and class-5 book brings them in.
+// two-digit divisor by its levels, the comma moved by 10, 100 and 1000, the decimal numbers as a
+// class-4 and class-5 book brings them in.
 // clang-format off
 constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
     {.numero = T::Da4a8, .nome = "Divisore da 4 a 8", .breve = "4-8", .regola = regolaDa4a8, .primaVia = true,
@@ -185,17 +192,19 @@ constexpr std::array<DescrizioneTipo, NumeroTipi> TabellaTipi{{
      .regola = regolaDueCifreTreCifre, .viaVaria = true, .primoTipoVario = 72, .livello = 9},
     {.numero = T::DividendoDecimale, .nome = "Dividendo decimale", .breve = "dividendo-decimale",
      .regola = regolaDecimale<coppiaDividendoDecimale>, .coppia = coppiaDividendoDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 0, .livello = 10},
+     .conVirgola = true, .primaFormaDecimale = 0, .livello = 11},
     {.numero = T::QuozienteDecimale, .nome = "Quoziente decimale", .breve = "quoziente-decimale",
      .regola = regolaDecimale<coppiaQuozienteDecimale>, .coppia = coppiaQuozienteDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 18, .livello = 11},
+     .conVirgola = true, .primaFormaDecimale = 18, .livello = 12},
     {.numero = T::DividendoMinore, .nome = "Dividendo minore del divisore", .breve = "dividendo-minore",
      .cifreMassime = 2, .motivoCifre = MotivoDividendoMinore, .regola = regolaDecimale<coppiaDividendoMinore>,
      .coppia = coppiaDividendoMinore, .viaVaria = true, .conVirgola = true, .primaFormaDecimale = 36,
-     .livello = 12},
+     .livello = 13},
     {.numero = T::DivisoreDecimale, .nome = "Divisore decimale", .breve = "divisore-decimale",
      .regola = regolaDecimale<coppiaDivisoreDecimale>, .coppia = coppiaDivisoreDecimale, .viaVaria = true,
-     .conVirgola = true, .primaFormaDecimale = 42, .livello = 13},
+     .conVirgola = true, .primaFormaDecimale = 42, .livello = 14},
+    {.numero = T::PerDieci, .nome = "Per 10, 100, 1000", .breve = "per-10-100-1000", .regola = regolaPerDieci,
+     .viaVaria = true, .primoTipoVario = 82, .virgolaSpostata = true, .livello = 10},
 }};
 // clang-format on
 
@@ -203,18 +212,22 @@ namespace {
 
 // The first way's codes take tipo 0 .. 35 (codice.h); the varied way's follow, kind after kind, from
 // the second kind on. The kinds with decimal numbers take forms 0 .. 255 of their own code tipo, 74.
-// The windows' own kind came to be drawn the varied way too after them: its codes take tipo 75 on.
+// The windows' own kind came to be drawn the varied way too after them: its codes take tipo 75 on. The
+// kinds that came after the tests of several kinds (tipo 81) take tipo 82 on.
 // The rows' rules are checked by test_tipi instead: GCC does not take the address of a function for a
 // constant under the sanitizers.
 constexpr int PrimoTipoVario = 36;
 constexpr int TipiDeiCodici = 74;
 constexpr int FormeDecimali = 256;
 constexpr int PrimoTipoVarioDa4a8 = 75;
+// After the tests' tipo 81, the kinds that came after them.
+constexpr int PrimoTipoDopoLeVerifiche = 82;
 constexpr int TipiInTutto = 90;
 
 constexpr bool righeComplete()
 {
     int prossimoTipo = PrimoTipoVario;
+    int prossimoDopo = PrimoTipoDopoLeVerifiche;
     int prossimaForma = 0;
     unsigned livelli = 0;
     for (std::size_t n = 0; n < TabellaTipi.size(); ++n) {
@@ -231,7 +244,11 @@ constexpr bool righeComplete()
         // decimal numbers are drawn no other way.
         if (!t.viaVaria || (t.conVirgola && t.primaVia) || (!t.conVirgola && t.primoTipoVario == 0))
             return false;
-        if (t.numero == TipoDivisione::Da4a8) {
+        if (t.primoTipoVario >= PrimoTipoDopoLeVerifiche) {
+            if (t.conVirgola || t.primoTipoVario != prossimoDopo)
+                return false;
+            prossimoDopo += (t.cifreMassime - t.cifreMinime + 1) * 2;
+        } else if (t.numero == TipoDivisione::Da4a8) {
             if (t.primoTipoVario != PrimoTipoVarioDa4a8 ||
                 t.primoTipoVario + (t.cifreMassime - t.cifreMinime + 1) * 2 > TipiInTutto)
                 return false;
@@ -245,7 +262,7 @@ constexpr bool righeComplete()
             prossimoTipo += (t.cifreMassime - t.cifreMinime + 1) * 2;
         }
     }
-    return prossimoTipo <= TipiDeiCodici && prossimaForma <= FormeDecimali;
+    return prossimoTipo <= TipiDeiCodici && prossimaForma <= FormeDecimali && prossimoDopo <= TipiInTutto;
 }
 static_assert(righeComplete(),
               "every kind's row is whole, the rows follow the kinds' numbers, each has a place of its own "
@@ -306,13 +323,15 @@ bool disegnataCosi(TipoDivisione tipo, Estrazione estrazione)
 
 bool rispettaTipo(const Divisione& d, TipoDivisione tipo, int cifre, int decimali)
 {
+    const DescrizioneTipo& t = descrizione(tipo);
     if (!disegnabile(tipo, cifre) || motivoDecimaliNonAmmessi(tipo, decimali) || d.dividendo < 1 ||
-        descrizione(tipo).conVirgola != d.virgole.has_value() ||
+        (t.conVirgola || t.virgolaSpostata) != d.virgole.has_value() ||
+        t.virgolaSpostata != (d.spostamento != 0) ||
         std::to_string(dividendoDato(d).cifre).size() != static_cast<std::size_t>(cifre))
         return false;
     // Carried on to the worksheet's decimals, or stopped at a remainder of 0.
     const int decimaliQuoziente = quozienteDi(d).decimali;
-    if (d.virgole && (decimaliQuoziente > decimali || (decimaliQuoziente < decimali && d.resto != 0)))
+    if (t.conVirgola && (decimaliQuoziente > decimali || (decimaliQuoziente < decimali && d.resto != 0)))
         return false;
     return descrizione(tipo).regola(d);
 }

@@ -26,6 +26,10 @@
 // allows and, for "Con lo zero nel quoziente", puts the zero at a step chosen evenly among the later
 // ones. "Divisore da 4 a 8" is drawn only the first way: its generator is the windows' own.
 //
+// "Per 10, 100, 1000" divides a whole or decimal dividend by 10, 100 or 1000, moving the comma to the
+// left, as class 4 does before the decimal divisions; it came after the tests of several kinds and has
+// codes of its own after theirs.
+//
 // The kinds with decimal numbers came after the varied way and are drawn only that way: a decimal
 // dividend by a divisor of one digit, a whole division carried on after the comma, a dividend smaller
 // than its two-digit divisor (the quotient starts "0,"), a divisor with decimals made whole by the
@@ -59,7 +63,8 @@ enum class TipoDivisione : int {
     DividendoDecimale = 9,
     QuozienteDecimale = 10,
     DividendoMinore = 11,
-    DivisoreDecimale = 12
+    DivisoreDecimale = 12,
+    PerDieci = 13
 };
 
 // How a worksheet is drawn from its seed (see above); a sheet code names it.
@@ -93,12 +98,16 @@ struct DescrizioneTipo {
     // digits, from the fewest.
     bool conVirgola = false;
     int primaFormaDecimale = 0;
+    // Whether its divisions are by 10, 100 or 1000, worked by moving the comma with no step
+    // (Divisione::spostamento): decimal numbers, but no decimals to carry the quotient on to, and
+    // written "In riga" whatever the page's layout.
+    bool virgolaSpostata = false;
     // Its place from the easiest kind (1) to the hardest, in which a test of several kinds holds its
     // divisions. Fixed for good too: a test's code draws its divisions in this order.
     int livello = 0;
 };
 
-inline constexpr int NumeroTipi = 13;
+inline constexpr int NumeroTipi = 14;
 
 // How far a worksheet of a kind with decimal numbers carries the quotient on after the comma.
 inline constexpr int DecimaliMinimi = 1;

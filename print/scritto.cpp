@@ -235,13 +235,13 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
     if (conCambio(d))
         scriviCambio(p, d, forma);
     const bool cambio = p.quando == Quando::Svolta;
-    const PostiDivisione inizio = postiDivisione(d, forma.pagina.disposizione);
+    const PostiDivisione inizio = postiDivisione(d, disposizioneDi(d, forma.pagina.disposizione));
     const int c = inizio.colonna;
     const int l = inizio.linea;
     const NumeroScritto lavorato = scritto(dividendoLavorato(d));
     const NumeroScritto dato = scritto(dividendoDato(d));
     const int passi = static_cast<int>(d.righe.size());
-    if (forma.pagina.disposizione == Disposizione::InColonna) {
+    if (disposizioneDi(d, forma.pagina.disposizione) == Disposizione::InColonna) {
         const int zeri = zeriInPiu(d, forma.cifreDecimali);
         if (!cambio) {
             p.quando = Quando::Data;
@@ -280,8 +280,39 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
 // commas stand where they are written; the product, the remainder and the sum have the same decimals,
 // so theirs are aligned. The room is that of the whole proof and a free line under it, remainder and
 // all, on both pages.
+// The proof of a division by 10, 100 or 1000, from its corner: the label and, worked out, the
+// multiplication by the same number on one line, "0,45 × 100 = 45", as a pupil writes it: without
+// squares as one text, with them a digit or sign to a square; the room that of the line and a free one.
+Scritto scriviProvaPerDieci(const Divisione& d, const Griglia& griglia)
+{
+    Scritto s;
+    Penna p(s, griglia);
+    p.testo(0, 0, EtichettaProva);
+    const NumeroDecimale quoziente = quozienteDi(d);
+    const NumeroDecimale divisore = divisoreDato(d);
+    const NumeroDecimale prodotto = provaDi(d).prodotto;
+    const NumeroScritto q = scritto(quoziente);
+    const NumeroScritto ds = scritto(divisore);
+    const NumeroScritto pr = scritto(prodotto);
+    p.spazio(0, 0, posti(q) + posti(ds) + posti(pr) + 2, 3);
+    p.quando = Quando::Svolta;
+    if (!griglia.quadretti) {
+        p.testo(0, 1,
+                testoDecimale(quoziente) + " × " + testoDecimale(divisore) + " = " + testoDecimale(prodotto));
+        return s;
+    }
+    p.cifre(0, 1, q);
+    p.testo(posti(q), 1, "×");
+    p.cifre(posti(q) + 1, 1, ds);
+    p.testo(posti(q) + posti(ds) + 1, 1, "=");
+    p.cifre(posti(q) + posti(ds) + 2, 1, pr);
+    return s;
+}
+
 Scritto scriviProva(const Divisione& d, const Griglia& griglia)
 {
+    if (d.spostamento != 0)
+        return scriviProvaPerDieci(d, griglia);
     Scritto s;
     Penna p(s, griglia);
     p.testo(0, 0, EtichettaProva);
@@ -393,7 +424,8 @@ DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, c
         conLePosizioni(s.divisione, d);
     if (forma.pagina.prova)
         s.prova = scriviProva(d, griglia);
-    if (forma.pagina.tabellina)
+    // By 10, 100 or 1000 the multiples would be the divisor and zeros: none.
+    if (forma.pagina.tabellina && d.spostamento == 0)
         s.tabellina = scriviTabellina(d, griglia);
     return s;
 }
@@ -438,6 +470,11 @@ Scritto scriviEtichettaEsempio(const Griglia& griglia)
 int zeriInPiu(const Divisione& d, int decimali)
 {
     return d.virgole ? std::max(0, decimali - d.virgole->decimaliQuoziente) : 0;
+}
+
+Disposizione disposizioneDi(const Divisione& d, Disposizione pagina)
+{
+    return d.spostamento != 0 ? Disposizione::InRiga : pagina;
 }
 
 bool conCambio(const Divisione& d)

@@ -95,7 +95,7 @@ struct DivisioneScritta {
 };
 
 // The written form of a division on this grid, with its proof and the divisor's multiples as the
-// worksheet asks.
+// worksheet asks (none by 10, 100 or 1000).
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia);
 
 // The names of the places of a number's digits, from its first: "k", "h", "da", "u" for 4 whole digits,
@@ -124,6 +124,10 @@ PostiDivisione postiDivisione(const Divisione& d, Disposizione disposizione);
 // `decimali` digits after the comma; 0 for whole numbers. "In colonna" the pupil page leaves room for
 // them too, so that its frame tells nothing of where the division stops.
 int zeriInPiu(const Divisione& d, int decimali);
+
+// How a division stands on a page of this layout: "In riga" by 10, 100 or 1000, which has no column to
+// work, else as the page has it.
+Disposizione disposizioneDi(const Divisione& d, Disposizione pagina);
 
 // Whether a division is given with a decimal divisor, and so is written with its change.
 bool conCambio(const Divisione& d);

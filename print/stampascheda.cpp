@@ -312,11 +312,24 @@ constexpr const char* CausaFuoriPagina =
     "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la tabellina "
     "o la prova, o scegli quadretti più piccoli o una carta più grande";
 
-// Whether a block with the multiples stands in the writing area; its last line, which it keeps free,
-// may go past it. The multiples stand under the division when the paper is narrow, nine lines more.
-bool nellaPagina(const QuadernoFoglio& q, const OpzioniPagina& pagina)
+constexpr const char* CausaTroppoLarga =
+    "una divisione per 10, 100 o 1000 con i suoi numeri è più larga dei quadretti della pagina: scegli "
+    "quadretti più piccoli o una carta più grande";
+
+// Why a worksheet's blocks do not stand in the writing area, or nothing when they do: a block with the
+// multiples taller than it (its last line, which it keeps free, may go past it; the multiples stand
+// under the division when the paper is narrow, nine lines more), or on squares a division by 10, 100 or
+// 1000 wider than it, whose quotient's zeros make it the widest of its digits.
+std::optional<std::string> fuoriPagina(const QuadernoFoglio& q, const Foglio& f)
 {
-    return !pagina.tabellina || q.altezzaBlocco - 1 <= q.lineeArea;
+    if (f.pagina.tabellina && q.altezzaBlocco - 1 > q.lineeArea)
+        return std::string(CausaFuoriPagina);
+    const auto& divisioni = f.scheda->divisioni;
+    if (q.griglia && q.larghezzaBlocco > q.colonneArea &&
+        std::any_of(divisioni.begin(), divisioni.end(),
+                    [](const Divisione& d) { return d.spostamento != 0; }))
+        return std::string(CausaTroppoLarga);
+    return std::nullopt;
 }
 
 // The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
@@ -405,8 +418,8 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
     const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
-    if (!nellaPagina(foglio.quaderno, f.pagina))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaFuoriPagina);
+    if (const auto motivo = fuoriPagina(foglio.quaderno, f))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, *motivo);
     std::optional<FacceFacilitata> facce;
     if (f.scheda->facilitata)
         facce = FacceFacilitata{fontChiaro(pagina), scegliFont(pagina).value_or(std::string())};
@@ -506,10 +519,11 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
 std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, AreaPagina area)
 {
     for (const Foglio& f : fogli) {
-        if (f.scheda &&
-            !nellaPagina(impaginaFoglio(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area),
-                         f.pagina))
-            return std::string(CausaFuoriPagina);
+        if (!f.scheda)
+            continue;
+        if (auto motivo = fuoriPagina(
+                impaginaFoglio(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area), f))
+            return motivo;
     }
     return std::nullopt;
 }

@@ -223,13 +223,11 @@ private slots:
         riga("a kind unknown", {"--pdf", "f.pdf", "--tipo", "decimali"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
              "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
-             "dividendo-minore o "
-             "divisore-decimale, non \"decimali\"");
+             "dividendo-minore, divisore-decimale o per-10-100-1000, non \"decimali\"");
         riga("a kind by its Italian name", {"--pdf", "f.pdf", "--tipo", "Divisioni esatte"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
              "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
-             "dividendo-minore o "
-             "divisore-decimale, non \"Divisioni esatte\"");
+             "dividendo-minore, divisore-decimale o per-10-100-1000, non \"Divisioni esatte\"");
         // The kinds with decimal numbers carry the quotient on to 2 decimals unless told.
         riga("a decimal divisor", {"--pdf", "f.pdf", "--tipo", "divisore-decimale", "--cifre", "3"},
              "pdf=f.pdf nuova=3x20 divisore-decimale decimali=2 schede=1");
@@ -307,7 +305,7 @@ private slots:
              {"--pdf", "f.pdf", "--tipo", QString(59, u'è') + QStringLiteral("😀x")},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
              "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
-             "dividendo-minore o divisore-decimale, non \"" +
+             "dividendo-minore, divisore-decimale o per-10-100-1000, non \"" +
                  QString(59, u'è') + "…\"");
         riga("the kind twice", {"--pdf", "f.pdf", "--tipo", "zero", "--tipo", "esatte"},
              "2:--tipo si può dare una volta sola");
@@ -319,7 +317,8 @@ private slots:
         riga("one kind of a test unknown", {"--pdf", "f.pdf", "--tipo", "2-9,tre-cifre"},
              "2:--tipo accetta 4-8, 2-9, prima-cifra, zero, esatte, due-cifre, due-cifre-subito, "
              "due-cifre-di-meno, due-cifre-tre-cifre, dividendo-decimale, quoziente-decimale, "
-             "dividendo-minore o divisore-decimale, o più di loro separati da virgole, non \"tre-cifre\"");
+             "dividendo-minore, divisore-decimale o per-10-100-1000, o più di loro separati da virgole, non "
+             "\"tre-cifre\"");
         riga("a kind twice in a test", {"--pdf", "f.pdf", "--tipo", "2-9,zero,2-9"},
              "2:--tipo nomina \"2-9\" due volte: in una verifica ogni tipo va detto una volta sola");
         riga("a test's kind its digits cannot be drawn in", {"--pdf", "f.pdf", "--tipo", "2-9,due-cifre"},
@@ -328,8 +327,15 @@ private slots:
         riga("decimals for a test of whole numbers",
              {"--pdf", "f.pdf", "--tipo", "2-9,zero", "--decimali", "2"},
              "2:--decimali vale solo con le divisioni con la virgola, --tipo dividendo-decimale, "
-             "quoziente-decimale, dividendo-minore o divisore-decimale: i tipi di questa verifica hanno solo "
-             "numeri interi");
+             "quoziente-decimale, dividendo-minore o divisore-decimale: i tipi di questa verifica non hanno "
+             "cifre "
+             "decimali da trovare");
+        riga("decimals by 10, 100 and 1000",
+             {"--pdf", "f.pdf", "--tipo", "per-10-100-1000", "--decimali", "2"},
+             "2:--decimali vale solo con le divisioni con la virgola, --tipo dividendo-decimale, "
+             "quoziente-decimale, dividendo-minore o divisore-decimale: \"Per 10, 100, 1000\" sposta la "
+             "virgola, "
+             "senza cifre decimali da trovare");
         riga("more kinds than divisions",
              {"--pdf", "f.pdf", "--operazioni", "10", "--cifre", "4", "--tipo",
               "esatte,4-8,2-9,prima-cifra,zero,due-cifre,due-cifre-subito,due-cifre-di-meno,due-cifre-tre-"

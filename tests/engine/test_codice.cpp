@@ -283,8 +283,8 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         {31, 0xFFFFFFFFFFFFULL, M::CifreNonAmmesse},    // the same, 20 exercises
         {74, 60ULL << 40, M::VersioneSuccessiva},       // the first form after the decimal kinds'
         {74, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last form
-        {82, 0, M::VersioneSuccessiva},                 // the first tipo after the tests'
-        {85, 12345, M::VersioneSuccessiva},
+        {88, 0, M::VersioneSuccessiva}, // the first tipo after those of the kinds since the tests'
+        {88, 12345, M::VersioneSuccessiva},
         {89, 0xFFFFFFFFFFFFULL, M::VersioneSuccessiva}, // the last tipo with every seed
         {90, 0, M::FuoriIntervallo},
     };
@@ -292,7 +292,7 @@ TEST(CodiceScheda, ACodeOfALaterKindIsRefusedAsSuch)
         const std::string codice = codiceDelValore(c.tipo * UnoSeme + c.seme);
         EXPECT_EQ(motivo(codice), c.motivo) << c.tipo << " " << codice;
     }
-    const auto letto = leggiCodice(codiceDelValore(82 * UnoSeme));
+    const auto letto = leggiCodice(codiceDelValore(88 * UnoSeme));
     ASSERT_TRUE(std::holds_alternative<CodiceNonValido>(letto));
     EXPECT_EQ(std::get<CodiceNonValido>(letto).testo(),
               "Questo codice scheda viene da una versione di Restolino più recente di questa, che sa "
@@ -559,7 +559,7 @@ TEST(CodiceScheda, ATestsCodeHoldsItsKinds)
          bit(T::Esatte) | bit(T::DividendoMinore) | bit(T::Da4a8)},
         {4, 10, 77, T::Esatte, V, 3,
          static_cast<TipiVerifica>(TuttiITipi & ~bit(T::DividendoMinore) & ~bit(T::QuozienteDecimale) &
-                                   ~bit(T::DivisoreDecimale))},
+                                   ~bit(T::DivisoreDecimale) & ~bit(T::PerDieci))},
         {4, 20, 5, T::Esatte, V, 1, static_cast<TipiVerifica>(TuttiITipi & ~bit(T::DividendoMinore))},
     };
     for (const SchedaDelCodice& s : prove) {

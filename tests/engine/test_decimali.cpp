@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Divisions of decimal numbers: worked examples as a class-4 pupil writes them, the checks that refuse
 // commas out of place, and the four kinds with decimal numbers over many seeded worksheets, each
-// division checked in whole numbers, with no division twice on a sheet and their spread.
+// division checked in whole numbers, with no division twice on a sheet and their spread; the comma
+// moved by 10, 100 and 1000.
 
 #include "errore.h"
 #include "generatoretipi.h"
@@ -357,3 +358,93 @@ INSTANTIATE_TEST_SUITE_P(TipiDecimali, OgniForma, testing::ValuesIn(tutteLeForme
                          });
 
 } // namespace
+
+// By 10, 100 and 1000 the comma moves to the left, the zeros a pupil writes in front of the digits are
+// the quotient's, a whole quotient has no comma, and the proof multiplies back to the dividend.
+TEST(PerDieci, TheCommaMovesAndTheProofMultipliesBack)
+{
+    struct Caso {
+        NumeroDecimale dividendo;
+        int spostamento;
+        std::string quoziente;
+    };
+    const std::vector<Caso> casi{
+        {{45, 0}, 2, "0,45"},  {{35, 1}, 1, "0,35"},   {{7, 0}, 3, "0,007"}, {{450, 0}, 1, "45"},
+        {{4500, 0}, 3, "4,5"}, {{456, 2}, 1, "0,456"}, {{1200, 1}, 1, "12"}, {{9999, 0}, 2, "99,99"},
+    };
+    for (const Caso& c : casi) {
+        const Divisione d = svolgiPerPotenzaDi10(c.dividendo, c.spostamento);
+        EXPECT_EQ(testoDecimale(quozienteDi(d)), c.quoziente) << testoDecimale(c.dividendo);
+        EXPECT_EQ(divisoreDato(d), (NumeroDecimale{potenzaDi10(c.spostamento), 0}));
+        EXPECT_EQ(dividendoDato(d), c.dividendo);
+        EXPECT_TRUE(d.righe.empty());
+        const ProvaDecimale prova = provaDi(d);
+        EXPECT_EQ(testoDecimale(prova.prodotto), testoDecimale(c.dividendo));
+        EXPECT_EQ(prova.resto.cifre, 0);
+        const auto cifre = static_cast<int>(std::to_string(c.dividendo.cifre).size());
+        if (cifre >= 2)
+            EXPECT_TRUE(rispettaTipo(d, T::PerDieci, cifre)) << testoDecimale(c.dividendo);
+        EXPECT_FALSE(rispettaTipo(d, T::QuozienteDecimale, 2, 2));
+    }
+    // What cannot be moved within three decimals, or is not by 10, 100 or 1000.
+    for (const auto& [dividendo, spostamento] :
+         std::vector<std::pair<NumeroDecimale, int>>{{{45, 2}, 2}, {{45, 0}, 0}, {{45, 0}, 4}, {{0, 0}, 1}})
+        EXPECT_THROW(svolgiPerPotenzaDi10(dividendo, spostamento), ErroreRuntime) << spostamento;
+    // The check refuses a quotient that is not the dividend moved, a decimal 0 at its end, or a step.
+    const Divisione giusta = svolgiPerPotenzaDi10({45, 0}, 2);
+    std::vector<std::function<void(Divisione&)>> guasti{
+        [](Divisione& d) { d.quoziente = 46; },
+        [](Divisione& d) { d.virgole->decimaliQuoziente = 1; },
+        [](Divisione& d) {
+            d.quoziente = 450;
+            d.virgole->decimaliQuoziente = 3;
+        },
+        [](Divisione& d) {
+            d.righe.push_back({0, "4"});
+        },
+        [](Divisione& d) { d.divisore = 10; },
+        [](Divisione& d) { d.resto = 1; },
+    };
+    for (std::size_t k = 0; k < guasti.size(); ++k) {
+        Divisione d = giusta;
+        guasti[k](d);
+        EXPECT_THROW(verificaDivisione(d), ErroreRuntime) << k;
+    }
+}
+
+// Over many seeded worksheets of "Per 10, 100, 1000": each division of the kind and of the sheet's
+// digits, none twice, the three moves dealt out evenly, whole and decimal dividends (by 1000 whole
+// only), never a decimal dividend ending in 0, at most three decimals in the quotient; a seed draws the
+// same sheet again.
+TEST(PerDieci, EveryWorksheetMovesTheCommaOneTwoOrThreePlaces)
+{
+    for (int cifre = 2; cifre <= 4; ++cifre) {
+        std::map<int, std::set<int>> decimaliPerSpostamento;
+        for (std::uint64_t seme = 0; seme < 200; ++seme) {
+            const FormaScheda forma{cifre, 20, seme * 7919, T::PerDieci, Estrazione::Varia};
+            const std::vector<Divisione> scheda = DisegnaDivisioni(forma);
+            ASSERT_EQ(scheda.size(), 20u);
+            std::set<std::tuple<std::int64_t, int, int>> viste;
+            std::map<int, int> spostamenti;
+            for (const Divisione& d : scheda) {
+                ASSERT_NO_THROW(verificaDivisione(d));
+                ASSERT_TRUE(rispettaTipo(d, T::PerDieci, cifre));
+                const NumeroDecimale dato = dividendoDato(d);
+                ASSERT_TRUE(viste.emplace(dato.cifre, dato.decimali, d.spostamento).second);
+                EXPECT_LE(quozienteDi(d).decimali, 3);
+                EXPECT_TRUE(dato.decimali == 0 || dato.cifre % 10 != 0) << testoDecimale(dato);
+                ++spostamenti[d.spostamento];
+                decimaliPerSpostamento[d.spostamento].insert(dato.decimali);
+            }
+            const auto [meno, piu] = std::minmax_element(spostamenti.begin(), spostamenti.end(),
+                                                         [](auto a, auto b) { return a.second < b.second; });
+            EXPECT_EQ(spostamenti.size(), 3u);
+            EXPECT_LE(piu->second - meno->second, 1);
+            if (seme < 3)
+                EXPECT_EQ(DisegnaDivisioni(forma), scheda);
+        }
+        EXPECT_EQ(decimaliPerSpostamento[3], (std::set<int>{0}));
+        EXPECT_EQ(decimaliPerSpostamento[2], (std::set<int>{0, 1}));
+        EXPECT_EQ(decimaliPerSpostamento[1].size(), static_cast<std::size_t>(std::min(cifre, 3)));
+    }
+}

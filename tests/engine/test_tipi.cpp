@@ -198,6 +198,7 @@ TEST(TipoDivisione, NamesAsShownAndOnTheCommandLine)
         {"Quoziente decimale", "quoziente-decimale"},
         {"Dividendo minore del divisore", "dividendo-minore"},
         {"Divisore decimale", "divisore-decimale"},
+        {"Per 10, 100, 1000", "per-10-100-1000"},
     };
     ASSERT_EQ(attesi.size(), TabellaTipi.size());
     for (std::size_t n = 0; n < attesi.size(); ++n) {
@@ -285,8 +286,10 @@ std::vector<Richiesta> tutteLeRichieste(Estrazione estrazione)
     std::vector<Richiesta> richieste;
     for (const DescrizioneTipo& tipo : TabellaTipi) {
         for (int cifre = 2; cifre <= 4; ++cifre) {
-            // The kinds with decimal numbers have tests of their own (test_decimali).
-            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione) && !tipo.conVirgola)
+            // The kinds with decimal numbers, and the comma moved by 10, 100 and 1000, have tests of
+            // their own (test_decimali).
+            if (disegnabile(tipo.numero, cifre) && generatore(tipo.numero, estrazione) && !tipo.conVirgola &&
+                !tipo.virgolaSpostata)
                 richieste.push_back({tipo.numero, cifre});
         }
     }

@@ -193,6 +193,9 @@ private slots:
     void pagine();
     void leSchedeInterneHannoLaLoroIstruzione();
     void ogniBloccoStaNellAreaDiScrittura();
+    void perDieciCentoMille_data();
+    void perDieciCentoMille();
+    void perMilleTroppoLargaSuA5();
 };
 
 void TestStampaDecimali::pagine_data()
@@ -442,7 +445,8 @@ void TestStampaDecimali::leSchedeInterneHannoLaLoroIstruzione()
 // Every kind's block within the writing area, on every paper and squares, in both layouts, with and
 // without the proof, so that no page is shrunk to fit its paper; but for the kinds with decimal
 // numbers on 1 cm squares, where a decimal divisor's division or the room of a column of three
-// decimals takes up to 21 squares across and the page is shrunk.
+// decimals takes up to 21 squares across and the page is shrunk, and of 3 or 4 digits by 10, 100 and
+// 1000 on A5 with 1 cm squares, refused.
 void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
 {
     QStringList larghe;
@@ -467,7 +471,11 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
                                     {{.prova = prova, .quadretti = v.valore, .disposizione = d.valore},
                                      decimali},
                                     areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
-                                if (q.larghezzaBlocco > q.colonneArea || q.altezzaBlocco > q.lineeArea)
+                                // Refused with the reason rather than printed (test_riga_comando).
+                                const bool rifiutata = tipo.virgolaSpostata && cifre > 2 &&
+                                                       carta == QPageSize::A5 && v.valore == Quadretti::Cm1;
+                                if (!rifiutata &&
+                                    (q.larghezzaBlocco > q.colonneArea || q.altezzaBlocco > q.lineeArea))
                                     larghe << QStringLiteral("%1, %2 digits, %3 decimals, %4, %5, %6%7: %8 x "
                                                              "%9 in %10 x %11")
                                                   .arg(tipo.breve.data())
@@ -483,6 +491,114 @@ void TestStampaDecimali::ogniBloccoStaNellAreaDiScrittura()
             }
         }
     QVERIFY2(larghe.isEmpty(), qPrintable(larghe.mid(0, 5).join(u'\n')));
+}
+
+// By 10, 100 and 1000, read back from the PDF on every grid and in both layouts (it stands "In riga"
+// in both): each division of the solutions page on one line, "45 : 100 = 0,45", its quotient the
+// dividend with the comma moved to the left, the zeros written in front; its proof on one line,
+// "0,45 × 100 = 45", that multiplies back to the dividend; the pupil page the division without its
+// quotient and the proof's label only.
+void TestStampaDecimali::perDieciCentoMille_data()
+{
+    QTest::addColumn<int>("quadretti");
+    QTest::addColumn<int>("disposizione");
+    for (const VoceQuadretti& v : TuttiIQuadretti)
+        for (const VoceDisposizione& d : TutteLeDisposizioni)
+            QTest::addRow("%s, %s", v.breve, d.breve)
+                << static_cast<int>(v.valore) << static_cast<int>(d.valore);
+}
+
+void TestStampaDecimali::perDieciCentoMille()
+{
+    QFETCH(int, quadretti);
+    QFETCH(int, disposizione);
+    SchedaDaStampare scheda = schedaDelCodice({3, 20, 20270105, TipoDivisione::PerDieci, Estrazione::Varia});
+    // And those of a class-4 book.
+    const std::vector<std::pair<NumeroDecimale, int>> aMano{
+        {{45, 0}, 2}, {{35, 1}, 1}, {{7, 0}, 3}, {{450, 0}, 1}, {{4500, 0}, 3}};
+    for (std::size_t k = 0; k < aMano.size(); ++k)
+        scheda.divisioni.at(3 * k) = svolgiPerPotenzaDi10(aMano[k].first, aMano[k].second);
+    const Foglio modello{nullptr, TipoFoglio::Alunno, true, static_cast<Quadretti>(quadretti),
+                         static_cast<Disposizione>(disposizione)};
+    QStringList avvisi;
+    const LetturaPdf lettura = stampaInPdf(scheda, modello, avvisi);
+    QCOMPARE(avvisi, QStringList());
+    QVERIFY2(lettura.errore.isEmpty(), qPrintable(lettura.errore));
+    const QString toccano = sovrapposizioni(lettura.parole);
+    QVERIFY2(toccano.isEmpty(), qPrintable(toccano));
+    // The lines of the page as one text each, blanks left out: "0,45:100=0,45", "0,45×100=45".
+    const auto lineeDi = [&](int pagina) {
+        std::map<long, std::vector<const ParolaPdf*>> perRiga;
+        for (const ParolaPdf& p : lettura.parole)
+            if (p.pagina == pagina)
+                perRiga[std::lround((p.y + p.yMax) / 2)].push_back(&p);
+        QStringList linee;
+        for (auto& [y, parole] : perRiga) {
+            std::sort(parole.begin(), parole.end(),
+                      [](const ParolaPdf* a, const ParolaPdf* b) { return a->x < b->x; });
+            QString riga;
+            for (const ParolaPdf* p : parole)
+                riga += p->testo;
+            linee << riga;
+        }
+        return linee;
+    };
+    // a × per = b, in whole numbers.
+    const auto uguali = [](NumeroDecimale a, std::int64_t per, NumeroDecimale b) {
+        return a.cifre * per * potenzaDi10(b.decimali) == b.cifre * potenzaDi10(a.decimali);
+    };
+    const QRegularExpression divisione(QStringLiteral("([0-9,]+):(10|100|1000)=([0-9,]*)"));
+    const QRegularExpression prova(QStringLiteral("([0-9,]+)×(10|100|1000)=([0-9,]+)"));
+    int soluzioni = 0;
+    int alunno = 0;
+    QStringList tutte;
+    for (int pagina = 0; pagina < lettura.pagine; ++pagina) {
+        const bool dellAlunno = pagina < lettura.pagine / 2;
+        for (const QString& riga : lineeDi(pagina)) {
+            if (!dellAlunno)
+                tutte << riga;
+            for (const QRegularExpressionMatch& m : divisione.globalMatch(riga)) {
+                const NumeroDecimale dividendo = letto(m.captured(1));
+                if (dellAlunno) {
+                    QCOMPARE(m.captured(3), QString());
+                    ++alunno;
+                    continue;
+                }
+                ++soluzioni;
+                const NumeroDecimale quoziente = letto(m.captured(3));
+                QVERIFY2(uguali(quoziente, m.captured(2).toLongLong(), dividendo), qPrintable(riga));
+                QVERIFY2(quoziente.decimali == 0 || quoziente.cifre % 10 != 0, qPrintable(riga));
+            }
+            for (const QRegularExpressionMatch& m : prova.globalMatch(riga)) {
+                QVERIFY2(!dellAlunno, qPrintable(riga));
+                QVERIFY2(uguali(letto(m.captured(1)), m.captured(2).toLongLong(), letto(m.captured(3))),
+                         qPrintable(riga));
+            }
+        }
+    }
+    QCOMPARE(soluzioni, 20);
+    QCOMPARE(alunno, 20);
+    const QString tutto = tutte.join(u'|');
+    for (const char* atteso : {"45:100=0,45", "0,45×100=45", "3,5:10=0,35", "7:1000=0,007", "0,007×1000=7",
+                               "450:10=45", "4500:1000=4,5"})
+        QVERIFY2(tutto.contains(QString::fromUtf8(atteso)), atteso);
+}
+
+// On A5 with 1 cm squares a division of three digits by 1000 and its quotient take 13 squares of the 12
+// across: the pages are refused with the reason, on A4 they are not.
+void TestStampaDecimali::perMilleTroppoLargaSuA5()
+{
+    SchedaDaStampare scheda = schedaDelCodice({3, 10, 5, TipoDivisione::PerDieci, Estrazione::Varia});
+    scheda.divisioni.front() = svolgiPerPotenzaDi10({456, 0}, 3);
+    Foglio foglio{&scheda, TipoFoglio::Alunno, false, Quadretti::Cm1, Disposizione::InRiga};
+    const auto motivo = [&](QPageSize::PageSizeId carta) {
+        return motivoFuoriPagina({foglio}, areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
+    };
+    QCOMPARE(motivo(QPageSize::A4), std::nullopt);
+    QVERIFY(motivo(QPageSize::A5).has_value());
+    QVERIFY(QString::fromStdString(*motivo(QPageSize::A5)).contains(QStringLiteral("più larga")));
+    foglio.pagina.quadretti = Quadretti::Mm5;
+    QCOMPARE(motivo(QPageSize::A5), std::nullopt);
 }
 
 QTEST_MAIN(TestStampaDecimali)

@@ -222,12 +222,12 @@ void TestStampaTipi::pagine()
     QStringList avvisi;
     QStringList cause;
     const LetturaPdf lettura = stampaInPdf(scheda, modello, carta, avvisi, &cause);
-    // A division with its multiples taller than the page is refused with the reason, never printed
-    // into the footer.
+    // A division with its multiples taller than the page, or one by 10, 100 or 1000 wider than its
+    // squares, is refused with the reason, never printed into the footer or past the squares.
     Foglio questo = modello;
     questo.scheda = &scheda;
     if (const auto motivo = motivoFuoriPagina({questo}, areaDi(PaginaPdf::impaginazione(carta)))) {
-        QVERIFY(tabellina);
+        QVERIFY(tabellina || descrizione(scheda.tipo).virgolaSpostata);
         QCOMPARE(cause, QStringList{QString::fromStdString(*motivo)});
         return;
     }

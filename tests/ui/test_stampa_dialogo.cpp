@@ -314,7 +314,8 @@ private slots:
                            "Divisore a due cifre: il quoziente va bene subito",
                            "Divisore a due cifre: prova una o più volte di meno",
                            "Divisore a due cifre: considera tre cifre al dividendo", "Dividendo decimale",
-                           "Quoziente decimale", "Dividendo minore del divisore", "Divisore decimale"}));
+                           "Quoziente decimale", "Dividendo minore del divisore", "Divisore decimale",
+                           "Per 10, 100, 1000"}));
         QCOMPARE(tipo->currentIndex(), 0);
         QVERIFY(tipo->toolTip().contains(QStringLiteral("codice")));
 
@@ -327,6 +328,7 @@ private slots:
             scegliTipo(d, t.numero);
             QCOMPARE(decimali->isEnabled(), t.conVirgola);
         }
+        scegliTipo(d, TipoDivisione::DivisoreDecimale);
         scegliDecimali(d, 1);
         d.codiceScheda()->setText(codiceDi(2, 10, 3, TipoDivisione::DividendoMinore, 3));
         QVERIFY(!decimali->isEnabled());

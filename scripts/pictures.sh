@@ -8,8 +8,8 @@
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
 # squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
 # multiples on 1 cm squares, the self-check box, a pupil's name from a class list and the facilitated
-# version, the places' names over the dividends, a test of several kinds), to pictures/, for a person
-# to look at.
+# version, the places' names over the dividends, a test of several kinds, division by 10, 100 and
+# 1000), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -67,3 +67,5 @@ riga 21-places --cifre 3 --quadretti 5mm --disposizione colonna --posizioni
 riga 22-places-decimal --tipo dividendo-decimale --cifre 4 --decimali 2 --quadretti 5mm --posizioni
 # A test of several kinds, from the easiest: one-digit divisors, a zero in the quotient, two-digit divisors.
 riga 23-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm
+# By 10, 100 and 1000 with the proof, on 5 mm squares.
+riga 24-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm

@@ -273,15 +273,39 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
                         (s.facilitata && !s.codice.empty() ? ", versione facilitata" : ""));
 }
 
-constexpr const char* CausaFuoriPagina =
-    "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la tabellina "
-    "o la prova, o scegli quadretti più piccoli o una carta più grande";
-
-// Whether a block with the multiples stands in the writing area; its last line, which it keeps free,
-// may go past it. The multiples stand under the division when the paper is narrow, nine lines more.
+// Whether every block with the multiples or in the long form stands in the writing area; its last
+// line, which it keeps free, may go past it. The multiples stand under the division when the paper is
+// narrow, nine lines more; the long form takes two lines for each step.
 bool nellaPagina(const QuadernoFoglio& q, const OpzioniPagina& pagina)
 {
-    return !pagina.tabellina || q.altezzaBlocco - 1 <= q.lineeArea;
+    return !(pagina.tabellina || pagina.sottrazioni) || q.altezzaBlocco - 1 <= q.lineeArea;
+}
+
+bool nellaPagina(const std::vector<Divisione>& divisioni, const FormaFoglio& forma, AreaPagina area)
+{
+    return nellaPagina(impaginaFoglio(divisioni, forma, area), forma.pagina);
+}
+
+// Why a worksheet's blocks are taller than its page, or nothing: the multiples alone, the long form
+// alone, or only the two together, so that what it says to leave out is what makes them fit.
+std::optional<std::string> causaFuoriPagina(const std::vector<Divisione>& divisioni, const FormaFoglio& forma,
+                                            AreaPagina area)
+{
+    if (nellaPagina(divisioni, forma, area))
+        return std::nullopt;
+    FormaFoglio senza = forma;
+    senza.pagina.sottrazioni = false;
+    if (forma.pagina.tabellina && !nellaPagina(divisioni, senza, area))
+        return "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la "
+               "tabellina o la prova, o scegli quadretti più piccoli o una carta più grande";
+    senza = forma;
+    senza.pagina.tabellina = false;
+    if (!nellaPagina(divisioni, senza, area))
+        return "una divisione con le sottrazioni (e la prova, se c'è) è più alta della pagina: togli le "
+               "sottrazioni o la prova, o scegli quadretti più piccoli o una carta più grande";
+    return "una divisione con le sottrazioni e la tabellina (e la prova, se c'è) è più alta della pagina: "
+           "togli le sottrazioni, la tabellina o la prova, o scegli quadretti più piccoli o una carta più "
+           "grande";
 }
 
 // The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
@@ -369,9 +393,11 @@ void stampaPaginaDelFoglio(Pagina& pagina, const Foglio& f, const FoglioScritto&
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
-    const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
+    const AreaPagina area = pagina.area().value_or(AreaA4);
+    const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, area);
     if (!nellaPagina(foglio.quaderno, f.pagina))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaFuoriPagina);
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto,
+                           causaFuoriPagina(f.scheda->divisioni, forma, area).value_or(std::string()));
     std::optional<FacceFacilitata> facce;
     if (f.scheda->facilitata)
         facce = FacceFacilitata{fontChiaro(pagina), scegliFont(pagina).value_or(std::string())};
@@ -471,10 +497,10 @@ void StampaScheda(const Scheda& scheda, const ApriPagina& apri, const Avvisa& av
 std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, AreaPagina area)
 {
     for (const Foglio& f : fogli) {
-        if (f.scheda &&
-            !nellaPagina(impaginaFoglio(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area),
-                         f.pagina))
-            return std::string(CausaFuoriPagina);
+        if (!f.scheda)
+            continue;
+        if (auto causa = causaFuoriPagina(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area))
+            return causa;
     }
     return std::nullopt;
 }

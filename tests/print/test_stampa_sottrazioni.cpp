@@ -338,6 +338,27 @@ void TestStampaSottrazioni::iPassiSvolti()
                                 .arg(b.altezza)
                                 .arg(b.linea) +
                             dove));
+        // "In colonna" the line between the dividend and the divisor goes down past the remainder, on the
+        // pupil page too (there further right by the zeros the division could add), which has no column
+        // for a decimal divisor's division, given only as it was given.
+        if (modello.pagina.disposizione == Disposizione::InColonna)
+            for (int pagina : {q.pagine + b.pagina, b.pagina}) {
+                if (pagina == b.pagina && conCambio(d))
+                    continue;
+                QVERIFY2(
+                    std::any_of(registro.linee.begin(), registro.linee.end(),
+                                [&](const LineaTracciata& t) {
+                                    return t.pagina == pagina && t.tratto == Tratto::Nero &&
+                                           std::abs(t.x1 - t.x2) <= Decimo &&
+                                           (pagina == b.pagina ? t.x1 >= destra - Decimo
+                                                               : std::abs(t.x1 - destra) <= Decimo) &&
+                                           std::abs(std::min(t.y1, t.y2) - q.y(l)) <= Decimo &&
+                                           std::max(t.y1, t.y2) >= q.y(ultimaLinea + 1) - Decimo;
+                                }),
+                    qPrintable(
+                        QStringLiteral("no line down to %1 on page %2").arg(ultimaLinea + 1).arg(pagina) +
+                        dove));
+            }
         // The pupil's division where the solutions have it: its first line, the division as given.
         const std::vector<SegnoLetto> data = soloCifre(riga(alunno, q, b.linea, b.colonna, 1e9));
         const std::vector<SegnoLetto> svolta = soloCifre(riga(soluzioni, q, b.linea, b.colonna, 1e9));

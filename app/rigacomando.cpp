@@ -280,6 +280,11 @@ struct Opzioni {
         QStringLiteral(
             "Sopra le cifre del dividendo il nome del loro posto: u, da, h, k da destra, e d, c, m "
             "dopo la virgola.")};
+    const QCommandLineOption sottrazioni{
+        QStringLiteral("sottrazioni"),
+        QStringLiteral("Le divisioni con le sottrazioni: sotto ogni dividendo parziale il prodotto della "
+                       "cifra del quoziente per il divisore, col segno − e una riga sotto, poi la "
+                       "differenza con la cifra abbassata accanto.")};
     const QCommandLineOption autocorrezione{
         QStringLiteral("autocorrezione"),
         QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
@@ -316,10 +321,11 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,    &stampa,     &stampante,    &cifre,   &operazioni, &tipo,       &decimali,
-                &prova,  &quadretti,  &disposizione, &esempio, &tabellina,  &posizioni,  &autocorrezione,
-                &alunni, &facilitata, &schede,       &codice,  &ordine,     &soloAlunno, &soloSoluzioni,
-                &carta,  &elenco,     &aiuto,        &versione};
+        return {&pdf,       &stampa,      &stampante,      &cifre,         &operazioni, &tipo,
+                &decimali,  &prova,       &quadretti,      &disposizione,  &esempio,    &tabellina,
+                &posizioni, &sottrazioni, &autocorrezione, &alunni,        &facilitata, &schede,
+                &codice,    &ordine,      &soloAlunno,     &soloSoluzioni, &carta,      &elenco,
+                &aiuto,     &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -531,6 +537,7 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
     pagina.tabellina = parser.isSet(o.tabellina);
     pagina.autocorrezione = parser.isSet(o.autocorrezione);
     pagina.posizioni = parser.isSet(o.posizioni);
+    pagina.sottrazioni = parser.isSet(o.sottrazioni);
     return pagina;
 }
 

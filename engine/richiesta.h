@@ -118,6 +118,9 @@ struct OpzioniPagina {
     // Over the dividend's digits the names of their places: "u", "da", "h", "k" from the right, "d",
     // "c", "m" after the comma.
     bool posizioni = false;
+    // The long form of each division: under each partial dividend the product of the quotient's digit
+    // by the divisor, with "−" and a line under it, then the difference and the next digit brought down.
+    bool sottrazioni = false;
 
     friend bool operator==(const OpzioniPagina&, const OpzioniPagina&) = default;
 };

@@ -187,11 +187,18 @@ private:
     const Griglia& m_griglia;
 };
 
+// The lines each step takes under the dividend: its remainder with the digit brought down, and in the
+// long form first the product it takes away, with its line.
+int lineePerPasso(const OpzioniPagina& pagina)
+{
+    return pagina.sottrazioni ? 2 : 1;
+}
+
 // "In colonna" from (c, l): the dividend, the divisor right of a vertical line beside it, a line under
-// the divisor and the quotient under it when there is one. The frame reaches `zeri` places and lines
-// further than the worked division, for the zeros it could have added.
+// the divisor and the quotient under it when there is one. The frame reaches `zeri` places and steps
+// further than the worked division, for the zeros it could have added; a step takes `perPasso` lines.
 void scriviColonna(Penna& p, const Divisione& d, int c, int l, const NumeroScritto& dividendo, int zeri,
-                   bool conQuoziente)
+                   bool conQuoziente, int perPasso)
 {
     const NumeroScritto divisore = intero(d.divisore);
     const NumeroScritto quoziente = scritto(quozienteDi(d));
@@ -205,7 +212,7 @@ void scriviColonna(Penna& p, const Divisione& d, int c, int l, const NumeroScrit
         p.quando = prima;
     }
     const int lunghezza = std::max(posti(divisore), posti(quoziente) + zeri);
-    p.verticale(c + D, l, l + 2 + static_cast<int>(d.righe.size()) + zeri);
+    p.verticale(c + D, l, l + 2 + perPasso * (static_cast<int>(d.righe.size()) + zeri));
     p.orizzontale(c + D, c + D + lunghezza, l + 1);
 }
 
@@ -224,10 +231,34 @@ void scriviCambio(Penna& p, const Divisione& d, const FormaFoglio& forma)
     p.spazio(0, 2, 1 + p.postiRiga(posti(scritto(dividendoLavorato(d))) + zeri, posti(divisore)), 1);
 }
 
+// The long form of the steps under the dividend, whose first digit stands in place c of line l: for
+// each step, under its partial dividend the product of its quotient digit by the divisor, its last
+// digit under the partial dividend's last, "−" in the place before its first digit and a line under
+// both, as far as the partial dividend's last place; and under the line the step's line as the short
+// form writes it, the remainder and the next digit brought down, or the last remainder alone. The
+// partial dividend is the dividend's first digits for the first step, and the line above for the
+// others; a quotient digit 0 takes away "0".
+void scriviSottrazioni(Penna& p, const Divisione& d, int c, int l)
+{
+    const std::vector<int> parziali = dividendiParziali(d);
+    for (std::size_t k = 0; k < d.righe.size(); ++k) {
+        const int passo = static_cast<int>(k);
+        const int ultima = c + d.cifrePrimoParziale - 1 + passo;
+        const int linea = l + 2 * passo + 1;
+        const NumeroScritto prodotto = intero(parziali[k] / d.divisore * d.divisore);
+        const int segno = ultima - posti(prodotto);
+        p.testo(segno, linea, "−");
+        p.numeroA(ultima, linea, prodotto);
+        p.orizzontale(segno, ultima + 1, linea + 1);
+        p.cifre(c + d.righe[k].colonna, linea + 1, NumeroScritto{d.righe[k].cifre, 0});
+    }
+}
+
 // The division: "In riga" the first line "dividend : divisor = quotient" and each step line under the
 // dividend's digits it stands under; "In colonna" the dividend with its frame, the step lines under
-// it. Given, the dividend is the one given, without the zeros added, and the room the same. A division
-// with a decimal divisor is first written as given and changed, and given only that way.
+// it; in the long form each step line with the product taken away over it. Given, the dividend is the
+// one given, without the zeros added, and the room the same. A division with a decimal divisor is
+// first written as given and changed, and given only that way.
 Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia)
 {
     Scritto s;
@@ -241,19 +272,20 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
     const NumeroScritto lavorato = scritto(dividendoLavorato(d));
     const NumeroScritto dato = scritto(dividendoDato(d));
     const int passi = static_cast<int>(d.righe.size());
+    const int perPasso = lineePerPasso(forma.pagina);
     if (disposizioneDi(d, forma.pagina.disposizione) == Disposizione::InColonna) {
         const int zeri = zeriInPiu(d, forma.cifreDecimali);
         if (!cambio) {
             p.quando = Quando::Data;
-            scriviColonna(p, d, c, l, dato, zeri, false);
+            scriviColonna(p, d, c, l, dato, zeri, false, perPasso);
         }
         p.quando = Quando::Svolta;
-        scriviColonna(p, d, c, l, lavorato, 0, true);
+        scriviColonna(p, d, c, l, lavorato, 0, true, perPasso);
         // The frame as wide and as long as the division would be had it never stopped.
         p.spazio(c, l,
                  posti(lavorato) + zeri +
                      std::max(posti(intero(d.divisore)), posti(scritto(quozienteDi(d))) + zeri),
-                 2 + passi + zeri);
+                 2 + perPasso * (passi + zeri));
     } else {
         const NumeroDecimale quoziente = quozienteDi(d);
         // Given, the places of the zeros the division adds are left blank, so that ":" and "=" stand
@@ -265,9 +297,13 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
         p.quando = Quando::Svolta;
         p.riga(c, l, lavorato, intero(d.divisore), true, &quoziente, c > 0);
         // A free line under the last step line.
-        p.spazio(0, 0, 0, l + passi + 2);
+        p.spazio(0, 0, 0, l + perPasso * passi + 2);
     }
     p.quando = Quando::Svolta;
+    if (forma.pagina.sottrazioni) {
+        scriviSottrazioni(p, d, c, l);
+        return s;
+    }
     for (std::size_t k = 0; k < d.righe.size(); ++k)
         p.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, NumeroScritto{d.righe[k].cifre, 0});
     return s;
@@ -417,11 +453,28 @@ void conLePosizioni(Scritto& s, const Divisione& d)
         s.segni.push_back({.tipo = Segno::Tipo::Posizione, .colonna = static_cast<int>(k), .testo = nomi[k]});
 }
 
+// Every mark of a part `posti` places further right, and its room as much wider.
+void aDestra(Scritto& s, int posti)
+{
+    for (Segno& segno : s.segni) {
+        segno.colonna += posti;
+        if (segno.tipo == Segno::Tipo::Orizzontale)
+            segno.fine += posti;
+    }
+    s.larghezza += posti;
+}
+
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia)
 {
     DivisioneScritta s{scriviParteDivisione(d, forma, griglia), {}, {}};
     if (forma.pagina.posizioni)
         conLePosizioni(s.divisione, d);
+    // In the long form the first step's "−" stands left of the dividend: a division whose dividend
+    // starts at its corner moves one place right, its labels with it; one with a decimal divisor worked
+    // in a row has the place already, after the "=" of its line. By 10, 100 or 1000 nothing is taken away.
+    if (forma.pagina.sottrazioni && d.spostamento == 0 &&
+        postiDivisione(d, forma.pagina.disposizione).colonna == 0)
+        aDestra(s.divisione, 1);
     if (forma.pagina.prova)
         s.prova = scriviProva(d, griglia);
     // By 10, 100 or 1000 the multiples would be the divisor and zeros: none.

@@ -95,7 +95,10 @@ struct DivisioneScritta {
 };
 
 // The written form of a division on this grid, with its proof and the divisor's multiples as the
-// worksheet asks (none by 10, 100 or 1000).
+// worksheet asks (no multiples by 10, 100 or 1000). In the long form (OpzioniPagina::sottrazioni)
+// each step takes two lines, the product taken away with its "−" and line, then the difference; a
+// division that stands at its part's corner (postiDivisione) then stands one place further right, for
+// the first step's "−".
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia);
 
 // The names of the places of a number's digits, from its first: "k", "h", "da", "u" for 4 whole digits,

@@ -308,28 +308,52 @@ void stampaPiePaginaFoglio(Pagina& pagina, const QuadernoFoglio& q, const Scheda
         rigaCodice(s.codice) + (s.facilitata && !s.codice.empty() ? ", versione facilitata" : ""));
 }
 
-constexpr const char* CausaFuoriPagina =
-    "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la tabellina "
-    "o la prova, o scegli quadretti più piccoli o una carta più grande";
+// Whether every block with the multiples or in the long form stands in the writing area; its last
+// line, which it keeps free, may go past it. The multiples stand under the division when the paper is
+// narrow, nine lines more; the long form takes two lines for each step.
+bool nellaPagina(const QuadernoFoglio& q, const OpzioniPagina& pagina)
+{
+    return !(pagina.tabellina || pagina.sottrazioni) || q.altezzaBlocco - 1 <= q.lineeArea;
+}
+
+bool nellaPagina(const std::vector<Divisione>& divisioni, const FormaFoglio& forma, AreaPagina area)
+{
+    return nellaPagina(impaginaFoglio(divisioni, forma, area), forma.pagina);
+}
+
+// Why a worksheet's blocks are taller than its page, or nothing: the multiples alone, the long form
+// alone, or only the two together, so that what it says to leave out is what makes them fit.
+std::optional<std::string> causaFuoriPagina(const std::vector<Divisione>& divisioni, const FormaFoglio& forma,
+                                            AreaPagina area)
+{
+    if (nellaPagina(divisioni, forma, area))
+        return std::nullopt;
+    FormaFoglio senza = forma;
+    senza.pagina.sottrazioni = false;
+    if (forma.pagina.tabellina && !nellaPagina(divisioni, senza, area))
+        return "una divisione con la sua tabellina (e la prova, se c'è) è più alta della pagina: togli la "
+               "tabellina o la prova, o scegli quadretti più piccoli o una carta più grande";
+    senza = forma;
+    senza.pagina.tabellina = false;
+    if (!nellaPagina(divisioni, senza, area))
+        return "una divisione con le sottrazioni (e la prova, se c'è) è più alta della pagina: togli le "
+               "sottrazioni o la prova, o scegli quadretti più piccoli o una carta più grande";
+    return "una divisione con le sottrazioni e la tabellina (e la prova, se c'è) è più alta della pagina: "
+           "togli le sottrazioni, la tabellina o la prova, o scegli quadretti più piccoli o una carta più "
+           "grande";
+}
 
 constexpr const char* CausaTroppoLarga =
     "una divisione per 10, 100 o 1000 con i suoi numeri è più larga dei quadretti della pagina: scegli "
     "quadretti più piccoli o una carta più grande";
 
-// Why a worksheet's blocks do not stand in the writing area, or nothing when they do: a block with the
-// multiples taller than it (its last line, which it keeps free, may go past it; the multiples stand
-// under the division when the paper is narrow, nine lines more), or on squares a division by 10, 100 or
-// 1000 wider than it, whose quotient's zeros make it the widest of its digits.
-std::optional<std::string> fuoriPagina(const QuadernoFoglio& q, const Foglio& f)
+// Whether on squares a division by 10, 100 or 1000, whose quotient's zeros make it the widest of its
+// digits, is wider than the writing area.
+bool troppoLarga(const QuadernoFoglio& q, const std::vector<Divisione>& divisioni)
 {
-    if (f.pagina.tabellina && q.altezzaBlocco - 1 > q.lineeArea)
-        return std::string(CausaFuoriPagina);
-    const auto& divisioni = f.scheda->divisioni;
-    if (q.griglia && q.larghezzaBlocco > q.colonneArea &&
-        std::any_of(divisioni.begin(), divisioni.end(),
-                    [](const Divisione& d) { return d.spostamento != 0; }))
-        return std::string(CausaTroppoLarga);
-    return std::nullopt;
+    return q.griglia && q.larghezzaBlocco > q.colonneArea &&
+           std::any_of(divisioni.begin(), divisioni.end(),
+                       [](const Divisione& d) { return d.spostamento != 0; });
 }
 
 // The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
@@ -417,9 +441,13 @@ void stampaPaginaDelFoglio(Pagina& pagina, const Foglio& f, const FoglioScritto&
 void stampaFoglio(Pagina& pagina, const Foglio& f)
 {
     const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
-    const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, pagina.area().value_or(AreaA4));
-    if (const auto motivo = fuoriPagina(foglio.quaderno, f))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, *motivo);
+    const AreaPagina area = pagina.area().value_or(AreaA4);
+    const FoglioScritto foglio = scriviFoglio(f.scheda->divisioni, forma, area);
+    if (!nellaPagina(foglio.quaderno, f.pagina))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto,
+                           causaFuoriPagina(f.scheda->divisioni, forma, area).value_or(std::string()));
+    if (troppoLarga(foglio.quaderno, f.scheda->divisioni))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaTroppoLarga);
     std::optional<FacceFacilitata> facce;
     if (f.scheda->facilitata)
         facce = FacceFacilitata{fontChiaro(pagina), scegliFont(pagina).value_or(std::string())};
@@ -521,9 +549,11 @@ std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, A
     for (const Foglio& f : fogli) {
         if (!f.scheda)
             continue;
-        if (auto motivo = fuoriPagina(
-                impaginaFoglio(f.scheda->divisioni, {f.pagina, f.scheda->cifreDecimali}, area), f))
-            return motivo;
+        const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
+        if (auto causa = causaFuoriPagina(f.scheda->divisioni, forma, area))
+            return causa;
+        if (troppoLarga(impaginaFoglio(f.scheda->divisioni, forma, area), f.scheda->divisioni))
+            return std::string(CausaTroppoLarga);
     }
     return std::nullopt;
 }

@@ -88,9 +88,9 @@ struct Foglio {
 void StampaFogli(const std::vector<Foglio>& fogli, const ApriPagina& apri, const Avvisa& avvisa);
 
 // Why the pages cannot be laid out on a paper of this printable area: a division with its multiples
-// (and its proof) taller than a page's squares, or a division by 10, 100 or 1000 wider than them;
-// nothing when they can. StampaFogli refuses such a
-// page rather than print into the footer.
+// or in the long form (and its proof) taller than a page's squares, or a division by 10, 100 or 1000
+// wider than them; nothing when they can. StampaFogli refuses such a page rather than print into the
+// footer.
 std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, AreaPagina area);
 
 // The header's second line of the solutions page of StampaFogli.

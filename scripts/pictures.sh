@@ -8,8 +8,9 @@
 # page, and pupil and solutions pages of decimal divisors and of decimal quotients with the proof, 5 mm
 # squares "In colonna"; a decimal division "In riga", Letter with 4 digits, and the example and the
 # multiples on 1 cm squares, the self-check box, a pupil's name from a class list and the facilitated
-# version, the places' names over the dividends, a test of several kinds, division by 10, 100 and
-# 1000), to pictures/, for a person to look at.
+# version, the places' names over the dividends, the long form "Con le sottrazioni" of 84 : 4 with the
+# places' names and a 1 cm page of it with its example, a test of several kinds, division by 10, 100
+# and 1000), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -65,7 +66,11 @@ riga 20-facilitated --facilitata --cifre 3
 # The places' names over the dividends, a whole and a decimal kind, in column.
 riga 21-places --cifre 3 --quadretti 5mm --disposizione colonna --posizioni
 riga 22-places-decimal --tipo dividendo-decimale --cifre 4 --decimali 2 --quadretti 5mm --posizioni
+# The long form: 84 : 4 (the first division of this code) with the places' names, in column as in the
+# notebook; and on 1 cm squares, the pupil page with its worked example and the room for the others.
+riga 23-long-form-84-4 --codice SQDT22VEDHAF --quadretti 5mm --disposizione colonna --sottrazioni --posizioni
+riga 24-long-form-1cm --cifre 3 --quadretti 1cm --sottrazioni --esempio
 # A test of several kinds, from the easiest: one-digit divisors, a zero in the quotient, two-digit divisors.
-riga 23-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm
+riga 25-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm
 # By 10, 100 and 1000 with the proof, on 5 mm squares.
-riga 24-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm
+riga 26-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm

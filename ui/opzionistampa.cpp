@@ -116,6 +116,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_tabellina(casella(QStringLiteral("Ta&bellina del divisore"), "tabellina", this)),
       m_autocorrezione(casella(QStringLiteral("A&utocorrezione"), "autocorrezione", this)),
       m_posizioni(casella(QStringLiteral("Etic&hette h da u"), "posizioni", this)),
+      m_sottrazioni(casella(QStringLiteral("Con le sottra&zioni"), "sottrazioni", this)),
       m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
@@ -181,6 +182,10 @@ void DialogoStampa::descriviCampi()
         QStringLiteral("Sopra le cifre del dividendo il nome del loro posto: u, da, h, k, "
                        "e d, c, m dopo la virgola."));
     m_posizioni->setAccessibleDescription(m_posizioni->toolTip());
+    m_sottrazioni->setToolTip(QStringLiteral("Sotto ogni dividendo parziale il prodotto della cifra del "
+                                             "quoziente per il divisore, col segno − e una riga sotto, poi "
+                                             "la differenza con la cifra abbassata accanto."));
+    m_sottrazioni->setAccessibleDescription(m_sottrazioni->toolTip());
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
@@ -240,6 +245,7 @@ void DialogoStampa::disponiCampi()
     colonna->addWidget(m_tabellina);
     colonna->addWidget(m_autocorrezione);
     colonna->addWidget(m_posizioni);
+    colonna->addWidget(m_sottrazioni);
     colonna->addStretch();
     colonna->addLayout(pulsanti);
 
@@ -247,7 +253,8 @@ void DialogoStampa::disponiCampi()
     QWidget* ordine[] = {m_alunno,    m_soluzioni,    m_schede,           m_pulsanteAlunni, m_ordine,
                          m_codice,    m_tipo,         m_pulsanteVerifica, m_decimali,       m_prova,
                          m_quadretti, m_disposizione, m_esempio,          m_tabellina,      m_autocorrezione,
-                         m_posizioni, m_anteprima,    m_stampa,           m_salvaPdf,       m_annulla};
+                         m_posizioni, m_sottrazioni,  m_anteprima,        m_stampa,         m_salvaPdf,
+                         m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -274,14 +281,15 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_tabellina->setChecked(scelte.pagina.tabellina);
     m_autocorrezione->setChecked(scelte.pagina.autocorrezione);
     m_posizioni->setChecked(scelte.pagina.posizioni);
+    m_sottrazioni->setChecked(scelte.pagina.sottrazioni);
 }
 
 // A choice redraws the picture; the code and the kind say whether the decimals can be chosen.
 void DialogoStampa::collegaCampi()
 {
     connect(m_codice, &QLineEdit::textChanged, this, [this] { codiceCambiato(); });
-    for (QCheckBox* c :
-         {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione, m_posizioni})
+    for (QCheckBox* c : {m_alunno, m_soluzioni, m_prova, m_esempio, m_tabellina, m_autocorrezione,
+                         m_posizioni, m_sottrazioni})
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaTipo(); });
     abilitaTipo();
@@ -439,6 +447,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.pagina.tabellina = m_tabellina->isChecked();
     s.pagina.autocorrezione = m_autocorrezione->isChecked();
     s.pagina.posizioni = m_posizioni->isChecked();
+    s.pagina.sottrazioni = m_sottrazioni->isChecked();
     return s;
 }
 

@@ -71,6 +71,7 @@ public:
     QCheckBox* tabellina() const { return m_tabellina; }
     QCheckBox* autocorrezione() const { return m_autocorrezione; }
     QCheckBox* posizioni() const { return m_posizioni; }
+    QCheckBox* sottrazioni() const { return m_sottrazioni; }
     // The picture of the first page as it will print, drawn again as each choice changes.
     QLabel* figura() const { return m_figura; }
     QLabel* pagineFigura() const { return m_pagineFigura; }
@@ -140,6 +141,7 @@ private:
     QCheckBox* m_tabellina;
     QCheckBox* m_autocorrezione;
     QCheckBox* m_posizioni;
+    QCheckBox* m_sottrazioni;
     QLabel* m_figura;
     QLabel* m_pagineFigura;
     QPushButton* m_anteprima;

@@ -99,6 +99,7 @@ const QString ChiaveEsempio = QStringLiteral("stampa/esempio");
 const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
 const QString ChiaveAutocorrezione = QStringLiteral("stampa/autocorrezione");
 const QString ChiavePosizioni = QStringLiteral("stampa/posizioni");
+const QString ChiaveSottrazioni = QStringLiteral("stampa/sottrazioni");
 // The class list, as its text, one pupil a line; kept only when asked, since names are personal data.
 const QString ChiaveAlunni = QStringLiteral("stampa/alunni");
 const QString ChiaveRicordaAlunni = QStringLiteral("stampa/ricordaAlunni");
@@ -166,6 +167,7 @@ ScelteStampa scelteRicordate()
     scelte.pagina.autocorrezione =
         siONo(s->value(ChiaveAutocorrezione)).value_or(scelte.pagina.autocorrezione);
     scelte.pagina.posizioni = siONo(s->value(ChiavePosizioni)).value_or(scelte.pagina.posizioni);
+    scelte.pagina.sottrazioni = siONo(s->value(ChiaveSottrazioni)).value_or(scelte.pagina.sottrazioni);
     scelte.ricordaAlunni = siONo(s->value(ChiaveRicordaAlunni)).value_or(false);
     if (scelte.ricordaAlunni) {
         const auto letto = leggiAlunni(s->value(ChiaveAlunni).toString().toStdString());
@@ -198,6 +200,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveTabellina, scelte.pagina.tabellina);
     s->setValue(ChiaveAutocorrezione, scelte.pagina.autocorrezione);
     s->setValue(ChiavePosizioni, scelte.pagina.posizioni);
+    s->setValue(ChiaveSottrazioni, scelte.pagina.sottrazioni);
     s->setValue(ChiaveRicordaAlunni, scelte.ricordaAlunni);
     if (scelte.ricordaAlunni)
         s->setValue(ChiaveAlunni, testoAlunni(scelte.alunni));

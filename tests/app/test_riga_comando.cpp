@@ -114,6 +114,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("autocorrezione");
     if (r.richiesta.pagina.posizioni)
         d << QStringLiteral("posizioni");
+    if (r.richiesta.pagina.sottrazioni)
+        d << QStringLiteral("sottrazioni");
     if (r.richiesta.ordine == OrdineFogli::PerCopie)
         d << QStringLiteral("copie");
     return d.join(u' ');
@@ -167,9 +169,9 @@ private slots:
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
         riga("the notebook's page, every support",
              {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina",
-              "--autocorrezione", "--posizioni"},
+              "--autocorrezione", "--posizioni", "--sottrazioni"},
              "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina "
-             "autocorrezione posizioni");
+             "autocorrezione posizioni sottrazioni");
         riga("a class set's pupil copies first", {"--pdf", "f.pdf", "--schede", "3", "--ordine", "Copie"},
              "pdf=f.pdf nuova=2x20 schede=3 copie");
         riga("an order unknown", {"--pdf", "f.pdf", "--ordine", "alunni"},
@@ -410,6 +412,22 @@ private slots:
         riga("a folder that is not there", {"--pdf", "MANCA/scheda.pdf"}, 1,
              "restolino: impossibile scrivere MANCA/scheda.pdf: la cartella non esiste", 0);
         riga("no print server", {"--stampa"}, 1, problema, 0);
+        // The long form takes two lines a step: A5 holds the 20 short two-digit divisions on one page,
+        // the long ones on two; one four-digit division with its proof is taller than A5's 1 cm squares,
+        // which hold it in the short form, or in the long form without the proof, one to a page.
+        riga("the long form on A5", {"--pdf", "FILE", "--sottrazioni", "--carta", "A5"}, 0, "", 4);
+        riga("the long form too tall for A5's 1 cm squares",
+             {"--pdf", "FILE", "--cifre", "4", "--quadretti", "1cm", "--carta", "A5", "--prova",
+              "--sottrazioni"},
+             2,
+             "restolino: --carta A5: una divisione con le sottrazioni (e la prova, se c'è) è più alta della "
+             "pagina: togli le sottrazioni o la prova",
+             0);
+        riga("the short form on A5's 1 cm squares",
+             {"--pdf", "FILE", "--cifre", "4", "--quadretti", "1cm", "--carta", "A5", "--prova"}, 0, "", 40);
+        riga("the long form on A5's 1 cm squares without the proof",
+             {"--pdf", "FILE", "--cifre", "4", "--quadretti", "1cm", "--carta", "A5", "--sottrazioni"}, 0, "",
+             40);
     }
 
     void righeDiComando()
@@ -579,9 +597,9 @@ private slots:
     {
         const Esito aiuto = restolinoCon({"--help"});
         QCOMPARE(aiuto.uscita, 0);
-        for (const char* opzione :
-             {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--tipo", "--prova", "--schede",
-              "--codice", "--solo-alunno", "--solo-soluzioni", "--carta", "--elenco-codici", "--pdf - | lp"})
+        for (const char* opzione : {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--tipo",
+                                    "--prova", "--schede", "--codice", "--solo-alunno", "--solo-soluzioni",
+                                    "--carta", "--elenco-codici", "--sottrazioni", "--pdf - | lp"})
             QVERIFY2(aiuto.uscitaStandard.contains(QString::fromLatin1(opzione)), opzione);
         // Every kind's short name, which is what --tipo takes.
         for (const DescrizioneTipo& tipo : TabellaTipi) {

@@ -479,25 +479,35 @@ private slots:
     }
 
     // The places' names: over each digit of the first division's dividend, in both layouts, whole and
-    // decimal, on the pupil and the solutions page alike, centred over the digit and smaller than it.
+    // decimal, on the pupil and the solutions page alike, centred over the digit and smaller than it;
+    // in the long form too, whose dividend moves one place right for the first "−".
     void leEtichetteDellePosizioni_data()
     {
         QTest::addColumn<int>("disposizione");
         QTest::addColumn<int>("tipo");
-        QTest::newRow("in a row, whole")
-            << static_cast<int>(Disposizione::InRiga) << static_cast<int>(TipoDivisione::Da2a9);
-        QTest::newRow("in column, whole")
-            << static_cast<int>(Disposizione::InColonna) << static_cast<int>(TipoDivisione::Da2a9);
-        QTest::newRow("in a row, decimal dividend")
-            << static_cast<int>(Disposizione::InRiga) << static_cast<int>(TipoDivisione::DividendoDecimale);
-        QTest::newRow("in column, decimal dividend") << static_cast<int>(Disposizione::InColonna)
-                                                     << static_cast<int>(TipoDivisione::DividendoDecimale);
+        QTest::addColumn<bool>("sottrazioni");
+        for (bool sottrazioni : {false, true}) {
+            const char* forma = sottrazioni ? ", long form" : "";
+            QTest::addRow("in a row, whole%s", forma)
+                << static_cast<int>(Disposizione::InRiga) << static_cast<int>(TipoDivisione::Da2a9)
+                << sottrazioni;
+            QTest::addRow("in column, whole%s", forma)
+                << static_cast<int>(Disposizione::InColonna) << static_cast<int>(TipoDivisione::Da2a9)
+                << sottrazioni;
+            QTest::addRow("in a row, decimal dividend%s", forma)
+                << static_cast<int>(Disposizione::InRiga)
+                << static_cast<int>(TipoDivisione::DividendoDecimale) << sottrazioni;
+            QTest::addRow("in column, decimal dividend%s", forma)
+                << static_cast<int>(Disposizione::InColonna)
+                << static_cast<int>(TipoDivisione::DividendoDecimale) << sottrazioni;
+        }
     }
 
     void leEtichetteDellePosizioni()
     {
         QFETCH(int, disposizione);
         QFETCH(int, tipo);
+        QFETCH(bool, sottrazioni);
         RichiestaStampa richiesta;
         const bool decimale = descrizione(static_cast<TipoDivisione>(tipo)).conVirgola;
         richiesta.nuova = FormaScheda{.cifre = 4,
@@ -506,7 +516,8 @@ private slots:
                                       .cifreDecimali = decimale ? 2 : 0};
         richiesta.pagina = {.quadretti = Quadretti::Mm5,
                             .disposizione = static_cast<Disposizione>(disposizione),
-                            .posizioni = true};
+                            .posizioni = true,
+                            .sottrazioni = sottrazioni};
         SorgentePredefinita casuale(4);
         const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
         const Lavoro stampato(lavoro.fogli);

@@ -93,8 +93,10 @@ private slots:
         scrivi("[stampa]\nprova=maybe\ncopiaAlunno=garbage\nsoluzioni=1\nschedeDiverse=3x\n"
                "tipo=esatte\n");
         QVERIFY(scelteRicordate() == (ScelteStampa{.tipo = TipoDivisione::Esatte}));
-        scrivi("[stampa]\nprova=true\ncopiaAlunno=false\nsoluzioni=true\nschedeDiverse=3\n");
+        scrivi("[stampa]\nprova=true\ncopiaAlunno=false\nsoluzioni=true\nschedeDiverse=3\nsottrazioni=si\n");
         QVERIFY(scelteRicordate() == (ScelteStampa{.alunno = false, .schede = 3, .pagina = {.prova = true}}));
+        scrivi("[stampa]\nsottrazioni=true\n");
+        QVERIFY(scelteRicordate() == (ScelteStampa{.pagina = {.sottrazioni = true}}));
         std::unique_ptr<DialogoStampa> d(nuovoDialogo());
         salvaUnPdf(*d);
         QCOMPARE(messaggi, QStringList());

@@ -80,6 +80,8 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("tabellina");
     if (r.pagina.autocorrezione)
         d << QStringLiteral("autocorrezione");
+    if (r.pagina.sottrazioni)
+        d << QStringLiteral("sottrazioni");
     return d.join(u' ');
 }
 
@@ -695,7 +697,8 @@ private slots:
                                              .disposizione = Disposizione::InColonna,
                                              .esempio = true,
                                              .tabellina = true,
-                                             .autocorrezione = true}};
+                                             .autocorrezione = true,
+                                             .sottrazioni = true}};
         {
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
@@ -711,13 +714,15 @@ private slots:
             d.esempio()->setChecked(true);
             d.tabellina()->setChecked(true);
             d.autocorrezione()->setChecked(true);
+            d.sottrazioni()->setChecked(true);
             d.codiceScheda()->setText(codiceDi(2, 10, 9, TipoDivisione::Da2a9));
             // The page's choices go into the request, with a code too.
             QString problema;
             const std::optional<RichiestaStampa> r = d.richiesta(problema);
             QVERIFY(r);
-            QCOMPARE(descrizione(*r).section(u' ', 2),
-                     QStringLiteral("soluzioni prova 1cm colonna esempio tabellina autocorrezione"));
+            QCOMPARE(
+                descrizione(*r).section(u' ', 2),
+                QStringLiteral("soluzioni prova 1cm colonna esempio tabellina autocorrezione sottrazioni"));
             d.show();
             d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
             QVERIFY(!d.isVisible());
@@ -764,15 +769,16 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 19; ++k) {
+        for (int k = 0; k < 20; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(ordine, (QStringList{"copiaAlunno", "soluzioni",      "schedeDiverse", "alunni",
-                                      "ordine",      "codiceScheda",   "tipoDivisioni", "verifica",
-                                      "prova",       "quadretti",      "disposizione",  "esempio",
-                                      "tabellina",   "autocorrezione", "posizioni",     "anteprima",
-                                      "stampa",      "salvaPdf",       "annulla",       "copiaAlunno"}));
+        QCOMPARE(ordine,
+                 (QStringList{"copiaAlunno",  "soluzioni",     "schedeDiverse", "alunni",         "ordine",
+                              "codiceScheda", "tipoDivisioni", "verifica",      "prova",          "quadretti",
+                              "disposizione", "esempio",       "tabellina",     "autocorrezione", "posizioni",
+                              "sottrazioni",  "anteprima",     "stampa",        "salvaPdf",       "annulla",
+                              "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -791,6 +797,8 @@ private slots:
         QTest::keyClick(&d, Qt::Key_R, Qt::AltModifier);
         // A button's letter presses it after a short show.
         QVERIFY(QTest::qWaitFor([&] { return d.prova()->isChecked(); }));
+        QTest::keyClick(&d, Qt::Key_Z, Qt::AltModifier);
+        QVERIFY(QTest::qWaitFor([&] { return d.sottrazioni()->isChecked(); }));
 
         // Enter in the code field as anywhere else: the system's print dialog (as with a printer),
         // given up here.
@@ -831,6 +839,7 @@ private slots:
             [&] { d.prova()->setChecked(true); },
             [&] { d.tabellina()->setChecked(true); },
             [&] { d.esempio()->setChecked(true); },
+            [&] { d.sottrazioni()->setChecked(true); },
             [&] { d.copiaAlunno()->setChecked(false); },
         };
         for (std::size_t k = 0; k < scelte.size(); ++k) {
@@ -1017,11 +1026,26 @@ private slots:
         DialogoStampa d(scheda(), {});
         d.show();
         QStringList letti;
-        for (QWidget* w : std::initializer_list<QWidget*>{
-                 d.copiaAlunno(), d.soluzioni(), d.schedeDiverse(), d.pulsanteAlunni(), d.ordine(),
-                 d.codiceScheda(), d.tipoDivisioni(), d.decimali(), d.prova(), d.quadretti(),
-                 d.disposizione(), d.esempio(), d.tabellina(), d.autocorrezione(), d.posizioni(),
-                 d.pulsanteAnteprima(), d.pulsanteStampa(), d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{d.copiaAlunno(),
+                                                          d.soluzioni(),
+                                                          d.schedeDiverse(),
+                                                          d.pulsanteAlunni(),
+                                                          d.ordine(),
+                                                          d.codiceScheda(),
+                                                          d.tipoDivisioni(),
+                                                          d.decimali(),
+                                                          d.prova(),
+                                                          d.quadretti(),
+                                                          d.disposizione(),
+                                                          d.esempio(),
+                                                          d.tabellina(),
+                                                          d.autocorrezione(),
+                                                          d.posizioni(),
+                                                          d.sottrazioni(),
+                                                          d.pulsanteAnteprima(),
+                                                          d.pulsanteStampa(),
+                                                          d.pulsanteSalvaPdf(),
+                                                          d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -1033,11 +1057,26 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti, (QStringList{"Copia per l'alunno", "Soluzioni", "Schede diverse", "Alunni…",
-                                     "Ordine delle pagine", "Codice scheda", "Tipo di divisioni",
-                                     "Cifre decimali", "Prova", "Quadretti", "Disposizione", "Esempio svolto",
-                                     "Tabellina del divisore", "Autocorrezione", "Etichette h da u",
-                                     "Anteprima", "Stampa…", "Salva PDF…", "Annulla"}));
+        QCOMPARE(letti, (QStringList{"Copia per l'alunno",
+                                     "Soluzioni",
+                                     "Schede diverse",
+                                     "Alunni…",
+                                     "Ordine delle pagine",
+                                     "Codice scheda",
+                                     "Tipo di divisioni",
+                                     "Cifre decimali",
+                                     "Prova",
+                                     "Quadretti",
+                                     "Disposizione",
+                                     "Esempio svolto",
+                                     "Tabellina del divisore",
+                                     "Autocorrezione",
+                                     "Etichette h da u",
+                                     "Con le sottrazioni",
+                                     "Anteprima",
+                                     "Stampa…",
+                                     "Salva PDF…",
+                                     "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura() && l != d.pagineFigura())

@@ -285,6 +285,14 @@ struct Opzioni {
         QStringLiteral("Le divisioni con le sottrazioni: sotto ogni dividendo parziale il prodotto della "
                        "cifra del quoziente per il divisore, col segno − e una riga sotto, poi la "
                        "differenza con la cifra abbassata accanto.")};
+    const QCommandLineOption completa{
+        QStringLiteral("completa"),
+        QStringLiteral("Le divisioni da completare: sulla copia per l'alunno ogni divisione già svolta, con "
+                       "n cifre (da 1 a %1) lasciate in quadretti vuoti, del quoziente, dei prodotti, delle "
+                       "differenze o dei resti, mai del dividendo o del divisore; sulle soluzioni le stesse "
+                       "cerchiate. Vuole i quadretti.")
+            .arg(MassimoCifreDaCompletare),
+        QStringLiteral("n")};
     const QCommandLineOption autocorrezione{
         QStringLiteral("autocorrezione"),
         QStringLiteral("In fondo a ogni copia per l'alunno i risultati delle sue divisioni in ordine sparso, "
@@ -321,11 +329,11 @@ struct Opzioni {
     // Every option, in the help's order.
     std::vector<const QCommandLineOption*> tutte() const
     {
-        return {&pdf,       &stampa,      &stampante,      &cifre,         &operazioni, &tipo,
-                &decimali,  &prova,       &quadretti,      &disposizione,  &esempio,    &tabellina,
-                &posizioni, &sottrazioni, &autocorrezione, &alunni,        &facilitata, &schede,
-                &codice,    &ordine,      &soloAlunno,     &soloSoluzioni, &carta,      &elenco,
-                &aiuto,     &versione};
+        return {&pdf,       &stampa,      &stampante, &cifre,          &operazioni,    &tipo,
+                &decimali,  &prova,       &quadretti, &disposizione,   &esempio,       &tabellina,
+                &posizioni, &sottrazioni, &completa,  &autocorrezione, &alunni,        &facilitata,
+                &schede,    &codice,      &ordine,    &soloAlunno,     &soloSoluzioni, &carta,
+                &elenco,    &aiuto,       &versione};
     }
     // Those that take a value.
     std::vector<const QCommandLineOption*> conValore() const
@@ -538,6 +546,11 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
     pagina.autocorrezione = parser.isSet(o.autocorrezione);
     pagina.posizioni = parser.isSet(o.posizioni);
     pagina.sottrazioni = parser.isSet(o.sottrazioni);
+    if (parser.isSet(o.completa))
+        pagina.completa = intero(
+            QStringLiteral("completa"), parser.value(o.completa),
+            [](int n) { return n >= 1 && n <= MassimoCifreDaCompletare; },
+            QStringLiteral("1, 2 o %1").arg(MassimoCifreDaCompletare));
     return pagina;
 }
 
@@ -556,6 +569,8 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
                          .arg(f.esercizi)
                          .arg(detto));
     }
+    if (motivo.scelta == MotivoNonStampabile::Scelta::Completa)
+        usoSbagliato(QStringLiteral("--completa %1 senza --quadretti: %2").arg(pagina.completa).arg(detto));
     if (motivo.scelta == MotivoNonStampabile::Scelta::Quadretti)
         usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
                          .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),

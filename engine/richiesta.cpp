@@ -12,6 +12,10 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
     const std::vector<FormaScheda> schede =
         richiesta.nuova ? std::vector<FormaScheda>{*richiesta.nuova}
                         : std::vector<FormaScheda>(richiesta.codici.begin(), richiesta.codici.end());
+    if (auto motivo = motivoCompletaNonAmmessa(richiesta.pagina)) {
+        const FormaScheda forma = schede.empty() ? FormaScheda{} : schede.front();
+        return MotivoNonStampabile{Scelta::Completa, forma, delCodice, std::move(*motivo), forma.tipo};
+    }
     for (const FormaScheda& forma : schede) {
         const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
         if (forma.verifica != 0)

@@ -121,6 +121,11 @@ struct OpzioniPagina {
     // The long form of each division: under each partial dividend the product of the quotient's digit
     // by the divisor, with "−" and a line under it, then the difference and the next digit brought down.
     bool sottrazioni = false;
+    // Each division of the pupil page but the example printed worked, with this many of its worked digits
+    // (the quotient's, a product's, a difference's or a remainder's) left as empty squares for the pupil
+    // to complete, drawn from the sheet's code; the solutions page marks them. 0 for none, at most
+    // MassimoCifreDaCompletare, only on squares.
+    int completa = 0;
 
     friend bool operator==(const OpzioniPagina&, const OpzioniPagina&) = default;
 };
@@ -161,6 +166,7 @@ struct MotivoNonStampabile {
         Quadretti,  // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
         Facilitata, // the facilitated version's 1 cm squares, which its divisions do not stand on
         Verifica,   // more kinds in a test than it has divisions (motivoVerificaNonAmmessa)
+        Completa,   // digits to complete with no squares to leave empty (motivoCompletaNonAmmessa)
     };
     Scelta scelta;
     FormaScheda forma;
@@ -169,6 +175,17 @@ struct MotivoNonStampabile {
     // The kind the reason is of: the worksheet's, or one of a test's.
     TipoDivisione tipo = TipoDivisione::Da4a8;
 };
+
+inline constexpr int MassimoCifreDaCompletare = 3;
+
+// Why the pages cannot leave digits to complete, in Italian for the user, or nothing when they can: a
+// digit to complete is an empty square, so there must be squares.
+inline std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina)
+{
+    if (pagina.completa > 0 && pagina.quadretti == Quadretti::Nessuno)
+        return "le cifre da completare sono quadretti vuoti: scegli i quadretti da 5 mm, da 4 mm o da 1 cm.";
+    return std::nullopt;
+}
 
 // Whether any worksheet of the request is to be in its facilitated version.
 bool conFacilitate(const RichiestaStampa& richiesta);

@@ -137,5 +137,7 @@ std::vector<std::string> righeRisultati(const std::vector<std::string>& risultat
 // numbers beside those carried on after the comma says which: "Con la virgola, se c'è il resto: due
 // cifre decimali.".
 std::string rigaIstruzione(int decimali, bool prova, bool ancheInteri = false);
+// The instruction of a page of divisions to complete, whatever their kind.
+inline constexpr const char* IstruzioneCompleta = "Completa le divisioni inserendo le cifre mancanti.";
 
 } // namespace restolino

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scritto.h"
 
+#include "casuale.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -64,6 +66,8 @@ public:
     Penna(Scritto& scritto, const Griglia& griglia) : m_scritto(scritto), m_griglia(griglia) {}
 
     Quando quando = Quando::Sempre;
+    // Whether the digits written now are worked digits a page to complete may leave blank.
+    bool completabili = false;
 
     void testo(int colonna, int linea, std::string testo, int indietro = 0)
     {
@@ -83,8 +87,10 @@ public:
             testo(colonna, linea, cifreSpaziate(n), 1);
             return;
         }
-        for (std::size_t k = 0; k < n.cifre.size(); ++k)
+        for (std::size_t k = 0; k < n.cifre.size(); ++k) {
             testo(colonna + static_cast<int>(k), linea, std::string(1, n.cifre[k]));
+            m_scritto.segni.back().completabile = completabili;
+        }
         if (n.decimali > 0)
             segno({.tipo = Segno::Tipo::Virgola, .colonna = colonna + posti(n) - n.decimali, .linea = linea});
     }
@@ -138,8 +144,28 @@ public:
         if (!uguale)
             return;
         testo(colonna + D + ds + 1, linea, "=");
-        if (quoziente)
+        if (quoziente) {
+            completabili = true;
             cifre(colonna + D + ds + 2, linea, scritto(*quoziente));
+            completabili = false;
+        }
+    }
+
+    // A step's line under place `colonna`: the remainder's digits, which a page to complete may leave
+    // blank, and but for the last line the digit brought down, which it never does.
+    void rigaPasso(int colonna, int linea, const RigaPasso& riga, bool ultima)
+    {
+        const std::string& c = riga.cifre;
+        if (!m_griglia.quadretti) {
+            cifre(colonna, linea, NumeroScritto{c, 0});
+            return;
+        }
+        const std::size_t resto = ultima ? c.size() : c.size() - 1;
+        completabili = true;
+        cifre(colonna, linea, NumeroScritto{c.substr(0, resto), 0});
+        completabili = false;
+        if (resto < c.size())
+            cifre(colonna + static_cast<int>(resto), linea, NumeroScritto{c.substr(resto), 0});
     }
 
     // The room a line "dividend : divisor =" of numbers of these many places takes from `colonna`.
@@ -208,7 +234,9 @@ void scriviColonna(Penna& p, const Divisione& d, int c, int l, const NumeroScrit
     const Quando prima = p.quando;
     if (conQuoziente) {
         p.quando = Quando::Svolta;
+        p.completabili = true;
         p.cifre(c + D, l + 1, quoziente);
+        p.completabili = false;
         p.quando = prima;
     }
     const int lunghezza = std::max(posti(divisore), posti(quoziente) + zeri);
@@ -248,9 +276,11 @@ void scriviSottrazioni(Penna& p, const Divisione& d, int c, int l)
         const NumeroScritto prodotto = intero(parziali[k] / d.divisore * d.divisore);
         const int segno = ultima - posti(prodotto);
         p.testo(segno, linea, "−");
+        p.completabili = true;
         p.numeroA(ultima, linea, prodotto);
+        p.completabili = false;
         p.orizzontale(segno, ultima + 1, linea + 1);
-        p.cifre(c + d.righe[k].colonna, linea + 1, NumeroScritto{d.righe[k].cifre, 0});
+        p.rigaPasso(c + d.righe[k].colonna, linea + 1, d.righe[k], k + 1 == d.righe.size());
     }
 }
 
@@ -305,17 +335,10 @@ Scritto scriviParteDivisione(const Divisione& d, const FormaFoglio& forma, const
         return s;
     }
     for (std::size_t k = 0; k < d.righe.size(); ++k)
-        p.cifre(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, NumeroScritto{d.righe[k].cifre, 0});
+        p.rigaPasso(c + d.righe[k].colonna, l + static_cast<int>(k) + 1, d.righe[k], k + 1 == d.righe.size());
     return s;
 }
 
-// The proof, from its corner: the label and, worked out, the multiplication in column (the quotient,
-// "×" and the divisor as given, for a two-digit divisor the two partial products as whole digits, the
-// product), then "+" and the remainder and the dividend, each number ending in the area's last place
-// but one partial product, which stands one place to the left, and a line under each operation. Their
-// commas stand where they are written; the product, the remainder and the sum have the same decimals,
-// so theirs are aligned. The room is that of the whole proof and a free line under it, remainder and
-// all, on both pages.
 // The proof of a division by 10, 100 or 1000, from its corner: the label and, worked out, the
 // multiplication by the same number on one line, "0,45 × 100 = 45", as a pupil writes it: without
 // squares as one text, with them a digit or sign to a square; the room that of the line and a free one.
@@ -345,6 +368,13 @@ Scritto scriviProvaPerDieci(const Divisione& d, const Griglia& griglia)
     return s;
 }
 
+// The proof, from its corner: the label and, worked out, the multiplication in column (the quotient,
+// "×" and the divisor as given, for a two-digit divisor the two partial products as whole digits, the
+// product), then "+" and the remainder and the dividend, each number ending in the area's last place
+// but one partial product, which stands one place to the left, and a line under each operation. Their
+// commas stand where they are written; the product, the remainder and the sum have the same decimals,
+// so theirs are aligned. The room is that of the whole proof and a free line under it, remainder and
+// all, on both pages.
 Scritto scriviProva(const Divisione& d, const Griglia& griglia)
 {
     if (d.spostamento != 0)
@@ -481,6 +511,28 @@ DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, c
     if (forma.pagina.tabellina && d.spostamento == 0)
         s.tabellina = scriviTabellina(d, griglia);
     return s;
+}
+
+std::vector<std::size_t> cifreMancanti(const Scritto& divisione, int quante, std::uint64_t seme)
+{
+    std::vector<std::size_t> possibili;
+    for (std::size_t k = 0; k < divisione.segni.size(); ++k) {
+        if (divisione.segni[k].completabile)
+            possibili.push_back(k);
+    }
+    // The first `quante` of the possible ones shuffled, back in their order.
+    SorgentePredefinita casuale(seme);
+    const std::size_t n = std::min(possibili.size(), static_cast<std::size_t>(std::max(0, quante)));
+    for (std::size_t k = 0; k < n; ++k) {
+        const auto j =
+            k +
+            std::min(possibili.size() - k - 1,
+                     static_cast<std::size_t>(casuale.prossimo() * static_cast<float>(possibili.size() - k)));
+        std::swap(possibili[k], possibili[j]);
+    }
+    possibili.resize(n);
+    std::sort(possibili.begin(), possibili.end());
+    return possibili;
 }
 
 std::vector<std::string> nomiDellePosizioni(int cifre, int decimali)

@@ -14,6 +14,7 @@
 #include "divisione.h"
 #include "richiesta.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,10 @@ struct Segno {
     };
     Tipo tipo = Tipo::Testo;
     Quando quando = Quando::Sempre;
+    // A worked digit alone in its square that a page of divisions to complete may leave blank: the
+    // quotient's, a product's, a difference's or a remainder's; never the dividend's, the divisor's or
+    // a digit brought down.
+    bool completabile = false;
     int colonna = 0;
     int linea = 0;
     std::string testo{};
@@ -100,6 +105,10 @@ struct DivisioneScritta {
 // division that stands at its part's corner (postiDivisione) then stands one place further right, for
 // the first step's "−".
 DivisioneScritta scriviDivisione(const Divisione& d, const FormaFoglio& forma, const Griglia& griglia);
+
+// The digits of a division's written form that a page to complete leaves blank (its marks' indices,
+// in their order): `quante` of those it may leave blank, or all when it has fewer, drawn from `seme`.
+std::vector<std::size_t> cifreMancanti(const Scritto& divisione, int quante, std::uint64_t seme);
 
 // The names of the places of a number's digits, from its first: "k", "h", "da", "u" for 4 whole digits,
 // then "d", "c", "m" for its decimals.

@@ -146,12 +146,23 @@ class Quaderno {
 public:
     Quaderno(Pagina& pagina, const QuadernoFoglio& q) : m_pagina(pagina), m_q(q) {}
 
-    // The marks of a part whose corner is place `colonna` of line `linea`, those the page carries.
-    void emetti(const Scritto& scritto, int colonna, int linea, bool svolta, bool paginaAlunno) const
+    // The marks of a part whose corner is place `colonna` of line `linea`, those the page carries. The
+    // digits to complete (their indices, in order) the pupil page leaves blank and the solutions page
+    // writes in a circle.
+    void emetti(const Scritto& scritto, int colonna, int linea, bool svolta, bool paginaAlunno,
+                const std::vector<std::size_t>& mancanti = {}) const
     {
-        for (const Segno& s : scritto.segni) {
-            if (visibile(s.quando, svolta, paginaAlunno))
-                emetti(s, colonna, linea);
+        auto mancante = mancanti.begin();
+        for (std::size_t k = 0; k < scritto.segni.size(); ++k) {
+            const Segno& s = scritto.segni[k];
+            const bool daCompletare = mancante != mancanti.end() && *mancante == k;
+            if (daCompletare)
+                ++mancante;
+            if (!visibile(s.quando, svolta, paginaAlunno) || (daCompletare && paginaAlunno))
+                continue;
+            emetti(s, colonna, linea);
+            if (daCompletare)
+                cerchio(colonna + s.colonna, linea + s.linea);
         }
     }
 
@@ -199,6 +210,22 @@ private:
     }
 
     double carattere() const { return 12 * m_q.punti; }
+
+    // A circle round the square of place (colonna, linea), in short strokes.
+    void cerchio(int colonna, int linea) const
+    {
+        constexpr int Tratti = 24;
+        constexpr double DuePi = 6.283185307179586;
+        const double cx = m_q.x(colonna) + m_q.lato / 2;
+        const double cy = m_q.y(linea) + m_q.passo / 2;
+        const double r = 0.46 * std::min(m_q.lato, m_q.passo);
+        for (int k = 0; k < Tratti; ++k) {
+            const double a = DuePi * k / Tratti;
+            const double b = DuePi * (k + 1) / Tratti;
+            m_pagina.traccia(cx + r * std::cos(a), cy + r * std::sin(a), cx + r * std::cos(b),
+                             cy + r * std::sin(b), Tratto::Nero);
+        }
+    }
 
     Pagina& m_pagina;
     const QuadernoFoglio& m_q;
@@ -278,7 +305,8 @@ void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
     const bool ancheInteri =
         std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return !descrizione(t).conVirgola; });
     stampaIn(pagina, {q.xSinistra, q.yIstruzione},
-             rigaIstruzione(f.scheda->cifreDecimali, f.pagina.prova, ancheInteri));
+             f.pagina.completa > 0 ? std::string(IstruzioneCompleta)
+                                   : rigaIstruzione(f.scheda->cifreDecimali, f.pagina.prova, ancheInteri));
 }
 
 // The squares over the whole writing area, so that the pupil's page is a page of the notebook, and
@@ -358,14 +386,28 @@ bool troppoLarga(const QuadernoFoglio& q, const std::vector<Divisione>& division
 
 // The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
 // page's results the same way on every machine (FNV-1a), and from the page.
-std::uint64_t semeAutocorrezione(const std::string& codice, int pagina)
+std::uint64_t improntaDelCodice(const std::string& codice)
 {
     std::uint64_t h = 14695981039346656037ULL;
     for (const unsigned char c : codice) {
         h ^= c;
         h *= 1099511628211ULL;
     }
-    return (h + static_cast<std::uint64_t>(pagina)) & SorgentePredefinita::SemeMassimo;
+    return h;
+}
+
+std::uint64_t semeAutocorrezione(const std::string& codice, int pagina)
+{
+    return (improntaDelCodice(codice) + static_cast<std::uint64_t>(pagina)) &
+           SorgentePredefinita::SemeMassimo;
+}
+
+// The seed of the digits to complete of a worksheet's division `n`, from its code the same way, so that
+// the same code leaves the same digits blank on every machine.
+std::uint64_t semeCompleta(const std::string& codice, int n)
+{
+    return (improntaDelCodice(codice) ^ (static_cast<std::uint64_t>(n) + 1) * 0x9E3779B97F4A7C15ULL) &
+           SorgentePredefinita::SemeMassimo;
 }
 
 // Under the squares of a pupil page, a box with its label and the page's results, scrambled.
@@ -419,12 +461,18 @@ void stampaPaginaDelFoglio(Pagina& pagina, const Foglio& f, const FoglioScritto&
     const int fine = std::min(quante, q.inizioPagina(p + 1));
     for (int n = inizio; n < fine; ++n) {
         const QuadernoFoglio::Blocco b = q.blocco(n);
-        const bool svolta = !alunno || (f.pagina.esempio && n == 0);
+        const bool esempio = f.pagina.esempio && n == 0;
+        const bool svolta = !alunno || esempio;
         const DivisioneScritta& d = foglio.divisioni[static_cast<std::size_t>(n)];
         if (n == 0 && q.lineeEsempio > 0)
             qd.emetti(scriviEtichettaEsempio(grigliaDi(f.pagina.quadretti)), b.colonna,
                       b.linea - q.lineeEsempio, svolta, alunno);
-        qd.emetti(d.divisione, b.colonna, b.linea, svolta, alunno);
+        // To complete, every division but the example is worked on both pages, with its missing digits.
+        const bool daCompletare = f.pagina.completa > 0 && !esempio;
+        const std::vector<std::size_t> mancanti =
+            daCompletare ? cifreMancanti(d.divisione, f.pagina.completa, semeCompleta(f.scheda->codice, n))
+                         : std::vector<std::size_t>{};
+        qd.emetti(d.divisione, b.colonna, b.linea, svolta || daCompletare, alunno, mancanti);
         qd.emetti(d.prova, b.colonna + q.colonnaProva, b.linea + q.lineaProva, svolta, alunno);
         qd.emetti(d.tabellina, b.colonna + q.colonnaTabellina, b.linea + q.lineaTabellina, svolta, alunno);
     }

@@ -10,7 +10,7 @@
 # multiples on 1 cm squares, the self-check box, a pupil's name from a class list and the facilitated
 # version, the places' names over the dividends, the long form "Con le sottrazioni" of 84 : 4 with the
 # places' names and a 1 cm page of it with its example, a test of several kinds, division by 10, 100
-# and 1000), to pictures/, for a person to look at.
+# and 1000, divisions to complete and their solutions), to pictures/, for a person to look at.
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 restolino_install_packages
@@ -72,5 +72,8 @@ riga 23-long-form-84-4 --codice SQDT22VEDHAF --quadretti 5mm --disposizione colo
 riga 24-long-form-1cm --cifre 3 --quadretti 1cm --sottrazioni --esempio
 # A test of several kinds, from the easiest: one-digit divisors, a zero in the quotient, two-digit divisors.
 riga 25-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm
+# Divisions to complete, two digits left out of each, and their solutions with the missing ones circled.
+riga 27-complete --cifre 3 --operazioni 10 --quadretti 5mm --disposizione colonna --sottrazioni --completa 2 \
+    --esempio
 # By 10, 100 and 1000 with the proof, on 5 mm squares.
 riga 26-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm

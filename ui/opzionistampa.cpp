@@ -117,7 +117,7 @@ DialogoStampa::DialogoStampa(const Scheda& tabelle, Avvisa avvisa, QWidget* geni
       m_autocorrezione(casella(QStringLiteral("A&utocorrezione"), "autocorrezione", this)),
       m_posizioni(casella(QStringLiteral("Etic&hette h da u"), "posizioni", this)),
       m_sottrazioni(casella(QStringLiteral("Con le sottra&zioni"), "sottrazioni", this)),
-      m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
+      m_completa(new QComboBox(this)), m_figura(new QLabel(this)), m_pagineFigura(new QLabel(this)),
       m_anteprima(pulsante(QStringLiteral("A&nteprima"), "anteprima", this)),
       m_stampa(pulsante(QStringLiteral("Sta&mpa…"), "stampa", this)),
       m_salvaPdf(pulsante(QStringLiteral("Salva &PDF…"), "salvaPdf", this)),
@@ -186,6 +186,15 @@ void DialogoStampa::descriviCampi()
                                              "quoziente per il divisore, col segno − e una riga sotto, poi "
                                              "la differenza con la cifra abbassata accanto."));
     m_sottrazioni->setAccessibleDescription(m_sottrazioni->toolTip());
+    m_completa->setObjectName(QStringLiteral("completa"));
+    m_completa->addItem(QStringLiteral("Nessuna"), 0);
+    for (int n = 1; n <= MassimoCifreDaCompletare; ++n)
+        m_completa->addItem(QString::number(n), n);
+    m_completa->setToolTip(
+        QStringLiteral("Ogni divisione della copia per l'alunno già svolta, con tante cifre "
+                       "lasciate in quadretti vuoti da completare; sulle soluzioni "
+                       "cerchiate. Vuole i quadretti."));
+    m_completa->setAccessibleDescription(m_completa->toolTip());
     m_anteprima->setToolTip(QStringLiteral("Mostra le pagine senza stamparle."));
     m_stampa->setToolTip(QStringLiteral("Sceglie la stampante, le copie e la carta, poi stampa."));
     m_salvaPdf->setToolTip(QStringLiteral("Salva le pagine in un file PDF."));
@@ -246,6 +255,9 @@ void DialogoStampa::disponiCampi()
     colonna->addWidget(m_autocorrezione);
     colonna->addWidget(m_posizioni);
     colonna->addWidget(m_sottrazioni);
+    auto* completa = new QFormLayout;
+    completa->addRow(etichettaDi(m_completa, QStringLiteral("Cifre da completare"), this), m_completa);
+    colonna->addLayout(completa);
     colonna->addStretch();
     colonna->addLayout(pulsanti);
 
@@ -253,8 +265,8 @@ void DialogoStampa::disponiCampi()
     QWidget* ordine[] = {m_alunno,    m_soluzioni,    m_schede,           m_pulsanteAlunni, m_ordine,
                          m_codice,    m_tipo,         m_pulsanteVerifica, m_decimali,       m_prova,
                          m_quadretti, m_disposizione, m_esempio,          m_tabellina,      m_autocorrezione,
-                         m_posizioni, m_sottrazioni,  m_anteprima,        m_stampa,         m_salvaPdf,
-                         m_annulla};
+                         m_posizioni, m_sottrazioni,  m_completa,         m_anteprima,      m_stampa,
+                         m_salvaPdf,  m_annulla};
     for (std::size_t k = 1; k < std::size(ordine); ++k)
         setTabOrder(ordine[k - 1], ordine[k]);
 }
@@ -282,6 +294,7 @@ void DialogoStampa::mostraScelte(const ScelteStampa& scelte)
     m_autocorrezione->setChecked(scelte.pagina.autocorrezione);
     m_posizioni->setChecked(scelte.pagina.posizioni);
     m_sottrazioni->setChecked(scelte.pagina.sottrazioni);
+    m_completa->setCurrentIndex(m_completa->findData(scelte.pagina.completa));
 }
 
 // A choice redraws the picture; the code and the kind say whether the decimals can be chosen.
@@ -293,7 +306,7 @@ void DialogoStampa::collegaCampi()
         connect(c, &QCheckBox::toggled, this, [this] { aggiornaFigura(); });
     connect(m_tipo, &QComboBox::currentIndexChanged, this, [this] { abilitaTipo(); });
     abilitaTipo();
-    for (QComboBox* c : {m_tipo, m_decimali, m_quadretti, m_disposizione})
+    for (QComboBox* c : {m_tipo, m_decimali, m_quadretti, m_disposizione, m_completa})
         connect(c, &QComboBox::currentIndexChanged, this, [this] { aggiornaFigura(); });
     connect(m_codice, &QLineEdit::textChanged, this, [this] { aggiornaFigura(); });
     aggiornaFigura();
@@ -448,6 +461,7 @@ ScelteStampa DialogoStampa::scelte() const
     s.pagina.autocorrezione = m_autocorrezione->isChecked();
     s.pagina.posizioni = m_posizioni->isChecked();
     s.pagina.sottrazioni = m_sottrazioni->isChecked();
+    s.pagina.completa = m_completa->currentData().toInt();
     return s;
 }
 

@@ -72,6 +72,7 @@ public:
     QCheckBox* autocorrezione() const { return m_autocorrezione; }
     QCheckBox* posizioni() const { return m_posizioni; }
     QCheckBox* sottrazioni() const { return m_sottrazioni; }
+    QComboBox* completa() const { return m_completa; }
     // The picture of the first page as it will print, drawn again as each choice changes.
     QLabel* figura() const { return m_figura; }
     QLabel* pagineFigura() const { return m_pagineFigura; }
@@ -142,6 +143,7 @@ private:
     QCheckBox* m_autocorrezione;
     QCheckBox* m_posizioni;
     QCheckBox* m_sottrazioni;
+    QComboBox* m_completa;
     QLabel* m_figura;
     QLabel* m_pagineFigura;
     QPushButton* m_anteprima;

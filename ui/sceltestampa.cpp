@@ -100,6 +100,7 @@ const QString ChiaveTabellina = QStringLiteral("stampa/tabellina");
 const QString ChiaveAutocorrezione = QStringLiteral("stampa/autocorrezione");
 const QString ChiavePosizioni = QStringLiteral("stampa/posizioni");
 const QString ChiaveSottrazioni = QStringLiteral("stampa/sottrazioni");
+const QString ChiaveCompleta = QStringLiteral("stampa/completa");
 // The class list, as its text, one pupil a line; kept only when asked, since names are personal data.
 const QString ChiaveAlunni = QStringLiteral("stampa/alunni");
 const QString ChiaveRicordaAlunni = QStringLiteral("stampa/ricordaAlunni");
@@ -168,6 +169,9 @@ ScelteStampa scelteRicordate()
         siONo(s->value(ChiaveAutocorrezione)).value_or(scelte.pagina.autocorrezione);
     scelte.pagina.posizioni = siONo(s->value(ChiavePosizioni)).value_or(scelte.pagina.posizioni);
     scelte.pagina.sottrazioni = siONo(s->value(ChiaveSottrazioni)).value_or(scelte.pagina.sottrazioni);
+    const int completa = s->value(ChiaveCompleta, 0).toInt(&ok);
+    if (ok && completa >= 0 && completa <= MassimoCifreDaCompletare)
+        scelte.pagina.completa = completa;
     scelte.ricordaAlunni = siONo(s->value(ChiaveRicordaAlunni)).value_or(false);
     if (scelte.ricordaAlunni) {
         const auto letto = leggiAlunni(s->value(ChiaveAlunni).toString().toStdString());
@@ -201,6 +205,7 @@ void ricordaScelte(const ScelteStampa& scelte)
     s->setValue(ChiaveAutocorrezione, scelte.pagina.autocorrezione);
     s->setValue(ChiavePosizioni, scelte.pagina.posizioni);
     s->setValue(ChiaveSottrazioni, scelte.pagina.sottrazioni);
+    s->setValue(ChiaveCompleta, scelte.pagina.completa);
     s->setValue(ChiaveRicordaAlunni, scelte.ricordaAlunni);
     if (scelte.ricordaAlunni)
         s->setValue(ChiaveAlunni, testoAlunni(scelte.alunni));

@@ -116,6 +116,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("posizioni");
     if (r.richiesta.pagina.sottrazioni)
         d << QStringLiteral("sottrazioni");
+    if (r.richiesta.pagina.completa > 0)
+        d << QStringLiteral("completa=%1").arg(r.richiesta.pagina.completa);
     if (r.richiesta.ordine == OrdineFogli::PerCopie)
         d << QStringLiteral("copie");
     return d.join(u' ');
@@ -169,9 +171,19 @@ private slots:
              "2:--carta accetta A4, Letter o A5, non \"B5\"");
         riga("the notebook's page, every support",
              {"--pdf", "f.pdf", "--quadretti", "1CM", "--disposizione", "colonna", "--esempio", "--tabellina",
-              "--autocorrezione", "--posizioni", "--sottrazioni"},
+              "--autocorrezione", "--posizioni", "--sottrazioni", "--completa", "3"},
              "pdf=f.pdf nuova=2x20 schede=1 quadretti=1cm disposizione=colonna esempio tabellina "
-             "autocorrezione posizioni sottrazioni");
+             "autocorrezione posizioni sottrazioni completa=3");
+        // The digits to complete: 1 to 3, on squares.
+        for (const char* valore : {"0", "4", "due", ""})
+            riga(
+                qPrintable(QStringLiteral("digits to complete: \"%1\"").arg(QString::fromLatin1(valore))),
+                {"--pdf", "f.pdf", "--quadretti", "5mm", "--completa", valore},
+                QStringLiteral("2:--completa accetta 1, 2 o 3, non \"%1\"").arg(QString::fromLatin1(valore)));
+        riga("digits to complete with no squares", {"--pdf", "f.pdf", "--completa", "2"},
+             "2:--completa 2 senza --quadretti: le cifre da completare sono quadretti vuoti: scegli i "
+             "quadretti "
+             "da 5 mm, da 4 mm o da 1 cm.");
         riga("a class set's pupil copies first", {"--pdf", "f.pdf", "--schede", "3", "--ordine", "Copie"},
              "pdf=f.pdf nuova=2x20 schede=3 copie");
         riga("an order unknown", {"--pdf", "f.pdf", "--ordine", "alunni"},
@@ -597,9 +609,10 @@ private slots:
     {
         const Esito aiuto = restolinoCon({"--help"});
         QCOMPARE(aiuto.uscita, 0);
-        for (const char* opzione : {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--tipo",
-                                    "--prova", "--schede", "--codice", "--solo-alunno", "--solo-soluzioni",
-                                    "--carta", "--elenco-codici", "--sottrazioni", "--pdf - | lp"})
+        for (const char* opzione :
+             {"--pdf", "--stampa", "--stampante", "--cifre", "--operazioni", "--tipo", "--prova", "--schede",
+              "--codice", "--solo-alunno", "--solo-soluzioni", "--carta", "--elenco-codici", "--sottrazioni",
+              "--completa", "--pdf - | lp"})
             QVERIFY2(aiuto.uscitaStandard.contains(QString::fromLatin1(opzione)), opzione);
         // Every kind's short name, which is what --tipo takes.
         for (const DescrizioneTipo& tipo : TabellaTipi) {

@@ -19,6 +19,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <iterator>
 #include <set>
 #include <tuple>
 #include <variant>
@@ -370,6 +373,128 @@ private slots:
         SorgentePredefinita altra(12);
         const Lavoro dalCodice(lavoroDellaRichiesta(ancora, altra).fogli);
         QCOMPARE(dalCodice.registro.testi, stampato.registro.testi);
+    }
+
+    // The digits a division to complete may leave blank are its worked ones: the quotient's, the
+    // products' and the remainders', never the dividend's, the divisor's or a digit brought down; the
+    // ones left blank are as many of those as asked, or all of them, the same for the same seed.
+    void leCifreCheSiPossonoLasciare()
+    {
+        struct Caso {
+            Divisione d;
+            bool sottrazioni;
+            std::string completabili;
+        };
+        const std::vector<Caso> casi{
+            {svolgiDivisione(84, 4), false, "2100"},          // 84 : 4 = 21, "04", "0"
+            {svolgiDivisione(84, 4), true, "218040"},         // and the products 8 and 4
+            {svolgiDivisione(254, 4), false, "6312"},         // 254 : 4 = 63, "14", "2"
+            {svolgiDivisione(254, 4), true, "63241212"},      // 24 and 12 taken away
+            {svolgiPerPotenzaDi10({45, 0}, 2), false, "045"}, // 45 : 100 = 0,45
+        };
+        const Griglia griglia = grigliaDi(Quadretti::Mm5);
+        for (const Caso& c : casi) {
+            for (const Disposizione disposizione : {Disposizione::InRiga, Disposizione::InColonna}) {
+                OpzioniPagina pagina{
+                    .quadretti = Quadretti::Mm5, .disposizione = disposizione, .sottrazioni = c.sottrazioni};
+                const Scritto s = scriviDivisione(c.d, {pagina, 0}, griglia).divisione;
+                std::string completabili;
+                for (const Segno& g : s.segni)
+                    if (g.completabile)
+                        completabili += g.testo;
+                std::string ordinate = completabili;
+                std::string attese = c.completabili;
+                std::sort(ordinate.begin(), ordinate.end());
+                std::sort(attese.begin(), attese.end());
+                QCOMPARE(QString::fromStdString(ordinate), QString::fromStdString(attese));
+                for (int quante = 1; quante <= 3; ++quante) {
+                    const std::vector<std::size_t> mancanti = cifreMancanti(s, quante, 77);
+                    QCOMPARE(mancanti.size(), std::min<std::size_t>(quante, completabili.size()));
+                    QVERIFY(std::is_sorted(mancanti.begin(), mancanti.end()));
+                    QVERIFY(std::adjacent_find(mancanti.begin(), mancanti.end()) == mancanti.end());
+                    for (std::size_t k : mancanti)
+                        QVERIFY(s.segni.at(k).completabile);
+                    QCOMPARE(cifreMancanti(s, quante, 77), mancanti);
+                }
+            }
+        }
+    }
+
+    // Divisions to complete: the pupil page holds every division worked but for the missing digits,
+    // as many as asked in each one but the example, each a digit alone in its square; the solutions page
+    // the same texts with those digits too, each in a circle; the same code leaves the same digits out.
+    void leCifreDaCompletare_data()
+    {
+        QTest::addColumn<bool>("sottrazioni");
+        QTest::addColumn<int>("disposizione");
+        QTest::addColumn<int>("quante");
+        for (bool sottrazioni : {false, true})
+            for (const VoceDisposizione& d : TutteLeDisposizioni)
+                for (int quante : {1, 3})
+                    QTest::addRow("%s, %s, %d", sottrazioni ? "long form" : "short form", d.breve, quante)
+                        << sottrazioni << static_cast<int>(d.valore) << quante;
+    }
+
+    void leCifreDaCompletare()
+    {
+        QFETCH(bool, sottrazioni);
+        QFETCH(int, disposizione);
+        QFETCH(int, quante);
+        RichiestaStampa richiesta;
+        richiesta.nuova = FormaScheda{.cifre = 4, .esercizi = 10, .tipo = TipoDivisione::DueCifre};
+        richiesta.pagina = {.quadretti = Quadretti::Mm5,
+                            .disposizione = static_cast<Disposizione>(disposizione),
+                            .esempio = true,
+                            .sottrazioni = sottrazioni,
+                            .completa = quante};
+        SorgentePredefinita casuale(5);
+        const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+        const Lavoro stampato(lavoro.fogli);
+        QCOMPARE(stampato.avvisi, QStringList());
+        const QuadernoFoglio q = impaginaFoglio(lavoro.schede.at(0).divisioni, {richiesta.pagina, 0}, AreaA4);
+        QCOMPARE(stampato.pagine(), 2 * q.pagine);
+        // The digits and signs of the writing area, page by page (the example's label left out).
+        const auto nellArea = [&](int pagina) {
+            std::multiset<std::tuple<double, double, std::string>> testi;
+            for (const TestoStampato& t : stampato.pagina(pagina))
+                if (t.y >= q.yArea && t.y < q.yPiePagina &&
+                    !std::isalpha(static_cast<unsigned char>(t.testo[0])))
+                    testi.emplace(t.x, t.y, t.testo);
+            return testi;
+        };
+        for (int p = 0; p < q.pagine; ++p) {
+            QCOMPARE(stampato.pagina(p).at(2).testo, std::string(IstruzioneCompleta));
+            const auto alunno = nellArea(p);
+            const auto soluzioni = nellArea(q.pagine + p);
+            QVERIFY(std::includes(soluzioni.begin(), soluzioni.end(), alunno.begin(), alunno.end()));
+            std::vector<std::tuple<double, double, std::string>> mancanti;
+            std::set_difference(soluzioni.begin(), soluzioni.end(), alunno.begin(), alunno.end(),
+                                std::back_inserter(mancanti));
+            const int divisioni = q.inizioPagina(p + 1) - q.inizioPagina(p) - (p == 0 ? 1 : 0);
+            QCOMPARE(static_cast<int>(mancanti.size()), quante * divisioni);
+            for (const auto& [x, y, cifra] : mancanti) {
+                QVERIFY2(cifra.size() == 1 && cifra[0] >= '0' && cifra[0] <= '9', cifra.c_str());
+                // A circle round its square: strokes of the solutions page all as far from its middle.
+                const double cx = x + 12 * q.punti / 2;
+                const double cy = y + 20 * q.punti / 2;
+                int tratti = 0;
+                for (const LineaTracciata& l : stampato.registro.linee)
+                    if (l.pagina == q.pagine + p && std::hypot(l.x1 - cx, l.y1 - cy) < q.lato * 0.6 &&
+                        std::hypot(l.x1 - cx, l.y1 - cy) > q.lato * 0.3)
+                        ++tratti;
+                QVERIFY2(tratti >= 20, qPrintable(QStringLiteral("%1 at %2, %3: %4 strokes")
+                                                      .arg(QString::fromStdString(cifra))
+                                                      .arg(x)
+                                                      .arg(y)
+                                                      .arg(tratti)));
+            }
+        }
+        // Drawn from the code: the same pages again.
+        RichiestaStampa ancora;
+        ancora.codici = {std::get<SchedaDelCodice>(leggiCodice(lavoro.schede.at(0).codice))};
+        ancora.pagina = richiesta.pagina;
+        SorgentePredefinita altra(6);
+        QCOMPARE(Lavoro(lavoroDellaRichiesta(ancora, altra).fogli).registro.testi, stampato.registro.testi);
     }
 
     // The facilitated version: half the divisions, on 1 cm squares, every digit of the divisions in

@@ -82,6 +82,8 @@ QString descrizione(const RichiestaStampa& r)
         d << QStringLiteral("autocorrezione");
     if (r.pagina.sottrazioni)
         d << QStringLiteral("sottrazioni");
+    if (r.pagina.completa > 0)
+        d << QStringLiteral("completa=%1").arg(r.pagina.completa);
     return d.join(u' ');
 }
 
@@ -698,7 +700,8 @@ private slots:
                                              .esempio = true,
                                              .tabellina = true,
                                              .autocorrezione = true,
-                                             .sottrazioni = true}};
+                                             .sottrazioni = true,
+                                             .completa = 2}};
         {
             DialogoStampa d(scheda(), {});
             d.copiaAlunno()->setChecked(false);
@@ -715,6 +718,7 @@ private slots:
             d.tabellina()->setChecked(true);
             d.autocorrezione()->setChecked(true);
             d.sottrazioni()->setChecked(true);
+            d.completa()->setCurrentIndex(d.completa()->findData(2));
             d.codiceScheda()->setText(codiceDi(2, 10, 9, TipoDivisione::Da2a9));
             // The page's choices go into the request, with a code too.
             QString problema;
@@ -722,7 +726,8 @@ private slots:
             QVERIFY(r);
             QCOMPARE(
                 descrizione(*r).section(u' ', 2),
-                QStringLiteral("soluzioni prova 1cm colonna esempio tabellina autocorrezione sottrazioni"));
+                QStringLiteral(
+                    "soluzioni prova 1cm colonna esempio tabellina autocorrezione sottrazioni completa=2"));
             d.show();
             d.salvaPdf(cartella.filePath(QStringLiteral("scheda.pdf")));
             QVERIFY(!d.isVisible());
@@ -769,7 +774,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&d));
         d.copiaAlunno()->setFocus();
         QStringList ordine{d.focusWidget()->objectName()};
-        for (int k = 0; k < 20; ++k) {
+        for (int k = 0; k < 21; ++k) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             ordine << QApplication::focusWidget()->objectName();
         }
@@ -777,8 +782,8 @@ private slots:
                  (QStringList{"copiaAlunno",  "soluzioni",     "schedeDiverse", "alunni",         "ordine",
                               "codiceScheda", "tipoDivisioni", "verifica",      "prova",          "quadretti",
                               "disposizione", "esempio",       "tabellina",     "autocorrezione", "posizioni",
-                              "sottrazioni",  "anteprima",     "stampa",        "salvaPdf",       "annulla",
-                              "copiaAlunno"}));
+                              "sottrazioni",  "completa",      "anteprima",     "stampa",         "salvaPdf",
+                              "annulla",      "copiaAlunno"}));
 
         const std::pair<Qt::Key, QWidget*> lettere[] = {{Qt::Key_V, d.schedeDiverse()},
                                                         {Qt::Key_C, d.codiceScheda()},
@@ -1026,26 +1031,13 @@ private slots:
         DialogoStampa d(scheda(), {});
         d.show();
         QStringList letti;
-        for (QWidget* w : std::initializer_list<QWidget*>{d.copiaAlunno(),
-                                                          d.soluzioni(),
-                                                          d.schedeDiverse(),
-                                                          d.pulsanteAlunni(),
-                                                          d.ordine(),
-                                                          d.codiceScheda(),
-                                                          d.tipoDivisioni(),
-                                                          d.decimali(),
-                                                          d.prova(),
-                                                          d.quadretti(),
-                                                          d.disposizione(),
-                                                          d.esempio(),
-                                                          d.tabellina(),
-                                                          d.autocorrezione(),
-                                                          d.posizioni(),
-                                                          d.sottrazioni(),
-                                                          d.pulsanteAnteprima(),
-                                                          d.pulsanteStampa(),
-                                                          d.pulsanteSalvaPdf(),
-                                                          d.pulsanteAnnulla()}) {
+        for (QWidget* w : std::initializer_list<QWidget*>{
+                 d.copiaAlunno(),      d.soluzioni(),      d.schedeDiverse(),     d.pulsanteAlunni(),
+                 d.ordine(),           d.codiceScheda(),   d.tipoDivisioni(),     d.pulsanteVerifica(),
+                 d.decimali(),         d.prova(),          d.quadretti(),         d.disposizione(),
+                 d.esempio(),          d.tabellina(),      d.autocorrezione(),    d.posizioni(),
+                 d.sottrazioni(),      d.completa(),       d.pulsanteAnteprima(), d.pulsanteStampa(),
+                 d.pulsanteSalvaPdf(), d.pulsanteAnnulla()}) {
             QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
             if (!i) {
                 letti << QStringLiteral("(none)");
@@ -1057,33 +1049,24 @@ private slots:
             letti << (etichette.isEmpty() ? i->text(QAccessible::Name)
                                           : etichette.constFirst().first->text(QAccessible::Name));
         }
-        QCOMPARE(letti, (QStringList{"Copia per l'alunno",
-                                     "Soluzioni",
-                                     "Schede diverse",
-                                     "Alunni…",
-                                     "Ordine delle pagine",
-                                     "Codice scheda",
-                                     "Tipo di divisioni",
-                                     "Cifre decimali",
-                                     "Prova",
-                                     "Quadretti",
-                                     "Disposizione",
-                                     "Esempio svolto",
-                                     "Tabellina del divisore",
-                                     "Autocorrezione",
-                                     "Etichette h da u",
-                                     "Con le sottrazioni",
-                                     "Anteprima",
-                                     "Stampa…",
-                                     "Salva PDF…",
-                                     "Annulla"}));
+        QCOMPARE(letti, (QStringList{"Copia per l'alunno",  "Soluzioni",
+                                     "Schede diverse",      "Alunni…",
+                                     "Ordine delle pagine", "Codice scheda",
+                                     "Tipo di divisioni",   "Verifica…",
+                                     "Cifre decimali",      "Prova",
+                                     "Quadretti",           "Disposizione",
+                                     "Esempio svolto",      "Tabellina del divisore",
+                                     "Autocorrezione",      "Etichette h da u",
+                                     "Con le sottrazioni",  "Cifre da completare",
+                                     "Anteprima",           "Stampa…",
+                                     "Salva PDF…",          "Annulla"}));
         QStringList compagni;
         for (QLabel* l : d.findChildren<QLabel*>())
             if (l != d.figura() && l != d.pagineFigura())
                 compagni << (l->buddy() ? l->buddy()->objectName() : l->text());
         compagni.sort();
-        QCOMPARE(compagni, (QStringList{"codiceScheda", "decimali", "disposizione", "ordine", "quadretti",
-                                        "schedeDiverse", "tipoDivisioni"}));
+        QCOMPARE(compagni, (QStringList{"codiceScheda", "completa", "decimali", "disposizione", "ordine",
+                                        "quadretti", "schedeDiverse", "tipoDivisioni"}));
         QCOMPARE(QAccessible::queryAccessibleInterface(&d)->text(QAccessible::Name),
                  QStringLiteral("Stampa la scheda"));
     }

@@ -72,8 +72,8 @@ riga 23-long-form-84-4 --codice SQDT22VEDHAF --quadretti 5mm --disposizione colo
 riga 24-long-form-1cm --cifre 3 --quadretti 1cm --sottrazioni --esempio
 # A test of several kinds, from the easiest: one-digit divisors, a zero in the quotient, two-digit divisors.
 riga 25-test-of-kinds --tipo due-cifre,zero,2-9 --cifre 3 --quadretti 5mm
+# By 10, 100 and 1000 with the proof, on 5 mm squares.
+riga 26-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm
 # Divisions to complete, two digits left out of each, and their solutions with the missing ones circled.
 riga 27-complete --cifre 3 --operazioni 10 --quadretti 5mm --disposizione colonna --sottrazioni --completa 2 \
     --esempio
-# By 10, 100 and 1000 with the proof, on 5 mm squares.
-riga 26-by-10-100-1000 --tipo per-10-100-1000 --cifre 3 --prova --quadretti 5mm

@@ -382,8 +382,9 @@ TEST(PerDieci, TheCommaMovesAndTheProofMultipliesBack)
         EXPECT_EQ(testoDecimale(prova.prodotto), testoDecimale(c.dividendo));
         EXPECT_EQ(prova.resto.cifre, 0);
         const auto cifre = static_cast<int>(std::to_string(c.dividendo.cifre).size());
-        if (cifre >= 2)
+        if (cifre >= 2) {
             EXPECT_TRUE(rispettaTipo(d, T::PerDieci, cifre)) << testoDecimale(c.dividendo);
+        }
         EXPECT_FALSE(rispettaTipo(d, T::QuozienteDecimale, 2, 2));
     }
     // What cannot be moved within three decimals, or is not by 10, 100 or 1000.
@@ -440,8 +441,9 @@ TEST(PerDieci, EveryWorksheetMovesTheCommaOneTwoOrThreePlaces)
                                                          [](auto a, auto b) { return a.second < b.second; });
             EXPECT_EQ(spostamenti.size(), 3u);
             EXPECT_LE(piu->second - meno->second, 1);
-            if (seme < 3)
+            if (seme < 3) {
                 EXPECT_EQ(DisegnaDivisioni(forma), scheda);
+            }
         }
         EXPECT_EQ(decimaliPerSpostamento[3], (std::set<int>{0}));
         EXPECT_EQ(decimaliPerSpostamento[2], (std::set<int>{0, 1}));

@@ -74,10 +74,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* dati, std::size_t quan
     const std::vector<Divisione> divisioni = DisegnaDivisioni(scheda);
     if (divisioni.size() != static_cast<std::size_t>(scheda.esercizi))
         guasto("a worksheet of another length", testo);
-    for (const Divisione& d : divisioni) {
-        verificaDivisione(d);
-        if (!rispettaTipo(d, scheda.tipo, scheda.cifre, scheda.cifreDecimali))
-            guasto("a division outside its kind", testo);
+    // Each division of its kind: of a test, of its group's, the groups from the easiest kind.
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(scheda);
+    const std::vector<int> quante = divisioniPerTipo(scheda);
+    std::size_t k = 0;
+    for (std::size_t g = 0; g < tipi.size(); ++g) {
+        for (int n = 0; n < quante[g]; ++n, ++k) {
+            verificaDivisione(divisioni[k]);
+            if (!rispettaTipo(divisioni[k], tipi[g], scheda.cifre,
+                              decimaliDelTipo(tipi[g], scheda.cifreDecimali)))
+                guasto("a division outside its kind", testo);
+        }
     }
     return 0;
 }

@@ -389,8 +389,8 @@ bool troppoLarga(const QuadernoFoglio& q, const std::vector<Divisione>& division
 std::uint64_t improntaDelCodice(const std::string& codice)
 {
     std::uint64_t h = 14695981039346656037ULL;
-    for (const unsigned char c : codice) {
-        h ^= c;
+    for (const char c : codice) {
+        h ^= static_cast<unsigned char>(c);
         h *= 1099511628211ULL;
     }
     return h;

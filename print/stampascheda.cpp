@@ -384,8 +384,8 @@ bool troppoLarga(const QuadernoFoglio& q, const std::vector<Divisione>& division
                        [](const Divisione& d) { return d.spostamento != 0; });
 }
 
-// The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
-// page's results the same way on every machine (FNV-1a), and from the page.
+// A sheet code's imprint (FNV-1a), the same on every machine, which the orders drawn from the code
+// start from.
 std::uint64_t improntaDelCodice(const std::string& codice)
 {
     std::uint64_t h = 14695981039346656037ULL;
@@ -396,6 +396,8 @@ std::uint64_t improntaDelCodice(const std::string& codice)
     return h;
 }
 
+// The seed of a page's self-check order: from the sheet's code, so that the same code lists the same
+// page's results the same way on every machine, and from the page.
 std::uint64_t semeAutocorrezione(const std::string& codice, int pagina)
 {
     return (improntaDelCodice(codice) + static_cast<std::uint64_t>(pagina)) &

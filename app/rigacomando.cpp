@@ -252,7 +252,7 @@ struct Opzioni {
     const QCommandLineOption disposizione{
         QStringLiteral("disposizione"),
         QStringLiteral("Le divisioni in riga (dividendo : divisore = quoziente) o in colonna, come sul "
-                       "quaderno: %1 (riga).")
+                       "quaderno: %1 (riga). Quelle per 10, 100 e 1000 sono sempre in riga.")
             .arg(elencoDi(TutteLeDisposizioni)),
         QStringLiteral("modo")};
     const QCommandLineOption esempio{QStringLiteral("esempio"),
@@ -570,7 +570,10 @@ OpzioniPagina opzioniPagina(const QCommandLineParser& parser, const Opzioni& o)
                          .arg(detto));
     }
     if (motivo.scelta == MotivoNonStampabile::Scelta::Completa)
-        usoSbagliato(QStringLiteral("--completa %1 senza --quadretti: %2").arg(pagina.completa).arg(detto));
+        usoSbagliato(
+            descrizione(motivo.tipo).virgolaSpostata
+                ? QStringLiteral("--completa %1 con --tipo %2: %3").arg(pagina.completa).arg(tipo, detto)
+                : QStringLiteral("--completa %1 senza --quadretti: %2").arg(pagina.completa).arg(detto));
     if (motivo.scelta == MotivoNonStampabile::Scelta::Quadretti)
         usoSbagliato(QStringLiteral("--quadretti %1 con %2 %3: %4")
                          .arg(QString::fromUtf8(voceDi(pagina.quadretti).breve),

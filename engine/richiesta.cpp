@@ -12,7 +12,7 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
     const std::vector<FormaScheda> schede =
         richiesta.nuova ? std::vector<FormaScheda>{*richiesta.nuova}
                         : std::vector<FormaScheda>(richiesta.codici.begin(), richiesta.codici.end());
-    if (auto motivo = motivoCompletaNonAmmessa(richiesta.pagina)) {
+    if (auto motivo = motivoCompletaNonAmmessa(richiesta.pagina, richiesta.facilitata)) {
         const FormaScheda forma = schede.empty() ? FormaScheda{} : schede.front();
         return MotivoNonStampabile{Scelta::Completa, forma, delCodice, std::move(*motivo), forma.tipo};
     }
@@ -22,6 +22,10 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
             if (auto motivo = motivoVerificaNonAmmessa(forma.verifica, forma.esercizi))
                 return MotivoNonStampabile{Scelta::Verifica, forma, delCodice, std::move(*motivo),
                                            forma.tipo};
+        for (const TipoDivisione tipo : tipi) {
+            if (auto motivo = motivoCompletaNonAmmessa(richiesta.pagina, tipo))
+                return MotivoNonStampabile{Scelta::Completa, forma, delCodice, std::move(*motivo), tipo};
+        }
         for (const TipoDivisione tipo : tipi) {
             if (auto motivo = motivoNonDisegnabile(tipo, forma.cifre))
                 return MotivoNonStampabile{Scelta::Cifre, forma, delCodice, std::move(*motivo), tipo};
@@ -43,6 +47,21 @@ std::optional<MotivoNonStampabile> motivoNonStampabile(const RichiestaStampa& ri
                         "la versione facilitata sta sui quadretti da 1 cm: " + std::move(*motivo), tipo};
         }
     }
+    return std::nullopt;
+}
+
+std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina, bool tutteFacilitate)
+{
+    if (pagina.completa > 0 && pagina.quadretti == Quadretti::Nessuno && !tutteFacilitate)
+        return "le cifre da completare sono quadretti vuoti: scegli i quadretti da 5 mm, da 4 mm o da 1 cm.";
+    return std::nullopt;
+}
+
+std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina, TipoDivisione tipo)
+{
+    if (pagina.completa > 0 && descrizione(tipo).virgolaSpostata)
+        return "le divisioni per 10, 100 e 1000 non hanno cifre da completare: hanno solo il quoziente, "
+               "con la virgola già scritta, e spostarla è tutto l'esercizio.";
     return std::nullopt;
 }
 

@@ -166,7 +166,7 @@ struct MotivoNonStampabile {
         Quadretti,  // squares its divisions do not stand on (motivoQuadrettiNonAmmessi)
         Facilitata, // the facilitated version's 1 cm squares, which its divisions do not stand on
         Verifica,   // more kinds in a test than it has divisions (motivoVerificaNonAmmessa)
-        Completa,   // digits to complete with no squares to leave empty (motivoCompletaNonAmmessa)
+        Completa,   // digits to complete with no squares, or of a kind with none (motivoCompletaNonAmmessa)
     };
     Scelta scelta;
     FormaScheda forma;
@@ -179,13 +179,11 @@ struct MotivoNonStampabile {
 inline constexpr int MassimoCifreDaCompletare = 3;
 
 // Why the pages cannot leave digits to complete, in Italian for the user, or nothing when they can: a
-// digit to complete is an empty square, so there must be squares.
-inline std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina)
-{
-    if (pagina.completa > 0 && pagina.quadretti == Quadretti::Nessuno)
-        return "le cifre da completare sono quadretti vuoti: scegli i quadretti da 5 mm, da 4 mm o da 1 cm.";
-    return std::nullopt;
-}
+// digit to complete is an empty square, so there must be squares (the facilitated version has its own,
+// of 1 cm); and a division by 10, 100 or 1000 has only its quotient's digits, whose comma would stay
+// written, and placing the comma is its whole exercise.
+std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina, bool tutteFacilitate);
+std::optional<std::string> motivoCompletaNonAmmessa(const OpzioniPagina& pagina, TipoDivisione tipo);
 
 // Whether any worksheet of the request is to be in its facilitated version.
 bool conFacilitate(const RichiestaStampa& richiesta);

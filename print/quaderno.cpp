@@ -307,9 +307,10 @@ std::string rigaIstruzione(int decimali, bool prova, bool ancheInteri)
 {
     static constexpr const char* quante[] = {"una cifra decimale", "due cifre decimali",
                                              "tre cifre decimali"};
+    static constexpr const char* quantiDecimali[] = {"un decimale", "due decimali", "tre decimali"};
     if (decimali >= 1 && decimali <= 3)
-        return std::string(ancheInteri ? "Con la virgola, se c'è il resto: " : "Se c'è il resto, trova ") +
-               quante[decimali - 1] + ".";
+        return ancheInteri ? std::string("Con la virgola, se c'è il resto: ") + quantiDecimali[decimali - 1] + "."
+                           : std::string("Se c'è il resto, trova ") + quante[decimali - 1] + ".";
     return prova ? "Esegui le divisioni e fai la prova." : "Esegui le divisioni.";
 }
 

@@ -135,9 +135,9 @@ std::vector<std::string> righeRisultati(const std::vector<std::string>& risultat
 // how far, "Se c'è il resto, trova due cifre decimali."; for one of whole numbers "Esegui le
 // divisioni.", with the proof "Esegui le divisioni e fai la prova.". A test that has divisions of whole
 // numbers beside those carried on after the comma says which: "Con la virgola, se c'è il resto: due
-// cifre decimali.".
+// decimali.". Every instruction fits the line of A5.
 std::string rigaIstruzione(int decimali, bool prova, bool ancheInteri = false);
 // The instruction of a page of divisions to complete, whatever their kind.
-inline constexpr const char* IstruzioneCompleta = "Completa le divisioni inserendo le cifre mancanti.";
+inline constexpr const char* IstruzioneCompleta = "Completa le divisioni con le cifre mancanti.";
 
 } // namespace restolino

@@ -237,22 +237,24 @@ std::string titoloDelFoglio(const SchedaDaStampare& s)
     return s.verifica != 0 ? "SCHEDA RESTOLINO - Verifica" : "SCHEDA RESTOLINO";
 }
 
-// The footer's level: the kind's name; of a test, "Verifica" and its kinds' names from the easiest, or,
-// where they do not fit in `posti` characters, how many and the easiest and the hardest.
+// The footer's level: the kind's name; of a test, "Verifica" and its kinds' names from the easiest,
+// or, where they do not fit in `posti` characters, their short names, or how many they are.
 std::string livelloDellaScheda(const SchedaDaStampare& s, std::size_t posti)
 {
     if (s.verifica == 0)
         return std::string(descrizione(s.tipo).nome);
     const std::vector<TipoDivisione> tipi = tipiInOrdine(s.verifica);
     std::string nomi;
-    for (const TipoDivisione t : tipi)
+    std::string brevi;
+    for (const TipoDivisione t : tipi) {
         nomi += (nomi.empty() ? "" : ", ") + std::string(descrizione(t).nome);
-    std::string livello = "Verifica (" + nomi + ")";
-    if (static_cast<std::size_t>(caratteri(livello)) <= posti)
-        return livello;
-    return "Verifica di " + std::to_string(tipi.size()) + " tipi, da \"" +
-           std::string(descrizione(tipi.front()).nome) + "\" a \"" +
-           std::string(descrizione(tipi.back()).nome) + "\"";
+        brevi += (brevi.empty() ? "" : ", ") + std::string(descrizione(t).breve);
+    }
+    for (const std::string& livello : {"Verifica (" + nomi + ")", "Verifica (" + brevi + ")"}) {
+        if (static_cast<std::size_t>(caratteri(livello)) <= posti)
+            return livello;
+    }
+    return "Verifica di " + std::to_string(tipi.size()) + " tipi";
 }
 
 // The header as the pages of a set have always had it, higher than StampaIntestazione's: the title,
@@ -374,14 +376,38 @@ std::optional<std::string> causaFuoriPagina(const std::vector<Divisione>& divisi
 constexpr const char* CausaTroppoLarga =
     "una divisione per 10, 100 o 1000 con i suoi numeri è più larga dei quadretti della pagina: scegli "
     "quadretti più piccoli o una carta più grande";
+constexpr const char* CausaTroppoLargaFacilitata =
+    "una divisione per 10, 100 o 1000 con i suoi numeri è più larga dei quadretti da 1 cm della versione "
+    "facilitata: scegli una carta più grande o meno cifre";
 
-// Whether on squares a division by 10, 100 or 1000, whose quotient's zeros make it the widest of its
-// digits, is wider than the writing area.
-bool troppoLarga(const QuadernoFoglio& q, const std::vector<Divisione>& divisioni)
+// The widest divisions by 10, 100 or 1000 of dividends of `cifre` digits the kind draws: by each power,
+// with as many decimals as leave the quotient three, every digit 9.
+std::vector<Divisione> piuLarghePerDieci(int cifre)
 {
-    return q.griglia && q.larghezzaBlocco > q.colonneArea &&
-           std::any_of(divisioni.begin(), divisioni.end(),
-                       [](const Divisione& d) { return d.spostamento != 0; });
+    std::vector<Divisione> divisioni;
+    std::int64_t nove = 0;
+    for (int k = 0; k < cifre; ++k)
+        nove = nove * 10 + 9;
+    for (int spostamento = 1; spostamento <= 3; ++spostamento)
+        divisioni.push_back(svolgiPerPotenzaDi10({nove, std::min(cifre - 1, 3 - spostamento)}, spostamento));
+    return divisioni;
+}
+
+// Why a worksheet with divisions by 10, 100 or 1000 cannot stand on these squares, or nothing: on
+// squares one of them, whose quotient's zeros make it the widest of its digits, can be wider than the
+// writing area. Reckoned from the worksheet's shape, the widest it can draw, so that the same choices
+// are refused whatever is drawn.
+std::optional<std::string> troppoLarga(const Foglio& f, AreaPagina area)
+{
+    const SchedaDaStampare& s = *f.scheda;
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda({.tipo = s.tipo, .verifica = s.verifica});
+    if (f.pagina.quadretti == Quadretti::Nessuno || s.cifre < 2 ||
+        std::find(tipi.begin(), tipi.end(), TipoDivisione::PerDieci) == tipi.end())
+        return std::nullopt;
+    const QuadernoFoglio q = impaginaFoglio(piuLarghePerDieci(s.cifre), {f.pagina, s.cifreDecimali}, area);
+    if (q.larghezzaBlocco <= q.colonneArea)
+        return std::nullopt;
+    return std::string(s.facilitata ? CausaTroppoLargaFacilitata : CausaTroppoLarga);
 }
 
 // A sheet code's imprint (FNV-1a), the same on every machine, which the orders drawn from the code
@@ -496,8 +522,8 @@ void stampaFoglio(Pagina& pagina, const Foglio& f)
     if (!nellaPagina(foglio.quaderno, f.pagina))
         throw ErroreStampa(ErroreStampa::Tipo::Guasto,
                            causaFuoriPagina(f.scheda->divisioni, forma, area).value_or(std::string()));
-    if (troppoLarga(foglio.quaderno, f.scheda->divisioni))
-        throw ErroreStampa(ErroreStampa::Tipo::Guasto, CausaTroppoLarga);
+    if (const auto causa = troppoLarga(f, area))
+        throw ErroreStampa(ErroreStampa::Tipo::Guasto, *causa);
     std::optional<FacceFacilitata> facce;
     if (f.scheda->facilitata)
         facce = FacceFacilitata{fontChiaro(pagina), scegliFont(pagina).value_or(std::string())};
@@ -602,8 +628,8 @@ std::optional<std::string> motivoFuoriPagina(const std::vector<Foglio>& fogli, A
         const FormaFoglio forma{f.pagina, f.scheda->cifreDecimali};
         if (auto causa = causaFuoriPagina(f.scheda->divisioni, forma, area))
             return causa;
-        if (troppoLarga(impaginaFoglio(f.scheda->divisioni, forma, area), f.scheda->divisioni))
-            return std::string(CausaTroppoLarga);
+        if (auto causa = troppoLarga(f, area))
+            return causa;
     }
     return std::nullopt;
 }

@@ -120,6 +120,8 @@ QString descrizione(const RigaDiComando& r)
         d << QStringLiteral("completa=%1").arg(r.richiesta.pagina.completa);
     if (r.richiesta.ordine == OrdineFogli::PerCopie)
         d << QStringLiteral("copie");
+    if (r.richiesta.facilitata)
+        d << QStringLiteral("facilitata");
     return d.join(u' ');
 }
 
@@ -180,6 +182,14 @@ private slots:
                 qPrintable(QStringLiteral("digits to complete: \"%1\"").arg(QString::fromLatin1(valore))),
                 {"--pdf", "f.pdf", "--quadretti", "5mm", "--completa", valore},
                 QStringLiteral("2:--completa accetta 1, 2 o 3, non \"%1\"").arg(QString::fromLatin1(valore)));
+        riga("digits to complete by 10, 100 and 1000",
+             {"--pdf", "f.pdf", "--tipo", "2-9,per-10-100-1000", "--quadretti", "5mm", "--completa", "1"},
+             "2:--completa 1 con --tipo per-10-100-1000: le divisioni per 10, 100 e 1000 non hanno cifre da "
+             "completare: hanno solo il quoziente, con la virgola già scritta, e spostarla è tutto "
+             "l'esercizio.");
+        riga("digits to complete on the facilitated version's own squares",
+             {"--pdf", "f.pdf", "--completa", "2", "--facilitata"},
+             "pdf=f.pdf nuova=2x20 schede=1 completa=2 facilitata");
         riga("digits to complete with no squares", {"--pdf", "f.pdf", "--completa", "2"},
              "2:--completa 2 senza --quadretti: le cifre da completare sono quadretti vuoti: scegli i "
              "quadretti "

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 
@@ -584,21 +585,37 @@ void TestStampaDecimali::perDieciCentoMille()
         QVERIFY2(tutto.contains(QString::fromUtf8(atteso)), atteso);
 }
 
-// On A5 with 1 cm squares a division of three digits by 1000 and its quotient take 13 squares of the 12
-// across: the pages are refused with the reason, on A4 they are not.
+// On A5 with 1 cm squares the widest division of three or four digits by 10, 100 or 1000 takes 13 or 14
+// squares of the 12 across: a sheet of them is refused with the reason whatever it draws, a test that
+// holds them too; of two digits, or on 5 mm squares or A4, it stands.
 void TestStampaDecimali::perMilleTroppoLargaSuA5()
 {
-    SchedaDaStampare scheda = schedaDelCodice({3, 10, 5, TipoDivisione::PerDieci, Estrazione::Varia});
-    scheda.divisioni.front() = svolgiPerPotenzaDi10({456, 0}, 3);
-    Foglio foglio{&scheda, TipoFoglio::Alunno, false, Quadretti::Cm1, Disposizione::InRiga};
-    const auto motivo = [&](QPageSize::PageSizeId carta) {
+    using T = TipoDivisione;
+    const auto motivo = [](const SchedaDaStampare& scheda, Quadretti quadretti, QPageSize::PageSizeId carta) {
+        const Foglio foglio{&scheda, TipoFoglio::Alunno, false, quadretti, Disposizione::InRiga};
         return motivoFuoriPagina({foglio}, areaDi(PaginaPdf::impaginazione(QPageSize(carta))));
     };
-    QCOMPARE(motivo(QPageSize::A4), std::nullopt);
-    QVERIFY(motivo(QPageSize::A5).has_value());
-    QVERIFY(QString::fromStdString(*motivo(QPageSize::A5)).contains(QStringLiteral("più larga")));
-    foglio.pagina.quadretti = Quadretti::Mm5;
-    QCOMPARE(motivo(QPageSize::A5), std::nullopt);
+    for (std::uint64_t seme = 0; seme < 20; ++seme) {
+        for (int cifre = 2; cifre <= 4; ++cifre) {
+            const SchedaDaStampare sola = schedaDelCodice({cifre, 10, seme, T::PerDieci, Estrazione::Varia});
+            FormaScheda forma =
+                formaDeiTipi({T::Esatte, T::Da2a9, T::ZeroNelQuoziente, T::PrimaCifraPiccola, T::Da4a8,
+                              T::PerDieci, T::DueCifre, T::DueCifreSubito, T::DueCifreDiMeno},
+                             std::max(cifre, 3), 10, 0);
+            forma.seme = seme;
+            forma.estrazione = Estrazione::Varia;
+            const SchedaDaStampare verifica = schedaDelCodice(forma);
+            for (const SchedaDaStampare* s : {&sola, &verifica}) {
+                const bool larga = s->cifre > 2;
+                QCOMPARE(motivo(*s, Quadretti::Cm1, QPageSize::A5).has_value(), larga);
+                if (larga)
+                    QVERIFY(QString::fromStdString(*motivo(*s, Quadretti::Cm1, QPageSize::A5))
+                                .contains(QStringLiteral("più larga")));
+                QCOMPARE(motivo(*s, Quadretti::Cm1, QPageSize::A4), std::nullopt);
+                QCOMPARE(motivo(*s, Quadretti::Mm5, QPageSize::A5), std::nullopt);
+            }
+        }
+    }
 }
 
 QTEST_MAIN(TestStampaDecimali)

@@ -572,6 +572,62 @@ private slots:
             }
     }
 
+    // The new pages' texts end within the paper's printable width, so that no page is made smaller to
+    // fit: a test's footer with its kinds, its instruction beside whole divisions, the instruction to
+    // complete, division by 10, 100 and 1000 with its proof; on A5, the narrowest paper.
+    void iTestiStannoNellaRiga_data()
+    {
+        using T = TipoDivisione;
+        QTest::addColumn<std::vector<T>>("tipi");
+        QTest::addColumn<int>("cifre");
+        QTest::addColumn<int>("completa");
+        std::vector<T> tutti;
+        for (const DescrizioneTipo& t : TabellaTipi)
+            if (t.numero != T::DividendoMinore)
+                tutti.push_back(t.numero);
+        QTest::newRow("a test of two kinds with short names")
+            << std::vector<T>{T::Esatte, T::ZeroNelQuoziente} << 3 << 0;
+        QTest::newRow("a test of two kinds with long names")
+            << std::vector<T>{T::DueCifreSubito, T::DueCifreTreCifre} << 4 << 0;
+        QTest::newRow("a test of thirteen kinds") << tutti << 4 << 0;
+        QTest::newRow("a test of whole and decimal divisions")
+            << std::vector<T>{T::Da2a9, T::DividendoDecimale} << 3 << 0;
+        QTest::newRow("digits to complete") << std::vector<T>{T::DueCifre} << 4 << 3;
+        QTest::newRow("by 10, 100 and 1000") << std::vector<T>{T::PerDieci} << 4 << 0;
+    }
+
+    void iTestiStannoNellaRiga()
+    {
+        QFETCH(std::vector<TipoDivisione>, tipi);
+        QFETCH(int, cifre);
+        QFETCH(int, completa);
+        const AreaPagina a5{(419.528 - 36) * 20, (595.276 - 72) * 20};
+        for (const Quadretti quadretti : {Quadretti::Mm5, Quadretti::Mm4}) {
+            RichiestaStampa richiesta;
+            richiesta.nuova = formaDeiTipi(tipi, cifre, 20, DecimaliMassimi);
+            if (!std::any_of(tipi.begin(), tipi.end(),
+                             [](TipoDivisione t) { return descrizione(t).conVirgola; }))
+                richiesta.nuova->cifreDecimali = 0;
+            richiesta.pagina = {.prova = true, .quadretti = quadretti, .completa = completa};
+            QCOMPARE(motivoNonStampabile(richiesta), std::nullopt);
+            SorgentePredefinita casuale(3);
+            const LavoroDiStampa lavoro = lavoroDellaRichiesta(richiesta, casuale);
+            RegistroPagina registro;
+            registro.area = a5;
+            QStringList avvisi;
+            StampaFogli(lavoro.fogli, registro.apritore(), raccogliAvvisi(avvisi));
+            QCOMPARE(avvisi, QStringList());
+            QVERIFY(!registro.testi.empty());
+            for (const TestoStampato& t : registro.testi)
+                QVERIFY2(t.x + 12 * t.punti * caratteri(t.testo) <= a5.larghezza + 1,
+                         qPrintable(QStringLiteral("page %1: \"%2\" ends at %3 of %4")
+                                        .arg(t.pagina)
+                                        .arg(QString::fromStdString(t.testo))
+                                        .arg(t.x + 12 * t.punti * caratteri(t.testo))
+                                        .arg(a5.larghezza)));
+        }
+    }
+
     // On A5 a long name stays on its line on the solutions page too, so that the page keeps its size;
     // with the example, the squares reach the writing area's last line.
     void unNomeLungoSuA5()

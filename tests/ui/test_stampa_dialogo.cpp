@@ -33,6 +33,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 
 Q_DECLARE_METATYPE(restolino::ScelteStampa)

@@ -186,7 +186,11 @@ installato() {
     [ -f "$MENU/Disinstalla Restolino.lnk" ] || fallito "$1: no Start menu entry \"Disinstalla Restolino\""
     [ -f "$MENU/Schede per la classe.lnk" ] || fallito "$1: no Start menu entry \"Schede per la classe\""
     [ ! -e "$MENU/Uninstall.lnk" ] || fallito "$1: the Start menu still has \"Uninstall\""
-    wine reg query "$DISINSTALLA" >/dev/null 2>&1 || fallito "$1: the uninstaller is not registered"
+    local chiave stato_chiave
+    chiave=$(wine reg query "$DISINSTALLA" 2>&1)
+    stato_chiave=$?
+    [ "$stato_chiave" = 0 ] ||
+        fallito "$1: the uninstaller is not registered (reg query: status $stato_chiave, \"$(echo "$chiave" | tr -d '\r' | tr '\n' ' ')\")"
     local v
     for v in NoModify NoRepair; do
         [ "$(valore "$DISINSTALLA" $v)" = "REG_DWORD 0x1" ] ||

@@ -162,3 +162,26 @@ QString sovrapposizioni(const std::vector<ParolaPdf>& parole)
         }
     return problemi.join(u'\n');
 }
+
+std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina)
+{
+    std::vector<SegnoLetto> r;
+    for (const ParolaPdf& p : l.parole) {
+        if (p.pagina != pagina)
+            continue;
+        const double passo = (p.xMax - p.x) / static_cast<double>(p.testo.size());
+        for (qsizetype k = 0; k < p.testo.size(); ++k)
+            r.push_back({p.testo[k],
+                         (p.x + passo * (static_cast<double>(k) + 0.5) - OrigineAreaStampabile.x()) * 20,
+                         ((p.y + p.yMax) / 2 - OrigineAreaStampabile.y()) * 20});
+    }
+    return r;
+}
+
+QString testo(const std::vector<SegnoLetto>& segni)
+{
+    QString t;
+    for (const SegnoLetto& g : segni)
+        t += g.c;
+    return t;
+}

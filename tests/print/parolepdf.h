@@ -46,6 +46,21 @@ std::vector<FontPdf> leggiFont(const QString& pdf, QString& errore);
 // file page uses the same area.
 inline const QPointF OrigineAreaStampabile(18, 36);
 
+// A character read back: what it is, and the middle of its box, in twips from the printable area's
+// corner. Poppler gives words; in the fixed-pitch face each of a word's characters is as wide as the
+// others.
+struct SegnoLetto {
+    QChar c;
+    double x;
+    double y;
+};
+
+// Every character of page `pagina` (from 0), word by word.
+std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina);
+
+// The characters as one text, in their order.
+QString testo(const std::vector<SegnoLetto>& segni);
+
 // Compares the words of the page with the expected texts, each text split at its blanks into words.
 // In a fixed-pitch face every character is 0.6 em wide, so a word that starts c characters into a
 // text printed at x in a font of p points starts at x + c × 0.6 × p × 20 twips. Every expected word

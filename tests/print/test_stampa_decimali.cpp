@@ -27,30 +27,6 @@ namespace {
 // A tenth of a point, in twips.
 constexpr double Decimo = 2;
 
-// A character read back: what it is, and the middle of its box, in twips from the printable area's
-// corner. Poppler gives words; in the fixed-pitch face each of a word's characters is as wide as
-// the others.
-struct SegnoLetto {
-    QChar c;
-    double x;
-    double y;
-};
-
-std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina)
-{
-    std::vector<SegnoLetto> r;
-    for (const ParolaPdf& p : l.parole) {
-        if (p.pagina != pagina)
-            continue;
-        const double passo = (p.xMax - p.x) / static_cast<double>(p.testo.size());
-        for (qsizetype k = 0; k < p.testo.size(); ++k)
-            r.push_back({p.testo[k],
-                         (p.x + passo * (static_cast<double>(k) + 0.5) - OrigineAreaStampabile.x()) * 20,
-                         ((p.y + p.yMax) / 2 - OrigineAreaStampabile.y()) * 20});
-    }
-    return r;
-}
-
 // The characters of each line of the grid from `l0` to `l1` (not included) in places [c0, c1), left
 // to right, keyed by their line from l0.
 std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, const QuadernoFoglio& q,
@@ -65,14 +41,6 @@ std::map<int, std::vector<SegnoLetto>> righe(const std::vector<SegnoLetto>& s, c
         std::sort(riga.begin(), riga.end(),
                   [](const SegnoLetto& a, const SegnoLetto& b) { return a.x < b.x; });
     return r;
-}
-
-QString testo(const std::vector<SegnoLetto>& riga)
-{
-    QString t;
-    for (const SegnoLetto& g : riga)
-        t += g.c;
-    return t;
 }
 
 // The digits of a line with their places: the dividend's, a step line's.

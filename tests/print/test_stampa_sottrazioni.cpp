@@ -31,29 +31,6 @@ constexpr double Decimo = 2;
 
 const QChar Meno(0x2212);
 
-// A character read back and the middle of its box, in twips from the printable area's corner. In the
-// fixed-pitch face each of a word's characters is as wide as the others.
-struct SegnoLetto {
-    QChar c;
-    double x;
-    double y;
-};
-
-std::vector<SegnoLetto> segni(const LetturaPdf& l, int pagina)
-{
-    std::vector<SegnoLetto> r;
-    for (const ParolaPdf& p : l.parole) {
-        if (p.pagina != pagina)
-            continue;
-        const double passo = (p.xMax - p.x) / static_cast<double>(p.testo.size());
-        for (qsizetype k = 0; k < p.testo.size(); ++k)
-            r.push_back({p.testo[k],
-                         (p.x + passo * (static_cast<double>(k) + 0.5) - OrigineAreaStampabile.x()) * 20,
-                         ((p.y + p.yMax) / 2 - OrigineAreaStampabile.y()) * 20});
-    }
-    return r;
-}
-
 // The characters of grid line `linea` left of `destra` twips and right of place `c0`, left to right.
 std::vector<SegnoLetto> riga(const std::vector<SegnoLetto>& s, const QuadernoFoglio& q, int linea, int c0,
                              double destra)
@@ -64,14 +41,6 @@ std::vector<SegnoLetto> riga(const std::vector<SegnoLetto>& s, const QuadernoFog
             r.push_back(g);
     std::sort(r.begin(), r.end(), [](const SegnoLetto& a, const SegnoLetto& b) { return a.x < b.x; });
     return r;
-}
-
-QString testo(const std::vector<SegnoLetto>& r)
-{
-    QString t;
-    for (const SegnoLetto& g : r)
-        t += g.c;
-    return t;
 }
 
 // The digits of a line, in order, with where each stands.

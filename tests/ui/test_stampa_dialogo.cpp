@@ -99,6 +99,17 @@ QStringList codiciNelPdf(const QString& pdf)
     return codici;
 }
 
+// A PDF's text as pdftotext reads it; what went wrong instead, should it not end, so that what is
+// looked for in it is not found.
+QString testoDelPdf(const QString& pdf)
+{
+    QProcess testo;
+    testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    if (!testo.waitForFinished(60000))
+        return QStringLiteral("pdftotext non è finito: %1").arg(testo.errorString());
+    return QString::fromUtf8(testo.readAllStandardOutput());
+}
+
 // Sets the kind box as a person would, by its Italian name.
 void scegliTipo(DialogoStampa& d, TipoDivisione tipo)
 {
@@ -898,10 +909,7 @@ private slots:
             d.salvaPdf(pdf);
             QVERIFY(!d.isVisible());
         }
-        QProcess testo;
-        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(testo.waitForFinished(60000));
-        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        const QString letto = testoDelPdf(pdf);
         for (const char* atteso : {"Nome Rossi Mario", "Soluzioni: Rossi Mario", "Nome Bianchi Anna",
                                    "Soluzioni: Bianchi Anna", "versione facilitata"})
             QVERIFY2(letto.contains(QString::fromUtf8(atteso)), atteso);
@@ -974,10 +982,7 @@ private slots:
             d.salvaPdf(pdf);
             QVERIFY(!d.isVisible());
         }
-        QProcess testo;
-        testo.start(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
-        QVERIFY(testo.waitForFinished(60000));
-        const QString letto = QString::fromUtf8(testo.readAllStandardOutput());
+        const QString letto = testoDelPdf(pdf);
         QVERIFY2(letto.contains(QStringLiteral("SCHEDA RESTOLINO - Verifica")), qPrintable(letto.left(300)));
         QVERIFY(letto.contains(QStringLiteral("Verifica (Divisioni esatte, Quoziente decimale)")));
         QCOMPARE(scelteRicordate().verifica, TipiVerifica(bitDelTipo(TipoDivisione::Esatte) |

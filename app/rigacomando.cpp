@@ -507,15 +507,13 @@ void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda&
         forma.tipo = dei.tipo;
         forma.verifica = dei.verifica;
     }
-    const std::vector<TipoDivisione> tipi = tipiDellaScheda(forma);
-    const bool conVirgola =
-        std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
+    const bool decimali = conVirgola(tipiDellaScheda(forma));
     if (parser.isSet(o.decimali)) {
         forma.cifreDecimali = intero(
             QStringLiteral("decimali"), parser.value(o.decimali),
             [](int n) { return n >= DecimaliMinimi && n <= DecimaliMassimi; },
             QStringLiteral("%1, %2 o %3").arg(DecimaliMinimi).arg(DecimaliMinimi + 1).arg(DecimaliMassimi));
-        if (!conVirgola && !parser.isSet(o.codice))
+        if (!decimali && !parser.isSet(o.codice))
             usoSbagliato(
                 QStringLiteral("--decimali vale solo con le divisioni con la virgola, --tipo %1: %2")
                     .arg(elencoDeiTipiDecimali(),
@@ -526,7 +524,7 @@ void leggiForma(const QCommandLineParser& parser, const Opzioni& o, FormaScheda&
                                    .arg(testo(descrizione(forma.tipo).nome))
                              : QStringLiteral("\"%1\" ha solo numeri interi")
                                    .arg(testo(descrizione(forma.tipo).nome))));
-    } else if (conVirgola) {
+    } else if (decimali) {
         forma.cifreDecimali = DecimaliPredefiniti;
     }
 }

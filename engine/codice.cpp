@@ -170,14 +170,12 @@ bool verificaAmmessa(const FormaScheda& forma)
     if (static_cast<int>(tipi.size()) < MinimoTipiVerifica || forma.verifica >> BitTipiVerifica != 0 ||
         forma.tipo != tipi.front() || motivoVerificaNonAmmessa(forma.verifica, forma.esercizi))
         return false;
-    bool conVirgola = false;
     for (const TipoDivisione t : tipi) {
         if (!disegnabile(t, forma.cifre))
             return false;
-        conVirgola = conVirgola || descrizione(t).conVirgola;
     }
-    return conVirgola ? forma.cifreDecimali >= DecimaliMinimi && forma.cifreDecimali <= DecimaliMassimi
-                      : forma.cifreDecimali == 0;
+    return conVirgola(tipi) ? forma.cifreDecimali >= DecimaliMinimi && forma.cifreDecimali <= DecimaliMassimi
+                            : forma.cifreDecimali == 0;
 }
 
 } // namespace

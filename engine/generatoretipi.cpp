@@ -485,6 +485,22 @@ std::optional<Divisione> decimaleConDivisore(const TipoDecimale& tipo, const For
 
 } // namespace
 
+int decimaliPerDieci(int cifre, int spostamento)
+{
+    return std::min(cifre - 1, 3 - spostamento);
+}
+
+std::vector<Divisione> piuLarghePerDieci(int cifre)
+{
+    std::int64_t nove = 0;
+    for (int k = 0; k < cifre; ++k)
+        nove = nove * 10 + 9;
+    std::vector<Divisione> divisioni;
+    for (int spostamento = 1; spostamento <= 3; ++spostamento)
+        divisioni.push_back(svolgiPerPotenzaDi10({nove, decimaliPerDieci(cifre, spostamento)}, spostamento));
+    return divisioni;
+}
+
 std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaScheda& forma,
                                          SorgenteCasuale& casuale)
 {
@@ -567,7 +583,7 @@ std::vector<Divisione> perDieci(const FormaScheda& forma, SorgenteCasuale& casua
     return unaPerCarta(
         spostamenti, forma.esercizi, casuale,
         [&](int spostamento) -> std::optional<Divisione> {
-            const int decimali = estrai(casuale, std::min(forma.cifre - 1, 3 - spostamento) + 1);
+            const int decimali = estrai(casuale, decimaliPerDieci(forma.cifre, spostamento) + 1);
             std::int64_t cifre = 1 + estrai(casuale, 9);
             for (int k = 1; k < forma.cifre; ++k)
                 cifre = cifre * 10 +

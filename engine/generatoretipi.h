@@ -114,4 +114,10 @@ std::vector<Divisione> divisioniDecimali(const TipoDecimale& tipo, const FormaSc
 // the model, text for text and place for place.
 Divisione divisioneDellaScheda(const Scheda& scheda, Int16 i);
 
+// "Per 10, 100, 1000": the most decimals a dividend of `cifre` digits has when the comma moves
+// `spostamento` places, so that the quotient has three at the most; and the widest divisions a worksheet
+// of that many digits can hold, by each power the dividend of the most decimals, every digit 9.
+int decimaliPerDieci(int cifre, int spostamento);
+std::vector<Divisione> piuLarghePerDieci(int cifre);
+
 } // namespace restolino

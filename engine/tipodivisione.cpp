@@ -349,6 +349,11 @@ std::vector<TipoDivisione> tipiInOrdine(TipiVerifica tipi)
     return ordinati;
 }
 
+bool conVirgola(const std::vector<TipoDivisione>& tipi)
+{
+    return std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
+}
+
 std::vector<TipoDivisione> tipiDellaScheda(const FormaScheda& forma)
 {
     return forma.verifica == 0 ? std::vector<TipoDivisione>{forma.tipo} : tipiInOrdine(forma.verifica);

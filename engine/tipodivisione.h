@@ -187,6 +187,10 @@ struct FormaScheda {
     friend bool operator==(const FormaScheda&, const FormaScheda&) = default;
 };
 
+// Whether any of these kinds has decimal numbers, and so a worksheet of them decimals to carry its
+// quotients on to.
+bool conVirgola(const std::vector<TipoDivisione>& tipi);
+
 // The kinds of a worksheet, from the easiest: its kind, or a test's.
 std::vector<TipoDivisione> tipiDellaScheda(const FormaScheda& forma);
 

@@ -2,6 +2,7 @@
 #include "stampascheda.h"
 
 #include "casuale.h"
+#include "generatoretipi.h"
 #include "geometriapagina.h"
 #include "quaderno.h"
 
@@ -379,19 +380,6 @@ constexpr const char* CausaTroppoLarga =
 constexpr const char* CausaTroppoLargaFacilitata =
     "una divisione per 10, 100 o 1000 con i suoi numeri è più larga dei quadretti da 1 cm della versione "
     "facilitata: scegli una carta più grande o meno cifre";
-
-// The widest divisions by 10, 100 or 1000 of dividends of `cifre` digits the kind draws: by each power,
-// with as many decimals as leave the quotient three, every digit 9.
-std::vector<Divisione> piuLarghePerDieci(int cifre)
-{
-    std::vector<Divisione> divisioni;
-    std::int64_t nove = 0;
-    for (int k = 0; k < cifre; ++k)
-        nove = nove * 10 + 9;
-    for (int spostamento = 1; spostamento <= 3; ++spostamento)
-        divisioni.push_back(svolgiPerPotenzaDi10({nove, std::min(cifre - 1, 3 - spostamento)}, spostamento));
-    return divisioni;
-}
 
 // Why a worksheet with divisions by 10, 100 or 1000 cannot stand on these squares, or nothing: on
 // squares one of them, whose quotient's zeros make it the widest of its digits, can be wider than the

@@ -27,7 +27,6 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -395,9 +394,7 @@ void DialogoStampa::abilitaTipo()
         m_verifica != 0
             ? tipiInOrdine(m_verifica)
             : std::vector<TipoDivisione>{static_cast<TipoDivisione>(m_tipo->currentData().toInt())};
-    m_decimali->setEnabled(!m_conCodice && std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) {
-        return descrizione(t).conVirgola;
-    }));
+    m_decimali->setEnabled(!m_conCodice && conVirgola(tipi));
 }
 
 // The first page of the request's first worksheet, drawn by the pages' own routine: a new worksheet

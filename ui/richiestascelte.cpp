@@ -5,7 +5,6 @@
 #include "errore.h"
 #include "traduzione.h"
 
-#include <algorithm>
 #include <variant>
 
 namespace restolino {
@@ -51,10 +50,8 @@ std::optional<RichiestaStampa> richiestaDelleScelte(const ScelteStampa& scelte, 
                                     ": le opzioni di stampa senza una scheda a video");
         const std::vector<TipoDivisione> tipi =
             scelte.verifica != 0 ? tipiInOrdine(scelte.verifica) : std::vector<TipoDivisione>{scelte.tipo};
-        const bool conVirgola =
-            std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return descrizione(t).conVirgola; });
         r.nuova = formaDeiTipi(tipi, tabelle.Disegnata->cifre, tabelle.Disegnata->esercizi,
-                               conVirgola ? scelte.cifreDecimali : 0);
+                               conVirgola(tipi) ? scelte.cifreDecimali : 0);
     }
     if (const auto motivo = motivoNonStampabile(r)) {
         problema = QString::fromStdString(motivo->testo);

@@ -604,10 +604,7 @@ private slots:
         const AreaPagina a5{(419.528 - 36) * 20, (595.276 - 72) * 20};
         for (const Quadretti quadretti : {Quadretti::Mm5, Quadretti::Mm4}) {
             RichiestaStampa richiesta;
-            richiesta.nuova = formaDeiTipi(tipi, cifre, 20, DecimaliMassimi);
-            if (!std::any_of(tipi.begin(), tipi.end(),
-                             [](TipoDivisione t) { return descrizione(t).conVirgola; }))
-                richiesta.nuova->cifreDecimali = 0;
+            richiesta.nuova = formaDeiTipi(tipi, cifre, 20, conVirgola(tipi) ? DecimaliMassimi : 0);
             richiesta.pagina = {.prova = true, .quadretti = quadretti, .completa = completa};
             QCOMPARE(motivoNonStampabile(richiesta), std::nullopt);
             SorgentePredefinita casuale(3);

@@ -43,6 +43,12 @@ struct SchedaDaStampare {
     bool facilitata = false;
 };
 
+// The kinds of a worksheet to print, from the easiest: its kind, or a test's.
+inline std::vector<TipoDivisione> tipiDellaScheda(const SchedaDaStampare& scheda)
+{
+    return tipiDellaScheda(FormaScheda{.tipo = scheda.tipo, .verifica = scheda.verifica});
+}
+
 // The facilitated version of a worksheet, for a pupil whose learning plan asks for one: its first
 // half of the divisions, never fewer than 4, the same kind, digits and difficulty; its code the same.
 // Of a test, the first half of each kind's group, at least one of each, and more of the easier kinds'

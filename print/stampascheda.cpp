@@ -303,8 +303,7 @@ void stampaIntestazioneFoglio(Pagina& pagina, const QuadernoFoglio& q, const Fog
 // Under the header, what to do: how far to go after the comma, or to work the divisions out.
 void stampaIstruzione(Pagina& pagina, const QuadernoFoglio& q, const Foglio& f)
 {
-    const std::vector<TipoDivisione> tipi =
-        tipiDellaScheda({.tipo = f.scheda->tipo, .verifica = f.scheda->verifica});
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(*f.scheda);
     const bool ancheInteri =
         std::any_of(tipi.begin(), tipi.end(), [](TipoDivisione t) { return !descrizione(t).conVirgola; });
     stampaIn(pagina, {q.xSinistra, q.yIstruzione},
@@ -388,7 +387,7 @@ constexpr const char* CausaTroppoLargaFacilitata =
 std::optional<std::string> troppoLarga(const Foglio& f, AreaPagina area)
 {
     const SchedaDaStampare& s = *f.scheda;
-    const std::vector<TipoDivisione> tipi = tipiDellaScheda({.tipo = s.tipo, .verifica = s.verifica});
+    const std::vector<TipoDivisione> tipi = tipiDellaScheda(s);
     if (f.pagina.quadretti == Quadretti::Nessuno || s.cifre < 2 ||
         std::find(tipi.begin(), tipi.end(), TipoDivisione::PerDieci) == tipi.end())
         return std::nullopt;
